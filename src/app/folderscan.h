@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// The order a file manager shows: letters without regard to case, digit runs by
+// their value; ties fall back to the exact text so the order is total.
+[[nodiscard]] bool fileManagerLess(const QString &a, const QString &b);
+
+// The subfolders of a folder (symbolic links to folders included, "." and ".."
+// not), in file-manager order. An unreadable folder has none.
+[[nodiscard]] QStringList listSubfolders(const QString &folder);
+
+// The names of every entry of a folder, of any kind, that match a wildcard pattern
+// without regard to case, in file-manager order.
+[[nodiscard]] QStringList listMatching(const QString &folder, const QString &pattern);
+
+// Device and inode of a folder, so a scan can tell when a link leads back into a
+// folder it is already inside.
+using FolderIdentity = std::pair<quint64, quint64>;
+[[nodiscard]] std::optional<FolderIdentity> folderIdentity(const QString &folder);

@@ -1,0 +1,77 @@
+#include "app/intakecommand.h"
+#include "app/wendrow.h"
+#include "platform/linux/localpeer.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const char usage[] = "Usage: wendrow [OPTION]... [--] [PATH]...\n"
+                     "Queue WAV and AIFF files, and the folders holding them, for encoding to "
+                     "MP3.\n"
+                     "When Wendrow is already running, the paths join its queue and this copy "
+                     "ends.\n\n"
+                     "      --help     display this help and exit\n"
+                     "      --version  output version information and exit\n";
+
+// GNU conventions; answered before the GUI starts so they work without a display.
+// Returns the exit code when the program is to end at once.
+std::optional<int> handleOptions(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (std::strcmp(arg, "--") == 0)
+            break;
+        if (std::strcmp(arg, "--help") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::puts("Wendrow " WENDROW_VERSION);
+            return 0;
+        }
+        if (std::strncmp(arg, "--", 2) == 0) {
+            std::fprintf(stderr,
+                         "wendrow: unrecognized option '%s'\n"
+                         "Try 'wendrow --help' for more information.\n",
+                         arg);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const std::optional<int> code = handleOptions(argc, argv))
+        return *code;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wendrow"));
+    QApplication::setApplicationVersion(QStringLiteral(WENDROW_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("wendrow"));
+
+    QStringList pathList;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QFile::decodeName(argv[i]);
+        if (!optionsEnded && arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        pathList << pathFromArgument(arg);
+    }
+
+    LocalPeer single;
+    TWendrow window(single, pathList);
+    window.show();
+    window.sendOwnPaths();
+    return app.exec();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct QueueRow;
+
+// One queued source file. Sizes are 64-bit so sources of 2 GiB and more are
+// queued and counted like any other.
+class TFileData
+{
+public:
+    QueueRow *Item = nullptr;
+    qint32 Position = 0;
+    quint8 Busy = 0;
+    quint8 Done = 0;
+    qint32 Seconds = 0;
+    QString DisplayName;
+    QString Path;
+    qint64 SourceSize = 0;
+    qint64 EncodedBytes = 0;
+    qint32 Channels = 0;
+    qint32 BitsPerSample = 0;
+    qint32 SampleRate = 0;
+    qint32 Duration = 0;
+    qint64 ExpectedBytes = 0;
+    qint32 Bitrate = 0;
+    qint32 Priority = 0;
+    bool PrivateBit = false;
+    bool CopyrightBit = false;
+    bool CopyBit = false;
+    bool OriginalBit = false;
+    bool Checksums = false;
+    bool DeleteSource = false;
+    bool Mono = false;
+    bool HasTag = false;
+    QString TagTitle;   // at most 30 characters
+    QString TagArtist;  // at most 30 characters
+    QString TagAlbum;   // at most 30 characters
+    QString TagComment; // at most 30 characters
+    QString TagYear;    // at most 4 characters
+    qint32 TagGenre = 0;
+};
+
+// Pictures of the image list Wav2mp3.
+enum RowPicture : int
+{
+    PictureWaiting = 0,
+    PictureEncoding1 = 1,
+    PictureEncoding2 = 2,
+    PictureEncoding3 = 3,
+    PictureFinished = 4,
+    PictureId3 = 5,
+    NoPicture = -1,
+};
+
+// A row of the queue list; it owns its record.
+struct QueueRow
+{
+    QString caption;
+    QString status;
+    int picture = PictureWaiting;
+    int statePicture = NoPicture;
+    bool cut = false;
+    TFileData data;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "queue/filedata.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+// The queue: rows in Position order, each owning its record. Paths are indexed so
+// the duplicate check stays exact without comparing against every row.
+class QueueModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column
+    {
+        NameColumn = 0,
+        StatusColumn = 1,
+        ColumnCount
+    };
+    enum Role
+    {
+        PictureRole = Qt::UserRole + 1, // int, index into Wav2mp3
+        StatePictureRole,               // int, NoPicture or PictureId3
+        CutRole,                        // bool
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+    ~QueueModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] QueueRow *row(int index) const { return m_rows[size_t(index)].get(); }
+    [[nodiscard]] QueueRow *findPath(const QString &path) const { return m_byPath.value(path); }
+
+    // Appends a row for the record; Path must not be queued yet. Sets Item and
+    // Position, caption and status "Queued".
+    QueueRow *append(std::unique_ptr<QueueRow> row);
+    // Deletes the row and its record and renumbers the rows after it.
+    void removeAt(int index);
+    void clear();
+
+    // Writers of the row's display; each tells the views.
+    void setStatus(QueueRow *row, const QString &status);
+    void setPicture(QueueRow *row, int picture);
+    void setStatePicture(QueueRow *row, int statePicture);
+    void setCut(QueueRow *row, bool cut);
+
+private:
+    void rowChanged(QueueRow *row, int firstColumn, int lastColumn);
+
+    std::vector<std::unique_ptr<QueueRow>> m_rows;
+    QHash<QString, QueueRow *> m_byPath;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+// Small audio headers written byte by byte, so each test shows the bytes it means.
+namespace fixtures {
+
+inline QByteArray le16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+inline QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+inline QByteArray be16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToBigEndian(v, b.data());
+    return b;
+}
+inline QByteArray be32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+// The canonical 44-byte header, padded with silence to totalSize bytes.
+inline QByteArray wave(qint64 totalSize = 44, quint16 channels = 2, quint32 rate = 44100,
+                       quint16 bits = 16, quint16 formatTag = 1)
+{
+    const quint32 dataSize = quint32(qMax<qint64>(0, totalSize - 44));
+    QByteArray b = "RIFF" + le32(36 + dataSize) + "WAVEfmt " + le32(16) + le16(formatTag) +
+                   le16(channels) + le32(rate) + le32(rate * channels * bits / 8) +
+                   le16(quint16(channels * bits / 8)) + le16(bits) + "data" + le32(dataSize);
+    b.append(QByteArray(qsizetype(dataSize), 0));
+    return b;
+}
+
+inline QByteArray extended44100()
+{
+    return QByteArray::fromHex("400EAC44000000000000");
+}
+
+// An AIFF file; `before` lands between the form header and the COMM chunk.
+inline QByteArray aiff(quint16 channels = 2, const QByteArray &rate = extended44100(),
+                       quint16 bits = 16, const QByteArray &before = {}, bool withComm = true)
+{
+    QByteArray body = "AIFF" + before;
+    if (withComm)
+        body += "COMM" + be32(18) + be16(channels) + be32(1000) + be16(bits) + rate;
+    body += "SSND" + be32(8) + be32(0) + be32(0);
+    return "FORM" + be32(quint32(body.size())) + body;
+}
+
+inline QString write(const QDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    dir.mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+} // namespace fixtures
