@@ -60,7 +60,6 @@ void TWendrow::buildWindow()
 
     Messages = new QLabel(central);
     Messages->setObjectName(QStringLiteral("Messages"));
-    Messages->setAccessibleName(QStringLiteral("Messages"));
     Messages->setFrameShape(QFrame::StyledPanel);
     Messages->setFrameShadow(QFrame::Sunken);
     Messages->setTextFormat(Qt::PlainText);
