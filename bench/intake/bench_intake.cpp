@@ -1,0 +1,137 @@
+// Queueing a folder tree through the intake service against a bare walk that
+// opens each file and reads its header, side by side in one run.
+//
+//   build/bench/bench_intake            (QT_QPA_PLATFORM=offscreen is set by itself)
+
+#include "app/intakecommand.h"
+#include "app/wendrow.h"
+#include "fakesingleinstance.h"
+#include "queue/queuemodel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir *g_root = nullptr;
+
+// folders × 100 WAV files of one second's header and a little audio.
+QString tree(int folders)
+{
+    const QString path = g_root->path() + u"/tree" + QString::number(folders);
+    if (QDir(path).exists())
+        return path;
+    QByteArray wav(44 + 4000, 0);
+    const char header[] = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0"
+                          "\x04\0\x10\0data";
+    std::memcpy(wav.data(), header, sizeof header - 1);
+    for (int f = 0; f < folders; ++f) {
+        const QString folder = path + u"/album " + QString::number(f);
+        QDir().mkpath(folder);
+        for (int i = 0; i < 100; ++i) {
+            QFile file(folder + u"/track " + QString::number(i) + u".wav");
+            if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+                std::abort();
+        }
+    }
+    return path;
+}
+
+void BM_BareWalk(benchmark::State &state)
+{
+    const std::string root = QFile::encodeName(tree(int(state.range(0)) / 100)).toStdString();
+    for (auto _ : state) {
+        int files = 0;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file())
+                continue;
+            const int fd = ::open(entry.path().c_str(), O_RDONLY);
+            char header[44];
+            benchmark::DoNotOptimize(::read(fd, header, sizeof header));
+            ::close(fd);
+            ++files;
+        }
+        if (files != state.range(0))
+            state.SkipWithError("wrong file count");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_IntakeFolder(benchmark::State &state)
+{
+    const QString root = tree(int(state.range(0)) / 100);
+    FakeSingleInstance single;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TWendrow>(single, QStringList{});
+        window->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window->wendrowfilesExecuteMacro({intakeCommand(root)});
+        state.PauseTiming();
+        if (window->queueModel()->count() != state.range(0))
+            state.SkipWithError("wrong row count");
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_BareWalk)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_IntakeFolder)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Prints the two ratios the intake is held to after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double bare = m_ms["BM_BareWalk/10000/min_time:1.000"];
+        const double intake10 = m_ms["BM_IntakeFolder/10000/min_time:1.000"];
+        const double intake50 = m_ms["BM_IntakeFolder/50000/min_time:1.000"];
+        if (bare > 0 && intake10 > 0)
+            std::printf("intake / bare walk, 10,000 files: %.2f (limit 3)\n", intake10 / bare);
+        if (intake10 > 0 && intake50 > 0)
+            std::printf("intake 50,000 / 10,000 files:     %.2f (limit 6)\n", intake50 / intake10);
+    }
+
+private:
+    std::map<std::string, double> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns about window size hints on every show.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
+        if (!msg.contains(u"propagateSizeHints"))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    g_root = &root;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
