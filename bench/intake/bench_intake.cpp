@@ -5,7 +5,7 @@
 
 #include "app/intakecommand.h"
 #include "app/wendrow.h"
-#include "fakesingleinstance.h"
+#include "fakeseams.h"
 #include "queue/queuemodel.h"
 
 #include <QApplication>
@@ -70,10 +70,10 @@ void BM_BareWalk(benchmark::State &state)
 void BM_IntakeFolder(benchmark::State &state)
 {
     const QString root = tree(int(state.range(0)) / 100);
-    FakeSingleInstance single;
+    FakeSeams fakes;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<TWendrow>(single, QStringList{});
+        auto window = std::make_unique<TWendrow>(fakes.seams(), QStringList{});
         window->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();

@@ -1,6 +1,9 @@
 #include "app/intakecommand.h"
+#include "app/messageboxprompter.h"
+#include "app/unixsignals.h"
 #include "app/wendrow.h"
 #include "platform/linux/localpeer.h"
+#include "queue/space.h"
 
 #include <QApplication>
 #include <QFile>
@@ -70,7 +73,17 @@ int main(int argc, char **argv)
     }
 
     LocalPeer single;
-    TWendrow window(single, pathList);
+    MessageBoxPrompter prompter;
+    WendrowSeams seams;
+    seams.single = &single;
+    seams.prompter = &prompter;
+    TWendrow window(seams, pathList);
+    prompter.setOwner(&window);
+    // The folder dialog fills the drives menu when it is created, after the window.
+    window.fillDrivesMenu(localMountPoints());
+    UnixSignals unixSignals;
+    QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &window,
+                     &TWendrow::closeOnSignal);
     window.show();
     window.sendOwnPaths();
     return app.exec();

@@ -41,7 +41,7 @@ void TWendrow::SingleAlreadyRunning()
     QStringList commands;
     for (const QString &path : std::as_const(m_pathList))
         commands << intakeCommand(absolutePathFor(path, here));
-    switch (Single.handOff(commands)) {
+    switch (m_seams.single->handOff(commands)) {
     case ISingleInstance::HandOff::BecameFirst:
         return;
     case ISingleInstance::HandOff::Delivered:
@@ -116,14 +116,4 @@ void TWendrow::AddMatching(const QString &folder, const QString &pattern)
 {
     for (const QString &name : listMatching(folder, pattern))
         m_addFlags |= QueueFile(folder + name).flags;
-}
-
-void TWendrow::restoreRequested(const QByteArray &activationToken)
-{
-    if (!activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QStyledItemDelegate>
 
-// Draws a queue row's state picture before its picture, dimmed when the row is cut.
+// Draws a queue row's picture beside its name, the state picture before it, and
+// the picture dimmed while the row is cut.
 class QueueDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    QueueDelegate(const QList<QIcon> *pictures, QObject *parent);
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    const QList<QIcon> *m_pictures;
 };

@@ -62,6 +62,7 @@ QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row)
 
 void QueueModel::removeAt(int index)
 {
+    ++m_generation;
     beginRemoveRows({}, index, index);
     m_byPath.remove(m_rows[size_t(index)]->data.Path);
     m_rows.erase(m_rows.begin() + index);
@@ -72,6 +73,7 @@ void QueueModel::removeAt(int index)
 
 void QueueModel::clear()
 {
+    ++m_generation;
     beginResetModel();
     m_byPath.clear();
     m_rows.clear();

@@ -47,6 +47,12 @@ public:
     void removeAt(int index);
     void clear();
 
+    // Bumped by every change other than an append: removals, and edits of rows'
+    // sizes, which their editors announce with noteRowsEdited(). Totals kept
+    // across appends stay exact while it stands still.
+    [[nodiscard]] quint64 generation() const { return m_generation; }
+    void noteRowsEdited() { ++m_generation; }
+
     // Writers of the row's display; each tells the views.
     void setStatus(QueueRow *row, const QString &status);
     void setPicture(QueueRow *row, int picture);
@@ -58,4 +64,5 @@ private:
 
     std::vector<std::unique_ptr<QueueRow>> m_rows;
     QHash<QString, QueueRow *> m_byPath;
+    quint64 m_generation = 0;
 };

@@ -58,5 +58,3 @@ void TWendrow::ReportAddResults(quint32 flags)
     }
     RefreshTotals();
 }
-
-void TWendrow::RefreshTotals() {}

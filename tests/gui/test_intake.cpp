@@ -1,6 +1,6 @@
 #include "app/intakecommand.h"
 #include "app/wendrow.h"
-#include "fakesingleinstance.h"
+#include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 
@@ -18,7 +18,7 @@ class IntakeTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeSingleInstance> m_single;
+    std::unique_ptr<FakeSeams> m_fakes;
     std::unique_ptr<TWendrow> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
 
@@ -51,16 +51,17 @@ class IntakeTest : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_single = std::make_unique<FakeSingleInstance>();
-        m_window = std::make_unique<TWendrow>(*m_single, QStringList{});
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
     }
     void cleanup()
     {
         m_window.reset();
-        m_single.reset();
+        m_fakes.reset();
     }
 
     void queuesOneFile()
@@ -115,11 +116,10 @@ private Q_SLOTS:
             m_window->queueModel()->clear();
             send(folder);
             const QString t = root + u"/top/"_qs;
-            QCOMPARE(queuedPaths(),
-                     (QStringList{t + u"sub 1/j.wav"_qs, t + u"sub 1/k.aif"_qs,
-                                  t + u"Sub 2/deep/x.wav"_qs, t + u"Sub 2/m.wav"_qs,
-                                  t + u"a 9.WAV"_qs, t + u"a 10.wav"_qs, t + u"b.aif"_qs,
-                                  t + u"z.aiff"_qs}));
+            QCOMPARE(queuedPaths(), (QStringList{t + u"sub 1/j.wav"_qs, t + u"sub 1/k.aif"_qs,
+                                                 t + u"Sub 2/deep/x.wav"_qs, t + u"Sub 2/m.wav"_qs,
+                                                 t + u"a 9.WAV"_qs, t + u"a 10.wav"_qs,
+                                                 t + u"b.aif"_qs, t + u"z.aiff"_qs}));
             QCOMPARE(m_window->messageText(), QString());
             checkInvariants();
         }
@@ -217,7 +217,7 @@ private Q_SLOTS:
     void ownCommandLinePathsArriveInOrder()
     {
         const QString a = file(u"b.wav"_qs), b = file(u"a.wav"_qs);
-        TWendrow window(*m_single, {a, b, a});
+        TWendrow window(m_fakes->seams(), {a, b, a});
         window.sendOwnPaths();
         QCOMPARE(window.queueModel()->count(), 0); // not before the event loop runs
         QTRY_COMPARE(window.queueModel()->count(), 2);

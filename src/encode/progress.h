@@ -1,0 +1,78 @@
+#pragma once
+
+#include "queue/filedata.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+
+// Encoder priorities by TFileData::Priority, as the encoder's -PRIO= switch names them.
+inline constexpr std::array<QStringView, 6> PriorityNames{u"Idle",   u"Lowest", u"Lower",
+                                                          u"Normal", u"Higher", u"Highest"};
+
+// The name for a priority; one outside the table asks for the encoder's normal priority.
+[[nodiscard]] QString priorityName(qint32 priority);
+
+// The encoder's arguments after its program name, the source path last as one
+// argument.
+[[nodiscard]] QStringList encoderArguments(const TFileData &file);
+// The same as one line for display: switches, then the path in double quotes.
+[[nodiscard]] QString encoderArgumentString(const TFileData &file);
+
+// The MP3 the encoder writes beside the source, and where it goes in the output
+// folder (empty without one).
+[[nodiscard]] QString mp3PathFor(const QString &sourcePath);
+[[nodiscard]] QString targetPathFor(const QString &outputFolder, const QString &mp3Path);
+
+// Whole seconds as HH:MM:SS, hours unlimited; the remainders keep the sign.
+[[nodiscard]] QString SecondsToHms(qint32 s);
+
+// Nearest 32-bit integer, halves to even; values beyond 32 bits are clamped, NaN is 0.
+[[nodiscard]] qint32 roundTo32(long double value);
+
+// One sample of a running encoder.
+struct TickInput
+{
+    qint64 mp3Size = 0; // bytes written so far
+    qint64 sourceSize = 0;
+    qint64 encodedBytes = 0; // of the previous sample
+    qint32 bitrate = 0;      // kbit/s
+    qint32 channels = 0;
+    qint32 bitsPerSample = 0;
+    qint32 sampleRate = 0;
+    qint32 duration = 0;       // play time in seconds
+    qint32 fileElapsedMs = 0;  // LastTick - FileStartTick
+    qint32 batchElapsedMs = 0; // BatchLastTick - BatchStartTick
+    long double batchEncodedBytes = 0;
+    long double batchSourceBytes = 0;
+    int estimateMode = 0; // 0 the current file, otherwise the batch
+    int rowIndex = 0;
+};
+
+struct TickOutput
+{
+    qint64 encodedBytes = 0;
+    long double batchEncodedBytes = 0;
+    long double percent = 0;
+    long double batchPercent = 0;
+    qint32 fileRemaining = 0;
+    qint32 remaining = 0; // the one shown, by the estimate mode
+    long double speed = 0;
+    QString positionText; // "007"
+    QString statusText;   // "42% completed"
+    int picture = PictureWaiting;
+    QString elapsedText; // batch time, HH:MM:SS
+    QString speedText;   // "2.37x"
+    int batchPercentRounded = 0;
+    QString batchPercentText; // "42%"
+    QString remainingText;
+    QString title; // "42% -=- Wendrow"
+};
+
+[[nodiscard]] TickOutput progressSample(const TickInput &in);
+
+// A finished file's status and its encoding time in seconds.
+[[nodiscard]] QString completedText(qint32 seconds);
+[[nodiscard]] qint32 completionSeconds(qint32 elapsedMs);

@@ -1,0 +1,341 @@
+#include "app/panelstrip.h"
+#include "app/wendrow.h"
+#include "fakeseams.h"
+#include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace fixtures;
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeSeams> m_fakes;
+    std::unique_ptr<TWendrow> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString file(const QString &name, const QByteArray &bytes = wave(1000))
+    {
+        return write(QDir(m_dir->path()), name, bytes);
+    }
+    QRect workArea() const { return m_window->screen()->availableGeometry(); }
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fakes.reset();
+    }
+
+    void idleDisplay()
+    {
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
+        QCOMPARE(m_window->BaseTitle, u"Wendrow"_qs);
+        QCOMPARE(m_window->Main->tabText(0), u"Files"_qs);
+        QCOMPARE(m_window->Main->tabText(1), u"Settings"_qs);
+        QCOMPARE(m_window->AllBar1->text(0), u"000"_qs);
+        QCOMPARE(m_window->AllBar1->text(1), u"of"_qs);
+        QCOMPARE(m_window->AllBar1->text(2), u"000"_qs);
+        QCOMPARE(m_window->AllBar1->text(3), u"Estimated time for"_qs);
+        QCOMPARE(m_window->Selector->text(), u"batch"_qs);
+        QCOMPARE(m_window->AllBar2->text(0), u"00:00:00"_qs);
+        QCOMPARE(m_window->AllBar2->text(1), u"Speed"_qs);
+        QCOMPARE(m_window->AllBar2->text(2), u"0.00x"_qs);
+        QCOMPARE(m_window->AllBar3->text(0), u"Elapsed time"_qs);
+        QCOMPARE(m_window->AllBar3->text(1), u"00:00:00"_qs);
+        QCOMPARE(m_window->AllBar3->text(4), u"0%"_qs);
+        QCOMPARE(m_window->Completed->value(), 0);
+        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_qs);
+        QVERIFY(m_window->TotalBar->text(1).endsWith(u"mb"_qs));
+        QCOMPARE(m_window->DriveButton->text(), u"Required and free"_qs);
+        QVERIFY(m_window->Encode->isEnabled());
+        QVERIFY(!m_window->Stop->isEnabled() && !m_window->Pause->isEnabled());
+        for (QTimer *t : {m_window->Timer, m_window->SettingsTimer, m_window->ScrollTimer})
+            QVERIFY(!t->isActive());
+        QCOMPARE(m_window->Timer->interval(), 1000);
+        QCOMPARE(m_window->SettingsTimer->interval(), 100);
+        QCOMPARE(m_window->ScrollTimer->interval(), 500);
+        QTRY_COMPARE(m_window->FirstPaintPending, quint8(0));
+    }
+
+    // Not resizable, at least the design size, and no panel clipped with the
+    // widest texts a batch writes.
+    void everyTextFits()
+    {
+        QVERIFY(m_window->width() >= TWendrow::designSize().width());
+        QVERIFY(m_window->height() >= TWendrow::designSize().height());
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        m_window->AllBar1->setText(0, u"1234"_qs);
+        m_window->AllBar1->setText(2, u"1234"_qs);
+        m_window->AllBar2->setText(0, u"100:00:00"_qs);
+        m_window->AllBar2->setText(2, u"12.05x"_qs);
+        m_window->AllBar3->setText(1, u"100:00:00"_qs);
+        m_window->AllBar3->setText(4, u"100%"_qs);
+        m_window->TotalBar->setText(0, u"123456mb"_qs);
+        m_window->TotalBar->setText(1, u"> 1953125mb"_qs);
+        QCoreApplication::processEvents();
+        for (PanelStrip *strip : m_window->findChildren<PanelStrip *>()) {
+            for (int i = 0; i < strip->count(); ++i) {
+                QLabel *l = strip->panel(i);
+                QVERIFY2(l->width() >= l->sizeHint().width(),
+                         qPrintable(strip->objectName() + u' ' + l->text()));
+            }
+        }
+        for (int page = 0; page < 2; ++page) {
+            m_window->Main->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QToolButton *b : m_window->Main->widget(page)->findChildren<QToolButton *>())
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+        }
+    }
+
+    void snapsToEdges_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("snaps");
+        QTest::newRow("14 from the left and top") << 14 << 14 << true;
+        QTest::newRow("15 stays") << 15 << 15 << false;
+    }
+    void snapsToEdges()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, snaps);
+        const QRect area = workArea();
+        m_window->move(area.left() + dx, area.top() + dy);
+        QCoreApplication::processEvents();
+        const QPoint expected = snaps ? area.topLeft() : area.topLeft() + QPoint(dx, dy);
+        QCOMPARE(m_window->frameGeometry().topLeft(), expected);
+    }
+
+    void compactViewOnBottomEdge()
+    {
+        const QRect area = workArea();
+        const int fullHeight = m_window->frameGeometry().height();
+        m_window->move(area.left() + 40, area.bottom() + 1 - fullHeight);
+        QCoreApplication::processEvents();
+        const int bottom = m_window->frameGeometry().bottom();
+        QCOMPARE(bottom, area.bottom());
+
+        m_window->SpeedBar1DblClick();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->Main->isVisible());
+        QVERIFY(m_window->frameGeometry().height() < fullHeight);
+        QCOMPARE(m_window->frameGeometry().bottom(), bottom);
+
+        m_window->SpeedBar1DblClick();
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->Main->isVisible());
+        QCOMPARE(m_window->frameGeometry().height(), fullHeight);
+        QCOMPARE(m_window->frameGeometry().bottom(), bottom);
+    }
+
+    void compactViewAwayFromBottom()
+    {
+        const QRect area = workArea();
+        m_window->move(area.left() + 40, area.top() + 40);
+        QCoreApplication::processEvents();
+        const int top = m_window->frameGeometry().top();
+        const int fullHeight = m_window->frameGeometry().height();
+        QTest::mouseDClick(m_window->SpeedBar1, Qt::LeftButton, {},
+                           QPoint(m_window->SpeedBar1->width() - 5, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->Main->isVisible());
+        QCOMPARE(m_window->frameGeometry().top(), top);
+        m_window->SpeedBar1DblClick();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->frameGeometry().top(), top);
+        QCOMPARE(m_window->frameGeometry().height(), fullHeight);
+    }
+
+    void closeQuestionDuringBatch()
+    {
+        m_window->Encode->setEnabled(false); // as while a batch runs
+        m_fakes->prompter.answers = {IPrompter::Answer::No};
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->Encode->isChecked());
+        QCOMPARE(m_fakes->prompter.asked.size(), 1);
+        const FakePrompter::Question &q = m_fakes->prompter.asked.first();
+        QCOMPARE(q.text, u"Encoding is not completed.\rAre you sure to lose changes?"_qs);
+        QCOMPARE(q.title, u"Warning"_qs);
+        QCOMPARE(q.icon, IPrompter::Icon::Question);
+        QCOMPARE(q.buttons, IPrompter::Buttons::YesNo);
+
+        m_fakes->prompter.answers = {IPrompter::Answer::Yes};
+        QTest::mouseClick(m_window->Bye, Qt::LeftButton);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_fakes->prompter.asked.size(), 2);
+    }
+
+    void closesUnaskedWhenIdleOrOnSignal()
+    {
+        QVERIFY(m_window->close());
+        QVERIFY(m_fakes->prompter.asked.isEmpty());
+        m_window->show();
+        m_window->Encode->setEnabled(false);
+        m_window->closeOnSignal();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_fakes->prompter.asked.isEmpty());
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QStringList>("names"); // "dir:" makes a folder, "http:" a remote URL
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("files") << QStringList{u"a.wav"_qs, u"b.aiff"_qs} << 2 << QString();
+        QTest::newRow("folder") << QStringList{u"dir:album"_qs} << 0
+                                << u"There were unsupported files, they were not included."_qs;
+        QTest::newRow("same file twice") << QStringList{u"a.wav"_qs, u"a.wav"_qs} << 1
+                                         << u"There were duplicates, they were not queued."_qs;
+        QTest::newRow("mixture")
+            << QStringList{u"a.wav"_qs, u"a.wav"_qs, u"notes.txt"_qs, u"dir:album"_qs} << 1
+            << u"There were unsupported files and duplicates, they were not included."_qs;
+        QTest::newRow("remote") << QStringList{u"http:a.wav"_qs} << 0
+                                << u"There were unsupported files, they were not included."_qs;
+    }
+    void drops()
+    {
+        QFETCH(QStringList, names);
+        QList<QUrl> urls;
+        for (const QString &name : names) {
+            if (name.startsWith(u"dir:"_qs)) {
+                file(name.mid(4) + u"/inner.wav"_qs);
+                urls << QUrl::fromLocalFile(m_dir->filePath(name.mid(4)));
+            } else if (name.startsWith(u"http:"_qs)) {
+                urls << QUrl(u"http://example.invalid/"_qs + name.mid(5));
+            } else {
+                const QString path = name.endsWith(u".txt"_qs)    ? file(name, "text")
+                                     : name.endsWith(u".aiff"_qs) ? file(name, aiff())
+                                                                  : file(name);
+                urls << QUrl::fromLocalFile(path);
+            }
+        }
+        m_window->FilesDropped(urls);
+        QTEST(m_window->queueModel()->count(), "queued");
+        QTEST(m_window->messageText(), "message");
+    }
+
+    void titleWhileMinimizedOrInactive()
+    {
+        m_window->setApplicationTitle(u"42% -=- Wendrow"_qs);
+        QCOMPARE(m_window->windowTitle(), u"42% -=- Wendrow"_qs);
+        m_window->showMinimized();
+        QTRY_COMPARE(m_window->AppMinimized, quint8(1));
+        m_window->showNormal();
+        QTRY_COMPARE(m_window->AppMinimized, quint8(0));
+        QCOMPARE(m_window->applicationTitle(), u"Wendrow"_qs);
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
+
+        m_window->setApplicationTitle(u"7% -=- Wendrow"_qs);
+        m_window->applicationStateChanged(Qt::ApplicationInactive);
+        QCOMPARE(m_window->AppActive, quint8(0));
+        QCOMPARE(m_window->windowTitle(), u"7% -=- Wendrow"_qs);
+        m_window->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(m_window->AppActive, quint8(1));
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
+    }
+
+    void restoreRequestShowsTheWindow()
+    {
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        m_window->restoreRequested({});
+        QTRY_VERIFY(!m_window->isMinimized());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void countAndRequiredSpace()
+    {
+        for (int i = 0; i < 7; ++i)
+            m_window->QueueFile(file(QString::number(i) + u".wav"_qs, wave(10584044)));
+        m_window->ReportAddResults(0);
+        QCOMPARE(m_window->AllBar1->text(2), u"007"_qs);
+        // 7 × 960,004 bytes on the temporary folder's volume, if it is the one chosen.
+        const long double required = 7.0L * 960004;
+        QCOMPARE(m_window->BatchSourceBytes, 7.0L * 10584044);
+        QCOMPARE(m_window->BatchEncodedBytes, 0.0L);
+        const bool onRoot = driveRootOf(m_dir->path(), mountedRoots()) == u"/"_qs; // chosen
+        QCOMPARE(m_window->TotalBar->text(0), onRoot ? megabytesText(required) : u"0mb"_qs);
+
+        // A removal starts the sums over; they stay exact.
+        m_window->queueModel()->removeAt(3);
+        m_window->RefreshTotals();
+        QCOMPARE(m_window->AllBar1->text(2), u"006"_qs);
+        QCOMPARE(m_window->BatchSourceBytes, 6.0L * 10584044);
+        for (int i = 0; i < m_window->queueModel()->count(); ++i)
+            QCOMPARE(m_window->queueModel()->row(i)->data.Position, i);
+
+        // Only rows whose MP3 lands on the chosen drive count; with a target
+        // folder, all of them or none.
+        const QString root = driveRootOf(m_dir->path(), mountedRoots());
+        m_window->fillDrivesMenu({u"/nowhere"_qs, root});
+        m_window->DriveClick(m_window->DrivesMenu->actions().at(1));
+        QCOMPARE(m_window->TotalBar->text(0), megabytesText(6.0L * 960004));
+        m_window->OutputFolder->setText(m_dir->path() + u"/out"_qs);
+        m_window->RefreshTotals();
+        QCOMPARE(m_window->TotalBar->text(0), megabytesText(6.0L * 960004));
+        m_window->DriveClick(m_window->DrivesMenu->actions().at(0));
+        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_qs);
+    }
+
+    void drivesMenu()
+    {
+        m_window->fillDrivesMenu({u"/"_qs, u"/media/usb"_qs});
+        const QList<QAction *> entries = m_window->DrivesMenu->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0)->text(), u"on disk /"_qs);
+        QCOMPARE(entries.at(1)->text(), u"on disk /media/usb"_qs);
+        QVERIFY(entries.at(0)->isChecked());
+        QCOMPARE(m_window->chosenDriveRoot(), u"/"_qs);
+        entries.at(1)->trigger();
+        QVERIFY(entries.at(1)->isChecked() && !entries.at(0)->isChecked());
+        QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_qs);
+    }
+
+    void captionsReachScreenReaders()
+    {
+        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+            if (qobject_cast<QTabBar *>(b->parentWidget())) // the tab bar's scroll buttons
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(b->objectName()));
+            QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
+        }
+        QAccessibleInterface *speed =
+            QAccessible::queryAccessibleInterface(m_window->AllBar2->panel(2));
+        QCOMPARE(speed->text(QAccessible::Name), u"0.00x"_qs);
+        QCOMPARE(speed->text(QAccessible::Description), u"Speed"_qs);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

@@ -1,0 +1,229 @@
+#include "queue/space.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+TFileData row(const QString &path, qint64 source, qint64 encoded, qint64 expected)
+{
+    TFileData d;
+    d.Path = path;
+    d.SourceSize = source;
+    d.EncodedBytes = encoded;
+    d.ExpectedBytes = expected;
+    return d;
+}
+
+} // namespace
+
+class SpaceTest : public QObject
+{
+    Q_OBJECT
+
+    const QStringList m_mounts{
+        u"/"_s,        u"/home"_s, u"/media/disk"_s, u"/media/disk/inner"_s, u"/media/disk2"_s,
+        u"/mnt/usb/"_s};
+
+private Q_SLOTS:
+    void countText_data()
+    {
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << qint64(0) << u"000"_s;
+        QTest::newRow("7") << qint64(7) << u"007"_s;
+        QTest::newRow("42") << qint64(42) << u"042"_s;
+        QTest::newRow("999") << qint64(999) << u"999"_s;
+        QTest::newRow("1234") << qint64(1234) << u"1234"_s;
+    }
+    void countText()
+    {
+        QFETCH(qint64, rows);
+        QTEST(::countText(rows), "text");
+    }
+
+    void megabytesText_data()
+    {
+        QTest::addColumn<double>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << 0.0 << u"0mb"_s;
+        QTest::newRow("1.5 MB to even") << 1572864.0 << u"2mb"_s;
+        QTest::newRow("2.5 MB to even") << 2621440.0 << u"2mb"_s;
+        QTest::newRow("3.5 MB to even") << 3670016.0 << u"4mb"_s;
+        QTest::newRow("just under a half") << double(MiB / 2 - 1) << u"0mb"_s;
+        QTest::newRow("10 GiB") << 10737418240.0 << u"10240mb"_s;
+    }
+    void megabytesText()
+    {
+        QFETCH(double, bytes);
+        QTEST(::megabytesText(bytes), "text");
+    }
+
+    void driveRootOf_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("home") << u"/home/u/a.wav"_s << u"/home"_s;
+        QTest::newRow("name sharing a prefix") << u"/homes/a.wav"_s << u"/"_s;
+        QTest::newRow("disk2 is not under disk") << u"/media/disk2/a.wav"_s << u"/media/disk2"_s;
+        QTest::newRow("disk") << u"/media/disk/a.wav"_s << u"/media/disk"_s;
+        QTest::newRow("nested mount wins")
+            << u"/media/disk/inner/deep/a.wav"_s << u"/media/disk/inner"_s;
+        QTest::newRow("beside the nested mount")
+            << u"/media/disk/innermost/a.wav"_s << u"/media/disk"_s;
+        QTest::newRow("the mount point itself") << u"/media/disk"_s << u"/media/disk"_s;
+        QTest::newRow("trailing slash") << u"/media/disk/"_s << u"/media/disk"_s;
+        QTest::newRow("folder that does not exist")
+            << u"/media/disk/not/made/yet"_s << u"/media/disk"_s;
+        QTest::newRow("dot-dot leaves the disk") << u"/media/disk/../../home/x"_s << u"/home"_s;
+        QTest::newRow("doubled slashes") << u"//media//disk//a.wav"_s << u"/media/disk"_s;
+        QTest::newRow("listed with a trailing slash") << u"/mnt/usb/a.wav"_s << u"/mnt/usb"_s;
+        QTest::newRow("root") << u"/"_s << u"/"_s;
+        QTest::newRow("elsewhere") << u"/srv/a.wav"_s << u"/"_s;
+    }
+    void driveRootOf()
+    {
+        QFETCH(QString, path);
+        QTEST(::driveRootOf(path, m_mounts), "root");
+    }
+
+    void driveRootOfRelativePath()
+    {
+        const QString here = QDir::currentPath();
+        QCOMPARE(::driveRootOf(u"sub/a.wav"_s, {u"/"_s, here}), here);
+        QCOMPARE(::driveRootOf(u"a.wav"_s, {u"/"_s, here}), here);
+        // A list without "/" still leaves every absolute path a root.
+        QCOMPARE(::driveRootOf(u"/x/a.wav"_s, {u"/home"_s}), u"/"_s);
+    }
+
+    void captions()
+    {
+        QCOMPARE(driveCaption(u"/media/disk"_s), u"on disk /media/disk"_s);
+        QCOMPARE(chosenDriveRoot(driveCaption(u"/media/disk"_s)), u"/media/disk"_s);
+        QCOMPARE(chosenDriveRoot(driveCaption(u"/"_s)), u"/"_s);
+        QCOMPARE(chosenDriveRoot(QString()), u"/"_s); // the menu is still empty
+    }
+
+    void computeTotals_data()
+    {
+        QTest::addColumn<QString>("driveRoot");
+        QTest::addColumn<QString>("outputFolder");
+        QTest::addColumn<double>("required");
+
+        // Rows: /home 1 + 16 MiB, /media/disk 2 + 8 MiB, /media/disk2 4 MiB.
+        QTest::newRow("root, beside the sources") << u"/"_s << QString() << 0.0;
+        QTest::newRow("home, beside the sources") << u"/home"_s << QString() << 17.0 * MiB;
+        QTest::newRow("disk, finished row included") << u"/media/disk"_s << QString() << 10.0 * MiB;
+        QTest::newRow("disk2, not taken for disk") << u"/media/disk2"_s << QString() << 4.0 * MiB;
+        QTest::newRow("folder on the chosen disk")
+            << u"/media/disk"_s << u"/media/disk/mp3/not/made"_s << 31.0 * MiB;
+        QTest::newRow("folder on another disk") << u"/home"_s << u"/media/disk/mp3"_s << 0.0;
+        QTest::newRow("folder is the mount point")
+            << u"/media/disk2"_s << u"/media/disk2/"_s << 31.0 * MiB;
+        QTest::newRow("folder on root") << u"/"_s << u"/srv/mp3"_s << 31.0 * MiB;
+    }
+    void computeTotals()
+    {
+        QFETCH(QString, driveRoot);
+        QFETCH(QString, outputFolder);
+        QFETCH(double, required);
+
+        // The folders alternate so a folder comes back after another.
+        const std::vector<TFileData> data{
+            row(u"/home/u/a.wav"_s, 1000, 100, 1 * MiB),
+            row(u"/media/disk/b.wav"_s, 2000, 2000, 2 * MiB), // finished
+            row(u"/media/disk2/c.wav"_s, 4000, 0, 4 * MiB),
+            row(u"/media/disk/sub/d.wav"_s, 8000, 0, 8 * MiB),
+            row(u"/home/u/e.wav"_s, 16000, 0, 16 * MiB),
+        };
+        std::vector<const TFileData *> rows;
+        for (const TFileData &d : data)
+            rows.push_back(&d);
+
+        const Totals t = ::computeTotals(rows, driveRoot, outputFolder, m_mounts);
+        QCOMPARE(t.required, required);
+        QCOMPARE(double(t.batchSourceBytes), 31000.0);
+        QCOMPARE(double(t.batchEncodedBytes), 2100.0);
+    }
+
+    void computeTotalsEmpty()
+    {
+        const Totals t = ::computeTotals({}, u"/"_s, QString(), m_mounts);
+        QCOMPARE(t.required, 0.0);
+        QCOMPARE(double(t.batchSourceBytes), 0.0);
+        QCOMPARE(::megabytesText(t.required), u"0mb"_s);
+    }
+
+    void diskFreeFromCounts_data()
+    {
+        QTest::addColumn<quint64>("freeBlocks");
+        QTest::addColumn<quint64>("totalBlocks");
+        QTest::addColumn<quint64>("blockSize");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("bytes");
+        QTest::newRow("10 GiB free") << quint64(2621440) << quint64(5242880) << quint64(4096)
+                                     << u"10240mb"_s << 10737418240.0;
+        QTest::newRow("untouched volume")
+            << quint64(1000) << quint64(1000) << quint64(4096) << u"> 4mb"_s << 4096000.0;
+        QTest::newRow("full") << quint64(0) << quint64(1000) << quint64(4096) << u"0mb"_s << 0.0;
+        // 2^62 blocks of 4 KiB would wrap 64 bits.
+        QTest::newRow("beyond 64 bits") << (quint64(1) << 62) << (quint64(1) << 63) << quint64(4096)
+                                        << u"18014398509481984mb"_s << 18889465931478580854784.0;
+    }
+    void diskFreeFromCounts()
+    {
+        QFETCH(quint64, freeBlocks);
+        QFETCH(quint64, totalBlocks);
+        QFETCH(quint64, blockSize);
+        const DiskFree free = ::diskFreeFromCounts(freeBlocks, totalBlocks, blockSize);
+        QTEST(free.text, "text");
+        QTEST(free.bytes, "bytes");
+    }
+
+    void diskFreeOfRealFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const DiskFree free = DiskFreeText(dir.path());
+        QVERIFY2(free.text.endsWith(u"mb"), qPrintable(free.text));
+        QVERIFY(free.bytes > 0);
+        // A folder yet to be made is measured on the disk that will hold it.
+        const DiskFree later = DiskFreeText(dir.filePath(u"not/made/yet"_s));
+        QVERIFY2(later.text.endsWith(u"mb"), qPrintable(later.text));
+        QVERIFY(later.bytes > 0);
+    }
+
+    void diskFreeUnknown()
+    {
+        // The root of the path is a mount point that is not there to be asked.
+        const QString gone = u"/nonexistent-wendrow-mount"_s;
+        QVERIFY(!QFileInfo::exists(gone));
+        const DiskFree free = DiskFreeText(gone + u"/music", {u"/"_s, gone});
+        QCOMPARE(free.text, u"Unknown"_s);
+        QCOMPARE(free.bytes, 0.0);
+    }
+
+    void localMountPointsOrder()
+    {
+        const QStringList mounts = localMountPoints();
+        QVERIFY(!mounts.isEmpty());
+        QCOMPARE(mounts.first(), u"/"_s);
+        const QStringList rest = mounts.mid(1);
+        QVERIFY(std::is_sorted(rest.cbegin(), rest.cend()));
+        QVERIFY(std::adjacent_find(rest.cbegin(), rest.cend()) == rest.cend());
+        QVERIFY(!rest.contains(u"/"_s));
+        for (const QString &m : rest)
+            QVERIFY2(!m.startsWith(u"/proc") && !m.startsWith(u"/sys"), qPrintable(m));
+    }
+};
+
+QTEST_APPLESS_MAIN(SpaceTest)
+#include "test_space.moc"
