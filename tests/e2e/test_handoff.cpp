@@ -1,0 +1,159 @@
+// Two and more real copies of wendrow: the second ones hand their paths to the
+// first over the intake service and end.
+
+#include "support/audiofixtures.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace fixtures;
+
+class HandOffTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_runtime;
+
+    static QString wendrow() { return qEnvironmentVariable("WENDROW_BIN_DIR") + u"/wendrow"_qs; }
+
+    std::unique_ptr<QProcess> start(const QStringList &args, const QString &workingFolder)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        env.insert(u"XDG_RUNTIME_DIR"_qs, m_runtime);
+        env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
+        env.insert(u"QT_LOGGING_RULES"_qs, u"wendrow.queue.debug=true"_qs);
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(workingFolder);
+        p->start(wendrow(), args);
+        return p;
+    }
+
+    // The paths the running copy has queued, in order, from its trace.
+    static QStringList queued(const QByteArray &trace)
+    {
+        QStringList paths;
+        for (const QByteArray &line : trace.split('\n')) {
+            const qsizetype at = line.indexOf("queued ");
+            if (at >= 0)
+                paths << QString::fromUtf8(line.mid(at + 7));
+        }
+        return paths;
+    }
+
+    bool serving() const { return QFile::exists(m_runtime + u"/wendrow/wendrow.sock"_qs); }
+
+    static int endBySignal(QProcess &p)
+    {
+        ::kill(pid_t(p.processId()), SIGTERM);
+        if (!p.waitForFinished(10000))
+            return -1000;
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2000;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_runtime = m_dir->filePath(u"runtime"_qs);
+        QVERIFY(QDir().mkpath(m_runtime));
+        QVERIFY(QFile::setPermissions(m_runtime,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void secondCopyHandsOverFromAnotherFolder()
+    {
+        const QDir music(m_dir->filePath(u"music"_qs));
+        const QDir elsewhere(m_dir->filePath(u"elsewhere"_qs));
+        QVERIFY(QDir().mkpath(elsewhere.path()));
+        write(music, u"b.wav"_qs, wave(1000));
+        write(music, u"a.wav"_qs, wave(1000));
+        write(music, u"Track [Live].aiff"_qs, aiff());
+        write(elsewhere, u"a.wav"_qs, wave(1000)); // what the relative path would name there
+
+        auto first = start({}, elsewhere.path());
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(serving(), 10000);
+
+        auto second = start({u"b.wav"_qs, u"./a.wav"_qs, u"Track [Live].aiff"_qs}, music.path());
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        const QString m = music.path() + u'/';
+        QByteArray trace;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (trace += first->readAllStandardError(), queued(trace)),
+            (QStringList{m + u"b.wav"_qs, m + u"a.wav"_qs, m + u"Track [Live].aiff"_qs}), 10000);
+
+        // A copy without paths only brings the first forward, and ends too.
+        auto third = start({}, music.path());
+        QVERIFY(third->waitForFinished(15000));
+        QCOMPARE(third->exitCode(), 0);
+        QCOMPARE(endBySignal(*first), 0);
+    }
+
+    // Copies started together, none running before: one becomes first, every
+    // path arrives there exactly once.
+    void manyCopiesAtOnce()
+    {
+        const QDir music(m_dir->filePath(u"music"_qs));
+        QStringList all;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int c = 0; c < 6; ++c) {
+            QStringList paths;
+            for (int f = 0; f < 3; ++f)
+                paths << write(music, QStringLiteral("c%1-%2.wav").arg(c).arg(f), wave(1000));
+            all << paths;
+            copies.push_back(start(paths, music.path()));
+        }
+        QProcess *firstCopy = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::count_if(copies.begin(), copies.end(),
+                          [](const auto &p) { return p->state() == QProcess::NotRunning; }) == 5,
+            20000);
+        for (const auto &p : copies) {
+            if (p->state() != QProcess::NotRunning) {
+                firstCopy = p.get();
+                continue;
+            }
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QVERIFY(firstCopy);
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (trace += firstCopy->readAllStandardError(), queued(trace).size() >= all.size()),
+            10000);
+        QStringList got = queued(trace);
+        QCOMPARE(got.size(), all.size());
+        got.sort();
+        all.sort();
+        QCOMPARE(got, all);
+        QCOMPARE(endBySignal(*firstCopy), 0);
+    }
+
+    void helpAndVersion()
+    {
+        auto help = start({u"--help"_qs}, m_dir->path());
+        QVERIFY(help->waitForFinished(10000));
+        QCOMPARE(help->exitCode(), 0);
+        QVERIFY(help->readAllStandardOutput().startsWith("Usage: wendrow"));
+        auto version = start({u"--version"_qs}, m_dir->path());
+        QVERIFY(version->waitForFinished(10000));
+        QCOMPARE(version->exitCode(), 0);
+        QCOMPARE(version->readAllStandardOutput(), QByteArray("Wendrow 2.92\n"));
+        auto bad = start({u"--bogus"_qs}, m_dir->path());
+        QVERIFY(bad->waitForFinished(10000));
+        QCOMPARE(bad->exitCode(), 2);
+        QVERIFY(!serving());
+    }
+};
+
+QTEST_GUILESS_MAIN(HandOffTest)
+#include "test_handoff.moc"
