@@ -3,6 +3,9 @@
 #include "app/unixsignals.h"
 #include "app/wendrow.h"
 #include "platform/linux/localpeer.h"
+#include "platform/linux/logindpoweroff.h"
+#include "platform/linux/monotonicticks.h"
+#include "platform/linux/processlauncher.h"
 #include "queue/space.h"
 
 #include <QApplication>
@@ -77,6 +80,12 @@ int main(int argc, char **argv)
     WendrowSeams seams;
     seams.single = &single;
     seams.prompter = &prompter;
+    ProcessEncoderLauncher launcher;
+    MonotonicTicks ticks;
+    LogindPowerOff powerOff;
+    seams.launcher = &launcher;
+    seams.ticks = &ticks;
+    seams.powerOff = &powerOff;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     // The folder dialog fills the drives menu when it is created, after the window.

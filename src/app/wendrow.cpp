@@ -1,6 +1,7 @@
 #include "app/wendrow.h"
 
 #include "app/panelstrip.h"
+#include "platform/encoderlauncher.h"
 #include "platform/fileintake.h"
 #include "platform/singleinstance.h"
 #include "queue/queuedelegate.h"
@@ -94,6 +95,19 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
         connect(m_intake, &IFileIntake::conversationClosed, this, &TWendrow::wendrowfilesClose);
         connect(m_intake, &IFileIntake::restoreRequested, this, &TWendrow::restoreRequested);
     }
+    connect(Timer, &QTimer::timeout, this, &TWendrow::ProgressTick);
+    // No batch waits up to a second between files: an ended encoder is looked at
+    // at once, from the event loop, never inside another handler.
+    connect(
+        m_seams.launcher, &IEncoderLauncher::exited, this,
+        [this] {
+            if (Timer->isActive())
+                ProgressTick();
+        },
+        Qt::QueuedConnection);
+    connect(Encode, &QToolButton::clicked, this, &TWendrow::EncodeClick);
+    connect(Stop, &QToolButton::clicked, this, &TWendrow::StopClick);
+    connect(Pause, &QToolButton::clicked, this, &TWendrow::PauseClick);
     FormCreate();
 }
 

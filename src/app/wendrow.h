@@ -1,5 +1,6 @@
 #pragma once
 
+#include "encode/nowencoding.h"
 #include "queue/filedata.h"
 #include "queue/space.h"
 
@@ -36,6 +37,9 @@ struct WendrowSeams
 {
     ISingleInstance *single = nullptr;
     IPrompter *prompter = nullptr;
+    IEncoderLauncher *launcher = nullptr;
+    ITickCounter *ticks = nullptr;
+    IPowerOff *powerOff = nullptr;
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -150,10 +154,12 @@ public:
     void FilesDropped(const QList<QUrl> &urls);
     // The activate and deactivate hooks.
     void applicationStateChanged(Qt::ApplicationState state);
-    // Placeholders until the saved job list and the batch run exist.
+    // Placeholders until the settings store, the saved job list, the attribute
+    // summary and the ID3 block exist.
     void LoadJobList() {}
     void SaveSettings() {}
-    void AbortEncoder() {}
+    void QueueChange() {}
+    void WriteTag(const TFileData &) {}
 
     quint8 FirstPaintPending = 0;
     QString BaseTitle;
@@ -215,6 +221,41 @@ public:
 
     long double BatchSourceBytes = 0;
     long double BatchEncodedBytes = 0;
+
+    // ==== src/encode/wendrow_encode.cpp: starting files ====
+public:
+    void EncodeClick();
+    int StartNextFile();
+    void ResetRunControls();
+    // The encoder program that BladePath names, as the check and the start use it.
+    [[nodiscard]] QString encoderProgram() const;
+
+    TNowEncoding NowEncoding;
+    quint32 BatchStartTick = 0;
+    quint32 BatchLastTick = 0;
+
+private:
+    [[nodiscard]] bool ask(const QString &text, const QString &title); // Yes/No, warning
+    void tell(const QString &text, const QString &title, int icon);
+
+    // ==== src/encode/wendrow_progress.cpp: progress and completion ====
+public:
+    void ProgressTick();
+    void CompleteFile();
+    void HaltFile();
+
+private:
+    void runningTick();
+    void endOfBatch();
+    void showElapsed(bool shown);
+    QString m_elapsedText; // the elapsed-time panel's text while it blinks
+    bool m_asking = false; // a question is open: ticks wait for its answer
+
+    // ==== src/encode/wendrow_pause.cpp: pause and stop ====
+public:
+    void PauseClick();
+    void StopClick();
+    void AbortEncoder();
 
 private:
     struct TotalsCache

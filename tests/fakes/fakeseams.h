@@ -1,20 +1,29 @@
 #pragma once
 
 #include "app/wendrow.h"
+#include "fakelauncher.h"
+#include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesingleinstance.h"
+#include "faketicks.h"
 
 // Every seam of the window, faked, and the window built on them.
 struct FakeSeams
 {
     FakeSingleInstance single;
     FakePrompter prompter;
+    FakeLauncher launcher;
+    FakeTicks ticks{1000};
+    FakePowerOff powerOff;
 
     WendrowSeams seams()
     {
         WendrowSeams s;
         s.single = &single;
         s.prompter = &prompter;
+        s.launcher = &launcher;
+        s.ticks = &ticks;
+        s.powerOff = &powerOff;
         return s;
     }
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "queue/filedata.h"
+
+#include <QFile>
+#include <QString>
+
+// The file now being encoded. Overwritten field by field when the next one
+// starts; the encoder process itself lives behind the launcher.
+struct TNowEncoding
+{
+    QueueRow *CurrentItem = nullptr;
+    TFileData *CurrentFile = nullptr;
+    quint32 FileStartTick = 0;
+    quint32 LastTick = 0;
+    QString CurrentOutputPath;
+    QFile OutputHandle; // read-only watch on the growing MP3
+};

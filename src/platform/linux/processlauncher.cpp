@@ -1,0 +1,128 @@
+#include "platform/linux/processlauncher.h"
+
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifdef __has_include
+#if __has_include(<linux/close_range.h>)
+#include <linux/close_range.h>
+#endif
+#endif
+
+namespace {
+
+constexpr int startWaitMs = 5000;
+constexpr int reapWaitMs = 5000;
+
+// Runs in the child between fork and exec, so only async-signal-safe calls.
+// Qt reports a failed exec through a pipe of its own that is open here with
+// FD_CLOEXEC; closing it would turn a missing program into a hang. So every
+// descriptor above 2 is only marked close-on-exec, and exec closes them all.
+void closeInheritedDescriptors(int openMax)
+{
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    // Kernels before 5.11: close what exec would keep, leave Qt's own pipes.
+    for (int fd = 3; fd < openMax; ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::close(fd);
+    }
+}
+
+} // namespace
+
+ProcessEncoderLauncher::ProcessEncoderLauncher(QObject *parent)
+    : IEncoderLauncher(parent), m_process(this)
+{
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+
+    // Looked up here: sysconf is not on the list of calls safe after fork.
+    const long limit = ::sysconf(_SC_OPEN_MAX);
+    const int openMax = limit > 0 && limit < INT_MAX ? int(limit) : INT_MAX;
+    m_process.setChildProcessModifier([openMax] {
+        // A session leader cannot leave its process group, so the group id
+        // stays the encoder's pid for every signal we send.
+        ::setsid();
+        closeInheritedDescriptors(openMax);
+    });
+
+    connect(&m_process, &QProcess::finished, this, [this] {
+        if (m_started && !m_killed)
+            Q_EMIT exited();
+    });
+}
+
+ProcessEncoderLauncher::~ProcessEncoderLauncher()
+{
+    terminate();
+}
+
+bool ProcessEncoderLauncher::start(const QString &program, const QStringList &arguments)
+{
+    if (m_process.state() != QProcess::NotRunning)
+        return false;
+    m_started = false;
+    m_killed = false;
+    m_process.start(program, arguments);
+    if (m_process.waitForStarted(startWaitMs)) {
+        m_started = true;
+        return true;
+    }
+    // Stuck before exec: do not leave it behind.
+    if (m_process.state() != QProcess::NotRunning) {
+        m_killed = true;
+        m_process.kill();
+        (void)m_process.waitForFinished(reapWaitMs);
+    }
+    return false;
+}
+
+IEncoderLauncher::ExitStatus ProcessEncoderLauncher::exitStatus()
+{
+    if (!m_started)
+        return {};
+    if (m_process.state() != QProcess::NotRunning)
+        return {State::Running, 0};
+    if (m_process.exitStatus() == QProcess::CrashExit)
+        return {State::Exited, -1};
+    const int code = m_process.exitCode();
+    // The encoder gives up with -1, which the system hands on as 255.
+    return {State::Exited, code == 255 ? -1 : code};
+}
+
+void ProcessEncoderLauncher::terminate()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_killed = true;
+    signalGroup(SIGKILL);
+    (void)m_process.waitForFinished(reapWaitMs);
+}
+
+void ProcessEncoderLauncher::suspend()
+{
+    signalGroup(SIGSTOP);
+}
+
+void ProcessEncoderLauncher::resume()
+{
+    signalGroup(SIGCONT);
+}
+
+void ProcessEncoderLauncher::signalGroup(int signal)
+{
+    // Only while Qt has not reaped the leader: after that its pid may belong to
+    // someone else.
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = m_process.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), signal);
+}

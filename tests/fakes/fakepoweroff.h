@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/poweroff.h"
+
+#include <functional>
+
+// Answers as told and counts the requests; onCall lets a test look at the world
+// at the moment of the request (were the settings saved first?).
+class FakePowerOff : public IPowerOff
+{
+public:
+    bool powerOff(QString *error) override
+    {
+        ++calls;
+        if (onCall)
+            onCall();
+        if (!allow && error)
+            *error = refusal;
+        return allow;
+    }
+
+    bool allow = true;
+    QString refusal = QStringLiteral("Powering off is not available on this system.");
+    int calls = 0;
+    std::function<void()> onCall;
+};
