@@ -137,6 +137,11 @@ ProbeResult probeAudioFile(const QString &path)
 {
     ProbeResult result;
     AudioHeader &h = result.header;
+    // Its MP3 would be written over the source itself.
+    if (path.endsWith(u".mp3", Qt::CaseInsensitive)) {
+        result.flags = AddUnsupported;
+        return result;
+    }
     // Non-blocking, so a named pipe or a device cannot hang the window.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

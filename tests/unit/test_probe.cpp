@@ -135,6 +135,9 @@ private Q_SLOTS:
 
     void notFiles()
     {
+        // A WAVE file named like an MP3: encoding it would overwrite it.
+        const QString misnamed = write(QDir(m_dir.path()), u"take.MP3"_qs, wave(1000));
+        QCOMPARE(probeAudioFile(misnamed).flags, quint32(AddUnsupported));
         QVERIFY(QDir(m_dir.path()).mkdir(u"folder.wav"_qs));
         QCOMPARE(probeAudioFile(m_dir.filePath(u"folder.wav"_qs)).flags, quint32(AddUnsupported));
         QCOMPARE(probeAudioFile(m_dir.filePath(u"missing.wav"_qs)).flags, quint32(AddUnsupported));
