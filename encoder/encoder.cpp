@@ -1,0 +1,461 @@
+#include "encoder.h"
+
+#include "mixdown.h"
+
+#include <lame/lame.h>
+#include <sndfile.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bladeenc {
+
+namespace {
+
+// Eight MP3 frames per read: few system calls, yet the MP3 grows in small steps.
+constexpr int kFramesPerRead = 8 * 1152;
+// LAME's own bound for the output of one call, plus room for the flush.
+constexpr int kMp3BufferSize = kFramesPerRead * 5 / 4 + 7200;
+// LAME's "-q 3", the lame program's default: the same quality for the same work.
+constexpr int kLameQuality = 3;
+
+struct SndFileCloser
+{
+    void operator()(SNDFILE *file) const { sf_close(file); }
+};
+struct LameCloser
+{
+    void operator()(lame_global_flags *lame) const { lame_close(lame); }
+};
+using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
+using LamePtr = std::unique_ptr<lame_global_flags, LameCloser>;
+using FileStatus = struct stat;
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::string errorText(int error)
+{
+    return std::strerror(error);
+}
+
+void ignoreReport(const char *, va_list) {}
+
+bool sameFile(const FileStatus &a, const FileStatus &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The MP3 is written into the file at its path, never by replacing it: the front end
+// watches its size through a handle it opened before the start.
+class Mp3Output
+{
+public:
+    Mp3Output() = default;
+    Mp3Output(const Mp3Output &) = delete;
+    Mp3Output &operator=(const Mp3Output &) = delete;
+    ~Mp3Output()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    // Returns an error text, empty on success.
+    [[nodiscard]] std::string open(const std::string &path, const FileStatus &source)
+    {
+        m_path = path;
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_created = m_fd >= 0;
+        if (m_fd < 0 && errno == EEXIST)
+            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0) {
+            const int error = errno;
+            return "cannot create " + path + ": " + errorText(error) + "; nothing was written";
+        }
+        FileStatus st{};
+        if (::fstat(m_fd, &st) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            m_fd = -1;
+            if (m_created)
+                ::unlink(path.c_str());
+            return "cannot write " + path + ": " + errorText(error) + "; nothing was written";
+        }
+        // A source named *.mp3, or an MP3 path linked to the source, would be emptied
+        // before it was read.
+        if (sameFile(st, source)) {
+            ::close(m_fd);
+            m_fd = -1;
+            return path + " is the source file itself; nothing was written";
+        }
+        m_regular = S_ISREG(st.st_mode);
+        if (m_regular && !m_created && ::ftruncate(m_fd, 0) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            m_fd = -1;
+            return "cannot empty " + path + ": " + errorText(error) + "; it is left as it was";
+        }
+        return {};
+    }
+
+    [[nodiscard]] int write(const unsigned char *data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(m_fd, data, size);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+
+    // Flushes to disk when asked, then closes. Returns an error number, 0 on success.
+    [[nodiscard]] int finish(bool flushToDisk)
+    {
+        if (flushToDisk && ::fsync(m_fd) != 0)
+            return errno;
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            return errno;
+        if (flushToDisk)
+            syncFolder();
+        return 0;
+    }
+
+    const std::string &path() const { return m_path; }
+
+    // Gives up on the MP3 and appends to the message what is left of it: a file we
+    // created is removed, one that was there before (the front end's) is left empty.
+    [[nodiscard]] std::string fail(const std::string &message)
+    {
+        bool emptied = false;
+        if (m_fd >= 0) {
+            emptied = m_regular && !m_created && ::ftruncate(m_fd, 0) == 0;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_created) {
+            if (::unlink(m_path.c_str()) == 0)
+                return message + "; no MP3 was left";
+            return message + "; the incomplete " + m_path + " is left";
+        }
+        if (!m_regular)
+            return message + "; what was written to " + m_path + " stays there";
+        if (emptied || ::truncate(m_path.c_str(), 0) == 0)
+            return message + "; " + m_path + " is left empty";
+        return message + "; the incomplete " + m_path + " is left";
+    }
+
+private:
+    // So that the MP3's name, too, is on disk before the source goes.
+    void syncFolder() const
+    {
+        const std::size_t slash = m_path.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string(".")
+                                   : slash == 0               ? std::string("/")
+                                                              : m_path.substr(0, slash);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // Some file systems cannot sync a folder; the file itself is on disk already.
+        static_cast<void>(::fsync(fd));
+        ::close(fd);
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+    bool m_created = false;
+    bool m_regular = false;
+};
+
+bool supportedContainer(int format)
+{
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_AIFF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool supportedRate(int rate)
+{
+    return rate == 32000 || rate == 44100 || rate == 48000;
+}
+
+LamePtr makeLame(const Options &options, const SF_INFO &info)
+{
+    LamePtr lame(lame_init());
+    if (!lame)
+        return lame;
+    lame_global_flags *gf = lame.get();
+    // The library's messages would break our one-line error contract.
+    lame_set_errorf(gf, ignoreReport);
+    lame_set_debugf(gf, ignoreReport);
+    lame_set_msgf(gf, ignoreReport);
+    lame_set_in_samplerate(gf, info.samplerate);
+    lame_set_out_samplerate(gf, info.samplerate); // LAME would resample at low bit rates
+    lame_set_num_channels(gf, info.channels == 1 ? 1 : 2);
+    lame_set_mode(gf, options.mono || info.channels == 1 ? MONO : JOINT_STEREO);
+    lame_set_VBR(gf, vbr_off);
+    lame_set_brate(gf, options.bitrate);
+    lame_set_quality(gf, kLameQuality);
+    lame_set_error_protection(gf, options.crc ? 1 : 0);
+    lame_set_extension(gf, options.privateBit ? 1 : 0);
+    lame_set_copyright(gf, options.copyright ? 1 : 0);
+    lame_set_original(gf, options.original ? 1 : 0);
+    // The front end appends the only tag; an Info frame would spoil its size arithmetic.
+    lame_set_bWriteVbrTag(gf, 0);
+    lame_set_write_id3tag_automatic(gf, 0);
+    lame_set_findReplayGain(gf, 0);
+    if (lame_init_params(gf) < 0 || lame_get_out_samplerate(gf) != info.samplerate ||
+        lame_get_version(gf) != 1) {
+        lame.reset();
+    }
+    return lame;
+}
+
+void mixToStereo(const float *in, int frames, const std::vector<ChannelWeights> &weights,
+                 float *out)
+{
+    const std::size_t channels = weights.size();
+    for (int f = 0; f < frames; ++f, in += channels, out += 2) {
+        float left = 0;
+        float right = 0;
+        for (std::size_t c = 0; c < channels; ++c) {
+            left += weights[c].left * in[c];
+            right += weights[c].right * in[c];
+        }
+        out[0] = left;
+        out[1] = right;
+    }
+}
+
+// Samples go to LAME in the source's own resolution: 16-bit input takes the same
+// route through the library as in the lame program.
+enum class SampleKind
+{
+    Short,
+    Int,
+    Float
+};
+
+SampleKind sampleKindOf(const SF_INFO &info)
+{
+    if (info.channels > 2)
+        return SampleKind::Float; // mixed down in floating point
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        return SampleKind::Int;
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return SampleKind::Float;
+    default:
+        return SampleKind::Short; // 8 and 16 bits, and the companded and ADPCM codings
+    }
+}
+
+template <typename Sample> struct Pcm;
+
+template <> struct Pcm<short>
+{
+    static sf_count_t read(SNDFILE *file, short *pcm, sf_count_t frames)
+    {
+        return sf_readf_short(file, pcm, frames);
+    }
+    static int mono(lame_t lame, short *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer(lame, pcm, pcm, frames, out, size);
+    }
+    static int stereo(lame_t lame, short *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer_interleaved(lame, pcm, frames, out, size);
+    }
+};
+
+template <> struct Pcm<int>
+{
+    static sf_count_t read(SNDFILE *file, int *pcm, sf_count_t frames)
+    {
+        return sf_readf_int(file, pcm, frames);
+    }
+    static int mono(lame_t lame, int *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer_int(lame, pcm, pcm, frames, out, size);
+    }
+    static int stereo(lame_t lame, int *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer_interleaved_int(lame, pcm, frames, out, size);
+    }
+};
+
+template <> struct Pcm<float>
+{
+    static sf_count_t read(SNDFILE *file, float *pcm, sf_count_t frames)
+    {
+        return sf_readf_float(file, pcm, frames);
+    }
+    static int mono(lame_t lame, float *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer_ieee_float(lame, pcm, pcm, frames, out, size);
+    }
+    static int stereo(lame_t lame, float *pcm, int frames, unsigned char *out, int size)
+    {
+        return lame_encode_buffer_interleaved_ieee_float(lame, pcm, frames, out, size);
+    }
+};
+
+// Reads the whole source and writes what LAME makes of it as it goes; returns an
+// error text, empty when all of it was encoded (the flush is left to the caller).
+template <typename Sample>
+std::string encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame, int channels,
+                          const std::vector<ChannelWeights> &weights, Mp3Output &mp3)
+{
+    using P = Pcm<Sample>;
+    std::vector<Sample> pcm(std::size_t(kFramesPerRead) * std::size_t(channels));
+    std::vector<Sample> stereo(channels > 2 ? std::size_t(kFramesPerRead) * 2 : 0);
+    std::vector<unsigned char> coded(kMp3BufferSize);
+    for (;;) {
+        const sf_count_t frames = P::read(sound, pcm.data(), kFramesPerRead);
+        if (frames > 0) {
+            const int n = static_cast<int>(frames);
+            int bytes = 0;
+            if (channels == 1) {
+                bytes = P::mono(lame, pcm.data(), n, coded.data(), kMp3BufferSize);
+            } else if (channels == 2) {
+                bytes = P::stereo(lame, pcm.data(), n, coded.data(), kMp3BufferSize);
+            } else if constexpr (std::is_same_v<Sample, float>) {
+                // More channels are always read as floats (sampleKindOf).
+                mixToStereo(pcm.data(), n, weights, stereo.data());
+                bytes = P::stereo(lame, stereo.data(), n, coded.data(), kMp3BufferSize);
+            }
+            if (bytes < 0)
+                return "the MP3 encoder failed (LAME error " + std::to_string(bytes) + ")";
+            if (const int code = mp3.write(coded.data(), std::size_t(bytes)); code != 0)
+                return "cannot write " + mp3.path() + ": " + errorText(code);
+        }
+        if (frames < kFramesPerRead) {
+            if (sf_error(sound) != SF_ERR_NO_ERROR)
+                return "cannot read " + sourcePath + ": " + sf_strerror(sound);
+            return {};
+        }
+    }
+}
+
+} // namespace
+
+EncodeResult encodeFile(const Options &options)
+{
+    const std::string &sourcePath = options.source;
+    const FileDescriptor sourceFd(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
+    FileStatus source{};
+    if (sourceFd.get() < 0 || ::fstat(sourceFd.get(), &source) != 0) {
+        const int error = errno;
+        return {false, "cannot open " + sourcePath + ": " + errorText(error)};
+    }
+    if (S_ISDIR(source.st_mode))
+        return {false, sourcePath + " is a folder, not a WAV or AIFF file"};
+
+    SF_INFO info{};
+    const SndFilePtr sound(sf_open_fd(sourceFd.get(), SFM_READ, &info, SF_FALSE));
+    if (!sound) {
+        return {false, sourcePath + " is not a WAV or AIFF file that can be read (" +
+                           sf_strerror(nullptr) + ")"};
+    }
+    if (!supportedContainer(info.format))
+        return {false, sourcePath + " is not a WAV or AIFF file"};
+    if (!supportedRate(info.samplerate)) {
+        return {false, sourcePath + ": unsupported sample rate " + std::to_string(info.samplerate) +
+                           " Hz (32000, 44100 or 48000 Hz can be encoded)"};
+    }
+    const int channels = info.channels;
+    if (channels < 1)
+        return {false, sourcePath + " has no audio channels"};
+
+    std::vector<ChannelWeights> weights;
+    if (channels > 2) {
+        std::vector<int> positions(static_cast<std::size_t>(channels));
+        if (sf_command(sound.get(), SFC_GET_CHANNEL_MAP_INFO, positions.data(),
+                       static_cast<int>(positions.size() * sizeof(int))) != SF_TRUE) {
+            positions.clear();
+        }
+        weights = stereoMixWeights(channels, positions);
+    }
+
+    const LamePtr lame = makeLame(options, info);
+    if (!lame)
+        return {false, "the MP3 encoder does not accept these settings"};
+
+    const std::string mp3Path = mp3PathFor(sourcePath);
+    Mp3Output mp3;
+    if (std::string error = mp3.open(mp3Path, source); !error.empty())
+        return {false, error};
+
+    std::string failure;
+    switch (sampleKindOf(info)) {
+    case SampleKind::Short:
+        failure = encodeSamples<short>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+        break;
+    case SampleKind::Int:
+        failure = encodeSamples<int>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+        break;
+    case SampleKind::Float:
+        failure = encodeSamples<float>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+        break;
+    }
+    if (!failure.empty())
+        return {false, mp3.fail(failure)};
+    std::vector<unsigned char> coded(kMp3BufferSize);
+    const int tail = lame_encode_flush(lame.get(), coded.data(), kMp3BufferSize);
+    if (tail < 0)
+        return {false,
+                mp3.fail("the MP3 encoder failed (LAME error " + std::to_string(tail) + ")")};
+    if (const int code = mp3.write(coded.data(), std::size_t(tail)); code != 0)
+        return {false, mp3.fail("cannot write " + mp3Path + ": " + errorText(code))};
+    if (const int code = mp3.finish(options.deleteSource); code != 0)
+        return {false, mp3.fail("cannot write " + mp3Path + ": " + errorText(code))};
+
+    if (!options.deleteSource)
+        return {true, {}};
+    // The MP3 is complete; a source we cannot delete is worth a warning, not a failure.
+    FileStatus now{};
+    if (::stat(sourcePath.c_str(), &now) != 0 || !sameFile(now, source))
+        return {true, sourcePath + " was not deleted: it was moved or replaced while encoding"};
+    if (::unlink(sourcePath.c_str()) != 0) {
+        const int error = errno;
+        return {true, sourcePath + " was not deleted: " + errorText(error)};
+    }
+    return {true, {}};
+}
+
+} // namespace bladeenc
