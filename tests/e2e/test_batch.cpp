@@ -1,0 +1,165 @@
+// A whole batch through the window with the real encoder process and clock: three
+// files with different attributes, each MP3 decoded and its frame headers read.
+
+#include "app/wendrow.h"
+#include "fakepoweroff.h"
+#include "fakeprompter.h"
+#include "fakesingleinstance.h"
+#include "platform/linux/monotonicticks.h"
+#include "platform/linux/processlauncher.h"
+#include "queue/queuemodel.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+QByteArray sineWave(int rate, int channels, double seconds)
+{
+    const int frames = int(rate * seconds);
+    QByteArray pcm(qsizetype(frames) * channels * 2, 0);
+    auto *out = reinterpret_cast<qint16 *>(pcm.data());
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            out[i * channels + c] = qint16(8000 * std::sin(2 * M_PI * (440 + 220 * c) * i / rate));
+    QByteArray h(44, 0);
+    char *p = h.data();
+    std::memcpy(p, "RIFF", 4);
+    qToLittleEndian(quint32(36 + pcm.size()), p + 4);
+    std::memcpy(p + 8, "WAVEfmt ", 8);
+    qToLittleEndian(quint32(16), p + 16);
+    qToLittleEndian(quint16(1), p + 20);
+    qToLittleEndian(quint16(channels), p + 22);
+    qToLittleEndian(quint32(rate), p + 24);
+    qToLittleEndian(quint32(rate * channels * 2), p + 28);
+    qToLittleEndian(quint16(channels * 2), p + 32);
+    qToLittleEndian(quint16(16), p + 34);
+    std::memcpy(p + 36, "data", 4);
+    qToLittleEndian(quint32(pcm.size()), p + 40);
+    return h + pcm;
+}
+
+struct FrameHeader
+{
+    bool crc;
+    int bitrate;
+    int sampleRate;
+    bool mono;
+    bool privateBit;
+    bool copyright;
+    bool original;
+};
+
+FrameHeader firstFrame(const QByteArray &mp3)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(mp3.constData());
+    static const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int sampleRates[] = {44100, 48000, 32000, 0};
+    return {!(b[1] & 1),      rates[b[2] >> 4], sampleRates[(b[2] >> 2) & 3],
+            (b[3] >> 6) == 3, bool(b[2] & 1),   bool(b[3] & 8),
+            bool(b[3] & 4)};
+}
+
+} // namespace
+
+class BatchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
+
+    void threeFilesInOneBatch()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"out"_qs);
+        QVERIFY(QDir().mkpath(out));
+        struct Case
+        {
+            QString name;
+            int rate, channels, bitrate;
+            bool mono, crc, privateBit, copyright, original, copy;
+        };
+        const Case cases[] = {
+            {u"one.wav"_qs, 44100, 2, 128, false, true, false, false, true, false},
+            {u"-two.wav"_qs, 48000, 2, 320, true, false, true, true, false, true},
+            {u"three [Live].wav"_qs, 32000, 1, 64, false, true, false, true, false, false},
+        };
+
+        FakeSingleInstance single;
+        FakePrompter prompter;
+        ProcessEncoderLauncher launcher;
+        MonotonicTicks ticks;
+        FakePowerOff powerOff;
+        WendrowSeams seams{&single, &prompter, &launcher, &ticks, &powerOff};
+        TWendrow window(seams, {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_qs);
+        window.OutputFolder->setText(out);
+        window.show();
+
+        for (const Case &c : cases) {
+            QFile f(dir.filePath(c.name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(sineWave(c.rate, c.channels, 1.5));
+            f.close();
+            TFileData *d = window.QueueFile(f.fileName()).record;
+            QVERIFY(d);
+            d->Bitrate = c.bitrate;
+            d->Mono = c.mono;
+            d->Checksums = c.crc;
+            d->PrivateBit = c.privateBit;
+            d->CopyrightBit = c.copyright;
+            d->OriginalBit = c.original;
+            d->CopyBit = c.copy;
+        }
+        window.RefreshTotals();
+        window.Encode->click();
+        QVERIFY(!window.Encode->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY2(prompter.asked.isEmpty(),
+                 qPrintable(prompter.asked.isEmpty() ? QString() : prompter.asked.first().text));
+
+        for (int i = 0; i < 3; ++i) {
+            const Case &c = cases[i];
+            const QueueRow *row = window.queueModel()->row(i);
+            QVERIFY2(QRegularExpression(u"^Completed in \\d\\d:\\d\\d:\\d\\d$"_qs)
+                         .match(row->status)
+                         .hasMatch(),
+                     qPrintable(row->status));
+            const QString mp3 = out + u'/' + QFileInfo(c.name).completeBaseName() + u".mp3";
+            QVERIFY2(QFile::exists(mp3), qPrintable(mp3));
+            QVERIFY(!QFile::exists(dir.filePath(QFileInfo(c.name).completeBaseName() + u".mp3")));
+            QFile f(mp3);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const FrameHeader h = firstFrame(f.read(4));
+            QCOMPARE(h.crc, c.crc);
+            QCOMPARE(h.bitrate, c.bitrate);
+            QCOMPARE(h.sampleRate, c.rate);
+            QCOMPARE(h.mono, c.mono || c.channels == 1);
+            QCOMPARE(h.privateBit, c.privateBit);
+            QCOMPARE(h.copyright, c.copyright);
+            QCOMPARE(h.original, !c.copy);
+
+            QProcess decoder;
+            decoder.start(u"mpg123"_qs, {u"-q"_qs, u"-w"_qs, dir.filePath(u"decoded.wav"_qs), mp3});
+            QVERIFY(decoder.waitForFinished(30000));
+            QCOMPARE(decoder.exitCode(), 0);
+            QVERIFY(decoder.readAllStandardError().isEmpty());
+            // 1.5 s of audio, give or take the encoder's delay and one frame.
+            const qint64 decodedFrames = (QFileInfo(dir.filePath(u"decoded.wav"_qs)).size() - 44) /
+                                         (2 * (c.mono || c.channels == 1 ? 1 : 2));
+            QVERIFY2(std::abs(decodedFrames - qint64(c.rate * 1.5)) <= 1152 * 2 + 576,
+                     qPrintable(QString::number(decodedFrames)));
+        }
+    }
+};
+
+QTEST_MAIN(BatchTest)
+#include "test_batch.moc"
