@@ -1,0 +1,155 @@
+// A batch of 20 short files through the real window and encoder, against the same
+// encodings run one after the other in a shell loop, side by side in one run.
+// The batch may take at most 10 % longer.
+//
+//   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
+
+#include "app/wendrow.h"
+#include "fakepoweroff.h"
+#include "fakeprompter.h"
+#include "fakesingleinstance.h"
+#include "platform/linux/monotonicticks.h"
+#include "platform/linux/processlauncher.h"
+#include "queue/queuemodel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Files = 20;
+constexpr double Seconds = 8;
+
+void writeWave(const QString &path, int index)
+{
+    const int rate = 44100, frames = int(rate * Seconds);
+    QByteArray pcm(qsizetype(frames) * 4, 0);
+    auto *out = reinterpret_cast<qint16 *>(pcm.data());
+    quint32 noise = 1234567u + quint32(index);
+    for (int i = 0; i < frames; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        const double t = double(i) / rate;
+        const double v = 6000 * std::sin(2 * M_PI * (220 + 30 * index) * t) +
+                         2000 * std::sin(2 * M_PI * 1250 * t) + double(qint16(noise >> 16)) / 16;
+        out[2 * i] = qint16(v);
+        out[2 * i + 1] = qint16(v * 0.8);
+    }
+    QByteArray h(44, 0);
+    char *p = h.data();
+    std::memcpy(p, "RIFF", 4);
+    qToLittleEndian(quint32(36 + pcm.size()), p + 4);
+    std::memcpy(p + 8, "WAVEfmt ", 8);
+    qToLittleEndian(quint32(16), p + 16);
+    qToLittleEndian(quint16(1), p + 20);
+    qToLittleEndian(quint16(2), p + 22);
+    qToLittleEndian(quint32(rate), p + 24);
+    qToLittleEndian(quint32(rate * 4), p + 28);
+    qToLittleEndian(quint16(4), p + 32);
+    qToLittleEndian(quint16(16), p + 34);
+    std::memcpy(p + 36, "data", 4);
+    qToLittleEndian(quint32(pcm.size()), p + 40);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(h + pcm) != h.size() + pcm.size())
+        std::abort();
+}
+
+double shellLoop(const QString &encoder, const QString &folder)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    QElapsedTimer clock;
+    clock.start();
+    shell.start(u"/bin/sh"_qs,
+                {u"-c"_qs,
+                 u"for f in *.wav; do \"$0\" -QUIT -128 -PRIO=Lower \"$f\" || exit 1; done"_qs,
+                 encoder});
+    if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
+        std::abort();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+double windowBatch(const QString &encoder, const QStringList &paths)
+{
+    FakeSingleInstance single;
+    FakePrompter prompter;
+    ProcessEncoderLauncher launcher;
+    MonotonicTicks ticks;
+    FakePowerOff powerOff;
+    WendrowSeams seams{&single, &prompter, &launcher, &ticks, &powerOff};
+    TWendrow window(seams, {});
+    window.BladePath->setText(encoder);
+    window.OffOverWrite->setChecked(true);
+    window.show();
+    for (const QString &path : paths)
+        window.QueueFile(path);
+    window.RefreshTotals();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    window.Encode->click();
+    while (!window.Encode->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    for (int i = 0; i < window.queueModel()->count(); ++i)
+        if (!window.queueModel()->row(i)->status.startsWith(u"Completed in "_qs))
+            std::abort();
+    if (!prompter.asked.isEmpty())
+        std::abort();
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
+        if (!msg.contains(u"propagateSizeHints"))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"Wendrow"_qs);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const QString encoder = QCoreApplication::applicationDirPath() + u"/../bin/bladeenc"_qs;
+    if (!QFileInfo(encoder).isExecutable()) {
+        std::fprintf(stderr, "bench_batch: %s is missing; build bladeenc first\n",
+                     qPrintable(encoder));
+        return 1;
+    }
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < Files; ++i) {
+        paths << dir.filePath(QStringLiteral("track %1.wav").arg(i, 2, 10, QLatin1Char('0')));
+        writeWave(paths.last(), i);
+    }
+
+    double bestLoop = 1e9, bestBatch = 1e9;
+    for (int r = 0; r < rounds; ++r) {
+        // Alternate which goes first, so neither always meets a warm cache.
+        if (r % 2 == 0) {
+            bestLoop = std::min(bestLoop, shellLoop(encoder, dir.path()));
+            bestBatch = std::min(bestBatch, windowBatch(encoder, paths));
+        } else {
+            bestBatch = std::min(bestBatch, windowBatch(encoder, paths));
+            bestLoop = std::min(bestLoop, shellLoop(encoder, dir.path()));
+        }
+    }
+    const double ratio = bestBatch / bestLoop;
+    std::printf("%d files of %.0f s, best of %d rounds\n", Files, Seconds, rounds);
+    std::printf("shell loop of bladeenc: %.3f s\n", bestLoop);
+    std::printf("batch in the window:    %.3f s\n", bestBatch);
+    std::printf("batch / shell loop:     %.3f (limit 1.10)\n", ratio);
+    return ratio <= 1.10 ? 0 : 1;
+}
