@@ -11,6 +11,8 @@
 #include "platform/linux/monotonicticks.h"
 #include "platform/linux/processlauncher.h"
 #include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+#include "support/offscreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,34 +35,9 @@ constexpr double Seconds = 8;
 
 void writeWave(const QString &path, int index)
 {
-    const int rate = 44100, frames = int(rate * Seconds);
-    QByteArray pcm(qsizetype(frames) * 4, 0);
-    auto *out = reinterpret_cast<qint16 *>(pcm.data());
-    quint32 noise = 1234567u + quint32(index);
-    for (int i = 0; i < frames; ++i) {
-        noise = noise * 1664525u + 1013904223u;
-        const double t = double(i) / rate;
-        const double v = 6000 * std::sin(2 * M_PI * (220 + 30 * index) * t) +
-                         2000 * std::sin(2 * M_PI * 1250 * t) + double(qint16(noise >> 16)) / 16;
-        out[2 * i] = qint16(v);
-        out[2 * i + 1] = qint16(v * 0.8);
-    }
-    QByteArray h(44, 0);
-    char *p = h.data();
-    std::memcpy(p, "RIFF", 4);
-    qToLittleEndian(quint32(36 + pcm.size()), p + 4);
-    std::memcpy(p + 8, "WAVEfmt ", 8);
-    qToLittleEndian(quint32(16), p + 16);
-    qToLittleEndian(quint16(1), p + 20);
-    qToLittleEndian(quint16(2), p + 22);
-    qToLittleEndian(quint32(rate), p + 24);
-    qToLittleEndian(quint32(rate * 4), p + 28);
-    qToLittleEndian(quint16(4), p + 32);
-    qToLittleEndian(quint16(16), p + 34);
-    std::memcpy(p + 36, "data", 4);
-    qToLittleEndian(quint32(pcm.size()), p + 40);
+    const QByteArray bytes = fixtures::toneWave(44100, 2, Seconds, index);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(h + pcm) != h.size() + pcm.size())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         std::abort();
 }
 
@@ -114,11 +91,7 @@ double windowBatch(const QString &encoder, const QStringList &paths)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
-        if (!msg.contains(u"propagateSizeHints"))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useQuietOffscreenPlatform();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Wendrow"_qs);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;

@@ -7,6 +7,8 @@
 #include "app/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+#include "support/offscreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,10 +33,7 @@ QString tree(int folders)
     const QString path = g_root->path() + u"/tree" + QString::number(folders);
     if (QDir(path).exists())
         return path;
-    QByteArray wav(44 + 4000, 0);
-    const char header[] = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0"
-                          "\x04\0\x10\0data";
-    std::memcpy(wav.data(), header, sizeof header - 1);
+    const QByteArray wav = fixtures::wave(44 + 4000);
     for (int f = 0; f < folders; ++f) {
         const QString folder = path + u"/album " + QString::number(f);
         QDir().mkpath(folder);
@@ -120,12 +119,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform warns about window size hints on every show.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
-        if (!msg.contains(u"propagateSizeHints"))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useQuietOffscreenPlatform();
     QApplication app(argc, argv);
     QTemporaryDir root;
     g_root = &root;

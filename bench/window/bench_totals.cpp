@@ -6,6 +6,8 @@
 #include "app/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+#include "support/offscreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +27,7 @@ QTemporaryDir *g_root = nullptr;
 QStringList files(int rows)
 {
     static QStringList made;
-    QByteArray wav(44 + 4000, 0);
-    const char header[] = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0"
-                          "\x04\0\x10\0data";
-    std::memcpy(wav.data(), header, sizeof header - 1);
+    const QByteArray wav = fixtures::wave(44 + 4000);
     while (made.size() < rows) {
         const int i = int(made.size());
         const QString folder = g_root->path() + u"/album " + QString::number(i / 100);
@@ -90,11 +89,7 @@ BENCHMARK(BM_AppendOneActionAtATime)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
-        if (!msg.contains(u"propagateSizeHints"))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useQuietOffscreenPlatform();
     QApplication app(argc, argv);
     QTemporaryDir root;
     g_root = &root;

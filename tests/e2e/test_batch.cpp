@@ -8,6 +8,7 @@
 #include "platform/linux/monotonicticks.h"
 #include "platform/linux/processlauncher.h"
 #include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -20,31 +21,6 @@
 #include <cmath>
 
 namespace {
-
-QByteArray sineWave(int rate, int channels, double seconds)
-{
-    const int frames = int(rate * seconds);
-    QByteArray pcm(qsizetype(frames) * channels * 2, 0);
-    auto *out = reinterpret_cast<qint16 *>(pcm.data());
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            out[i * channels + c] = qint16(8000 * std::sin(2 * M_PI * (440 + 220 * c) * i / rate));
-    QByteArray h(44, 0);
-    char *p = h.data();
-    std::memcpy(p, "RIFF", 4);
-    qToLittleEndian(quint32(36 + pcm.size()), p + 4);
-    std::memcpy(p + 8, "WAVEfmt ", 8);
-    qToLittleEndian(quint32(16), p + 16);
-    qToLittleEndian(quint16(1), p + 20);
-    qToLittleEndian(quint16(channels), p + 22);
-    qToLittleEndian(quint32(rate), p + 24);
-    qToLittleEndian(quint32(rate * channels * 2), p + 28);
-    qToLittleEndian(quint16(channels * 2), p + 32);
-    qToLittleEndian(quint16(16), p + 34);
-    std::memcpy(p + 36, "data", 4);
-    qToLittleEndian(quint32(pcm.size()), p + 40);
-    return h + pcm;
-}
 
 struct FrameHeader
 {
@@ -107,7 +83,7 @@ private Q_SLOTS:
         for (const Case &c : cases) {
             QFile f(dir.filePath(c.name));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(sineWave(c.rate, c.channels, 1.5));
+            f.write(fixtures::toneWave(c.rate, quint16(c.channels), 1.5));
             f.close();
             TFileData *d = window.QueueFile(f.fileName()).record;
             QVERIFY(d);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cmath>
+
 // Small audio headers written byte by byte, so each test shows the bytes it means.
 namespace fixtures {
 
@@ -34,16 +36,41 @@ inline QByteArray be32(quint32 v)
     return b;
 }
 
-// The canonical 44-byte header, padded with silence to totalSize bytes.
+// The canonical 44-byte header.
+inline QByteArray waveHeader(quint32 dataSize, quint16 channels = 2, quint32 rate = 44100,
+                             quint16 bits = 16, quint16 formatTag = 1)
+{
+    return "RIFF" + le32(36 + dataSize) + "WAVEfmt " + le32(16) + le16(formatTag) + le16(channels) +
+           le32(rate) + le32(rate * channels * bits / 8) + le16(quint16(channels * bits / 8)) +
+           le16(bits) + "data" + le32(dataSize);
+}
+
+// The canonical header padded with silence to totalSize bytes.
 inline QByteArray wave(qint64 totalSize = 44, quint16 channels = 2, quint32 rate = 44100,
                        quint16 bits = 16, quint16 formatTag = 1)
 {
     const quint32 dataSize = quint32(qMax<qint64>(0, totalSize - 44));
-    QByteArray b = "RIFF" + le32(36 + dataSize) + "WAVEfmt " + le32(16) + le16(formatTag) +
-                   le16(channels) + le32(rate) + le32(rate * channels * bits / 8) +
-                   le16(quint16(channels * bits / 8)) + le16(bits) + "data" + le32(dataSize);
-    b.append(QByteArray(qsizetype(dataSize), 0));
-    return b;
+    return waveHeader(dataSize, channels, rate, bits, formatTag) +
+           QByteArray(qsizetype(dataSize), 0);
+}
+
+// 16-bit audio an encoder has to work at: two tones and a little noise, a
+// different pitch for each seed.
+inline QByteArray toneWave(quint32 rate, quint16 channels, double seconds, int seed = 0)
+{
+    const qsizetype frames = qsizetype(rate * seconds);
+    QByteArray pcm(frames * channels * 2, 0);
+    auto *out = reinterpret_cast<qint16 *>(pcm.data());
+    quint32 noise = 1234567u + quint32(seed);
+    for (qsizetype i = 0; i < frames; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        const double t = double(i) / rate;
+        const double v = 6000 * std::sin(2 * M_PI * (220 + 30 * seed) * t) +
+                         2000 * std::sin(2 * M_PI * 1250 * t) + double(qint16(noise >> 16)) / 16;
+        for (int c = 0; c < channels; ++c)
+            qToLittleEndian(qint16(v * (c == 0 ? 1.0 : 0.8)), out + i * channels + c);
+    }
+    return waveHeader(quint32(pcm.size()), channels, rate, 16) + pcm;
 }
 
 inline QByteArray extended44100()
