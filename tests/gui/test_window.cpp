@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 using namespace fixtures;
@@ -318,6 +320,54 @@ private Q_SLOTS:
         entries.at(1)->trigger();
         QVERIFY(entries.at(1)->isChecked() && !entries.at(0)->isChecked());
         QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_qs);
+    }
+
+    // The state picture stands before the row's picture; a cut row's picture is dimmed.
+    void rowPictures()
+    {
+        m_window->QueueFile(file(u"a.wav"_qs));
+        QueueModel *q = m_window->queueModel();
+        const QModelIndex name = q->index(0, QueueModel::NameColumn);
+        const auto render = [this, &name] {
+            QStyleOptionViewItem option;
+            option.initFrom(m_window->Queue->viewport());
+            option.rect = QRect(0, 0, 240, 20);
+            option.widget = m_window->Queue;
+            option.state = QStyle::State_Enabled;
+            QImage image(240, 20, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            m_window->Queue->itemDelegate()->paint(&painter, option, name);
+            return image;
+        };
+        // Pixels of the pictures' blue in the first 20 columns, and where the page's
+        // dark outline begins.
+        const auto look = [](const QImage &image) {
+            int blue = 0, outline = -1;
+            for (int x = 0; x < 40; ++x)
+                for (int y = 0; y < image.height(); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (x < 20 && c.blue() > c.red() + 60)
+                        ++blue;
+                    if (outline < 0 && c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                        outline = x;
+                }
+            return std::pair{blue, outline};
+        };
+        const auto [plainBlue, plainOutline] = look(render());
+        q->setStatePicture(q->row(0), PictureId3);
+        const auto [taggedBlue, taggedOutline] = look(render());
+        QVERIFY2(taggedBlue > plainBlue + 60, qPrintable(QString::number(taggedBlue)));
+        QVERIFY(taggedOutline >= plainOutline + 16);
+        q->setStatePicture(q->row(0), NoPicture);
+        q->setCut(q->row(0), true);
+        const auto [cutBlue, cutOutline] = look(render());
+        QVERIFY(plainBlue > 5);
+        QCOMPARE(cutBlue, 0); // the disabled mode greys the picture
+        QCOMPARE(cutOutline == -1 || cutOutline >= plainOutline, true);
+        QCOMPARE(q->data(name, Qt::AccessibleDescriptionRole), QVariant());
+        q->setStatePicture(q->row(0), PictureId3);
+        QCOMPARE(q->data(name, Qt::AccessibleDescriptionRole).toString(), u"ID3 tag"_qs);
     }
 
     void captionsReachScreenReaders()
