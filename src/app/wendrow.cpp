@@ -127,7 +127,8 @@ void TWendrow::FormCreate()
     m_applicationTitle = BaseTitle;
     Selector->setText(EstimateMode ? QStringLiteral("batch") : QStringLiteral("current"));
     PauseTick = 0;
-    DriveClick(nullptr);
+    // The drives menu is still empty: the free space of the root file system.
+    TotalBar->setText(1, DiskFreeText(u"/"_qs).text);
 }
 
 void TWendrow::buildWindow()
