@@ -328,8 +328,14 @@ QWidget *TWendrow::buildSettingsPage()
     bottom->addWidget(ResetButton);
     layout->addLayout(bottom);
     layout->addStretch(1);
-    for (QToolButton *b : page->findChildren<QToolButton *>())
+    for (QToolButton *b : page->findChildren<QToolButton *>()) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // A toggle of the two groups shows a frame, so its down state reads as "on".
+        if (b->isCheckable() && b != OutFolderButton) {
+            b->setAutoRaise(false);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
+    }
     return page;
 }
 
@@ -423,7 +429,7 @@ QWidget *TWendrow::buildMinPanel()
 void TWendrow::fitWindowSize()
 {
     // The design size, or more where the desktop's fonts need it; never resizable.
-    const QSize hint = centralWidget()->sizeHint();
+    const QSize hint = centralWidget()->minimumSizeHint();
     const QSize design = designSize();
     setFixedSize(qMax(hint.width(), design.width()), qMax(hint.height(), design.height()));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
