@@ -388,6 +388,28 @@ private Q_SLOTS:
         QVERIFY(w().Timer->isActive());
     }
 
+    // The encoder ends while the Stop question is open: nothing moves under the
+    // question, and the answer decides.
+    void ticksWaitForTheAnswer()
+    {
+        queue(u"a.wav"_qs);
+        queue(u"b.wav"_qs);
+        w().Encode->click();
+        f().prompter.whileAsking = [this] {
+            f().launcher.finish(0);
+            QCoreApplication::processEvents();
+            w().ProgressTick();
+        };
+        f().prompter.answers = {Answer::No};
+        w().Stop->click();
+        f().prompter.whileAsking = nullptr;
+        QCOMPARE(row(0)->status, u"Preparing..."_qs);
+        QCOMPARE(f().launcher.starts.size(), 1);
+        tick(1000); // the next tick after the answer completes the file
+        QVERIFY(row(0)->status.startsWith(u"Completed in "_qs));
+        QCOMPARE(row(1)->status, u"Preparing..."_qs);
+    }
+
     void stopAnsweredYes()
     {
         queue(u"a.wav"_qs);
