@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encode/nowencoding.h"
+#include "platform/prompter.h"
 #include "queue/filedata.h"
 #include "queue/space.h"
 
@@ -15,7 +16,6 @@
 class IEncoderLauncher;
 class IFileIntake;
 class IPowerOff;
-class IPrompter;
 class ISingleInstance;
 class ITickCounter;
 class PanelStrip;
@@ -235,8 +235,13 @@ public:
     quint32 BatchLastTick = 0;
 
 private:
-    [[nodiscard]] bool ask(const QString &text, const QString &title); // Yes/No, warning
-    void tell(const QString &text, const QString &title, int icon);
+    // Questions and messages; the progress ticks wait while one is open.
+    [[nodiscard]] bool ask(const QString &text, const QString &title,
+                           IPrompter::Icon icon = IPrompter::Icon::Warning);
+    void tell(const QString &text, const QString &title, IPrompter::Icon icon);
+    // Back into the queue after a halt or a stop; the abandoned file's time leaves
+    // the batch clock.
+    void requeueCurrentFile();
 
     // ==== src/encode/wendrow_progress.cpp: progress and completion ====
 public:

@@ -80,7 +80,6 @@ void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
             path += u'/';
         repaint();
         AddFolder(path);
-        m_scanChain.clear();
         Messages->clear();
     } else {
         m_addFlags |= QueueFile(path).flags;

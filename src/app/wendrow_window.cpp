@@ -35,10 +35,8 @@ bool TWendrow::FormCloseQuery()
 {
     if (Encode->isEnabled())
         return true;
-    if (!m_closingOnSignal &&
-        m_seams.prompter->ask(u"Encoding is not completed.\rAre you sure to lose changes?"_qs,
-                              u"Warning"_qs, IPrompter::Icon::Question,
-                              IPrompter::Buttons::YesNo) != IPrompter::Answer::Yes) {
+    if (!m_closingOnSignal && !ask(u"Encoding is not completed.\rAre you sure to lose changes?"_qs,
+                                   u"Warning"_qs, IPrompter::Icon::Question)) {
         Encode->setChecked(true);
         return false;
     }

@@ -19,29 +19,17 @@
 #include <QToolButton>
 #include <QTreeView>
 
-namespace {
-QString fileNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-QString folderOf(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? u"."_qs : slash == 0 ? u"/"_qs : path.left(slash);
-}
-} // namespace
-
-bool TWendrow::ask(const QString &text, const QString &title)
+bool TWendrow::ask(const QString &text, const QString &title, IPrompter::Icon icon)
 {
     const QScopedValueRollback asking(m_asking, true);
-    return m_seams.prompter->ask(text, title, IPrompter::Icon::Warning,
-                                 IPrompter::Buttons::YesNo) == IPrompter::Answer::Yes;
+    return m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::YesNo) ==
+           IPrompter::Answer::Yes;
 }
 
-void TWendrow::tell(const QString &text, const QString &title, int icon)
+void TWendrow::tell(const QString &text, const QString &title, IPrompter::Icon icon)
 {
     const QScopedValueRollback asking(m_asking, true);
-    m_seams.prompter->ask(text, title, IPrompter::Icon(icon), IPrompter::Buttons::Ok);
+    m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::Ok);
 }
 
 QString TWendrow::encoderProgram() const
@@ -56,7 +44,7 @@ void TWendrow::EncodeClick()
         // The idle time since the last sample does not count.
         BatchStartTick = m_seams.ticks->now() - (BatchLastTick - BatchStartTick);
     } else if (result == 1) {
-        tell(u"Nothing to do!"_qs, u"Warning"_qs, int(IPrompter::Icon::Warning));
+        tell(u"Nothing to do!"_qs, u"Warning"_qs, IPrompter::Icon::Warning);
         Timer->stop();
         ResetRunControls();
     }
@@ -67,8 +55,7 @@ int TWendrow::StartNextFile()
     for (;;) {
         const QString program = encoderProgram();
         if (program.isEmpty()) {
-            tell(u"BladeEnc not found. Check his path!"_qs, u"Error"_qs,
-                 int(IPrompter::Icon::Error));
+            tell(u"BladeEnc not found. Check his path!"_qs, u"Error"_qs, IPrompter::Icon::Error);
             Timer->stop();
             ResetRunControls();
             return -1;
@@ -92,7 +79,7 @@ int TWendrow::StartNextFile()
         if (!QFileInfo::exists(file.Path)) {
             tell(u"Input file not found.\r\rHandle for this situation\ris still not "
                  u"completed.\rRemove this file from queue."_qs,
-                 u"Error"_qs, int(IPrompter::Icon::Error));
+                 u"Error"_qs, IPrompter::Icon::Error);
             Timer->stop();
             ResetRunControls();
             m_queue->setStatus(row, u"Queued"_qs);
@@ -101,7 +88,7 @@ int TWendrow::StartNextFile()
 
         now.CurrentOutputPath = mp3PathFor(file.Path);
         const QString targetPath = targetPathFor(OutputFolder->text(), now.CurrentOutputPath);
-        const QString name = fileNameOf(file.Path);
+        const QString name = QFileInfo(file.Path).fileName();
 
         if (!OffOverWrite->isChecked() &&
             (QFileInfo::exists(now.CurrentOutputPath) ||
@@ -124,7 +111,7 @@ int TWendrow::StartNextFile()
             };
             bool skip = false;
             bool asked = false;
-            if (short_(DiskFreeText(folderOf(now.CurrentOutputPath)).bytes)) {
+            if (short_(DiskFreeText(QFileInfo(now.CurrentOutputPath).path()).bytes)) {
                 asked = true;
                 skip = ask(u"Probably there are not enough free space for encoding file\r"_qs +
                                name + u"\rSkip this file?"_qs,
@@ -157,7 +144,7 @@ int TWendrow::StartNextFile()
         (void)now.OutputHandle.open(QIODevice::ReadOnly);
 
         if (!m_seams.launcher->start(program, encoderArguments(file))) {
-            tell(u"Fatal error!"_qs, u"Error"_qs, int(IPrompter::Icon::Error));
+            tell(u"Fatal error!"_qs, u"Error"_qs, IPrompter::Icon::Error);
             m_queue->setStatus(row, u"Queued"_qs);
             now.OutputHandle.close();
             Timer->stop();

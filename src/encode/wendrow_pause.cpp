@@ -3,9 +3,7 @@
 #include "platform/encoderlauncher.h"
 #include "platform/prompter.h"
 #include "platform/tickcounter.h"
-#include "queue/queuemodel.h"
 
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,26 +24,15 @@ void TWendrow::PauseClick()
 
 void TWendrow::StopClick()
 {
-    bool yes = false;
-    {
-        const QScopedValueRollback asking(m_asking, true);
-        yes = m_seams.prompter->ask(u"Task is not completed.\rAre you sure to lose changes?"_qs,
-                                    u"Warning"_qs, IPrompter::Icon::Question,
-                                    IPrompter::Buttons::YesNo) == IPrompter::Answer::Yes;
-    }
-    if (!yes) {
+    if (!ask(u"Task is not completed.\rAre you sure to lose changes?"_qs, u"Warning"_qs,
+             IPrompter::Icon::Question)) {
         Encode->setChecked(true);
         return;
     }
     AbortEncoder();
     ResetRunControls();
     showElapsed(true);
-    TNowEncoding &now = NowEncoding;
-    now.CurrentFile->Busy = 0;
-    m_queue->setStatus(now.CurrentItem, u"Queued"_qs);
-    m_queue->setPicture(now.CurrentItem, PictureWaiting);
-    BatchStartTick += now.LastTick - now.FileStartTick;
-    QueueChange();
+    requeueCurrentFile();
 }
 
 void TWendrow::AbortEncoder()

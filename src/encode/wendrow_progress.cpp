@@ -81,6 +81,7 @@ void TWendrow::runningTick()
     const TickOutput out = progressSample(in);
 
     file.EncodedBytes = out.encodedBytes;
+    m_queue->noteRowsEdited(); // the next refresh sums the rows afresh
     BatchEncodedBytes = out.batchEncodedBytes;
     AllBar1->setText(0, out.positionText);
     m_queue->setStatus(now.CurrentItem, out.statusText);
@@ -126,7 +127,7 @@ void TWendrow::endOfBatch()
         QString why;
         if (!m_seams.powerOff->powerOff(&why))
             tell(u"The computer could not be shut down.\r"_qs + why, u"Error"_qs,
-                 int(IPrompter::Icon::Error));
+                 IPrompter::Icon::Error);
     }
     if (CloseProg->isChecked())
         close();
@@ -134,14 +135,19 @@ void TWendrow::endOfBatch()
 
 void TWendrow::HaltFile()
 {
-    TNowEncoding &now = NowEncoding;
     ResetRunControls();
     Timer->stop();
+    tell(u"BladeEnc halts!"_qs, u"Error!"_qs, IPrompter::Icon::Error);
+    requeueCurrentFile();
+    NowEncoding.OutputHandle.close();
+}
+
+void TWendrow::requeueCurrentFile()
+{
+    TNowEncoding &now = NowEncoding;
     now.CurrentFile->Busy = 0;
-    tell(u"BladeEnc halts!"_qs, u"Error!"_qs, int(IPrompter::Icon::Error));
     m_queue->setStatus(now.CurrentItem, u"Queued"_qs);
     m_queue->setPicture(now.CurrentItem, PictureWaiting);
     BatchStartTick += now.LastTick - now.FileStartTick;
     QueueChange();
-    now.OutputHandle.close();
 }

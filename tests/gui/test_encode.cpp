@@ -149,6 +149,10 @@ private Q_SLOTS:
         w().AppActive = 0;
         tick(1000);
         QCOMPARE(w().windowTitle(), u"50% -=- Wendrow"_qs);
+        // A file dropped meanwhile: the totals still hold what was encoded.
+        queue(u"b.wav"_qs, 3528000);
+        QCOMPARE(w().BatchEncodedBytes, 1764000.0L);
+        QCOMPARE(w().BatchSourceBytes, 2 * 3528000.0L);
     }
 
     void completesAndRunsTheNext()
