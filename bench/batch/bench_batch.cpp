@@ -5,14 +5,10 @@
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
 #include "app/wendrow.h"
-#include "fakepoweroff.h"
-#include "fakeprompter.h"
-#include "fakesingleinstance.h"
-#include "platform/linux/monotonicticks.h"
-#include "platform/linux/processlauncher.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/offscreen.h"
+#include "support/realencoderseams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,13 +54,8 @@ double shellLoop(const QString &encoder, const QString &folder)
 
 double windowBatch(const QString &encoder, const QStringList &paths)
 {
-    FakeSingleInstance single;
-    FakePrompter prompter;
-    ProcessEncoderLauncher launcher;
-    MonotonicTicks ticks;
-    FakePowerOff powerOff;
-    WendrowSeams seams{&single, &prompter, &launcher, &ticks, &powerOff};
-    TWendrow window(seams, {});
+    RealEncoderSeams real;
+    TWendrow window(real.seams(), {});
     window.BladePath->setText(encoder);
     window.OffOverWrite->setChecked(true);
     window.show();
@@ -82,7 +73,7 @@ double windowBatch(const QString &encoder, const QStringList &paths)
     for (int i = 0; i < window.queueModel()->count(); ++i)
         if (!window.queueModel()->row(i)->status.startsWith(u"Completed in "_qs))
             std::abort();
-    if (!prompter.asked.isEmpty())
+    if (!real.prompter.asked.isEmpty())
         std::abort();
     return seconds;
 }

@@ -50,8 +50,7 @@ void TWendrow::RefreshTotals()
 
 void TWendrow::DriveClick(QAction *entry)
 {
-    if (entry)
-        entry->setChecked(true);
+    entry->setChecked(true);
     TotalBar->setText(1, DiskFreeText(chosenDriveRoot()).text);
     RefreshTotals();
 }

@@ -2,13 +2,9 @@
 // files with different attributes, each MP3 decoded and its frame headers read.
 
 #include "app/wendrow.h"
-#include "fakepoweroff.h"
-#include "fakeprompter.h"
-#include "fakesingleinstance.h"
-#include "platform/linux/monotonicticks.h"
-#include "platform/linux/processlauncher.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "support/realencoderseams.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -69,13 +65,8 @@ private Q_SLOTS:
             {u"three [Live].wav"_qs, 32000, 1, 64, false, true, false, true, false, false},
         };
 
-        FakeSingleInstance single;
-        FakePrompter prompter;
-        ProcessEncoderLauncher launcher;
-        MonotonicTicks ticks;
-        FakePowerOff powerOff;
-        WendrowSeams seams{&single, &prompter, &launcher, &ticks, &powerOff};
-        TWendrow window(seams, {});
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
         window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_qs);
         window.OutputFolder->setText(out);
         window.show();
@@ -99,8 +90,9 @@ private Q_SLOTS:
         window.Encode->click();
         QVERIFY(!window.Encode->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
-        QVERIFY2(prompter.asked.isEmpty(),
-                 qPrintable(prompter.asked.isEmpty() ? QString() : prompter.asked.first().text));
+        QVERIFY2(real.prompter.asked.isEmpty(),
+                 qPrintable(real.prompter.asked.isEmpty() ? QString()
+                                                          : real.prompter.asked.first().text));
 
         for (int i = 0; i < 3; ++i) {
             const Case &c = cases[i];
