@@ -191,10 +191,17 @@ private Q_SLOTS:
         QVERIFY(!pids.isEmpty());
         const QString proc = u"/proc/%1/"_s.arg(pids.first());
 
-        QStringList fds =
-            QDir(proc + u"fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        std::sort(fds.begin(), fds.end());
-        QCOMPARE(fds, (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+        // The kernel names the new program before it closes the close-on-exec
+        // descriptors, so the table may still be shrinking for a moment.
+        const auto openDescriptors = [&proc] {
+            QStringList fds =
+                QDir(proc + u"fd"_s)
+                    .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            std::sort(fds.begin(), fds.end());
+            return fds;
+        };
+        QTRY_COMPARE(openDescriptors(), (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+        const QStringList fds = openDescriptors();
         for (const QString &fd : fds)
             QCOMPARE(QFile::symLinkTarget(proc + u"fd/"_s + fd), QProcess::nullDevice());
 
