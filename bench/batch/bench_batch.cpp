@@ -4,7 +4,7 @@
 //
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
-#include "app/wendrow.h"
+#include "wendrow/wendrow.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/offscreen.h"

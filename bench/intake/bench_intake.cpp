@@ -3,8 +3,8 @@
 //
 //   build/bench/bench_intake            (QT_QPA_PLATFORM=offscreen is set by itself)
 
-#include "app/intakecommand.h"
-#include "app/wendrow.h"
+#include "intake/intakecommand.h"
+#include "wendrow/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"

@@ -3,7 +3,7 @@
 //
 //   build/bench/bench_totals            (QT_QPA_PLATFORM=offscreen is set by itself)
 
-#include "app/wendrow.h"
+#include "wendrow/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"

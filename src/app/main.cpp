@@ -1,12 +1,12 @@
-#include "app/intakecommand.h"
-#include "app/messageboxprompter.h"
-#include "app/unixsignals.h"
-#include "app/wendrow.h"
-#include "platform/linux/localpeer.h"
-#include "platform/linux/logindpoweroff.h"
-#include "platform/linux/monotonicticks.h"
-#include "platform/linux/processlauncher.h"
-#include "queue/space.h"
+#include "intake/intakecommand.h"
+#include "qtdialogs/messageboxprompter.h"
+#include "unixsignals.h"
+#include "wendrow/wendrow.h"
+#include "linux/localpeer.h"
+#include "linux/logindpoweroff.h"
+#include "linux/monotonicticks.h"
+#include "linux/processlauncher.h"
+#include "space/space.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/unixsignals.h"
+#include "unixsignals.h"
 
 #include <QSocketNotifier>
 

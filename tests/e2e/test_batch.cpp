@@ -1,7 +1,7 @@
 // A whole batch through the window with the real encoder process and clock: three
 // files with different attributes, each MP3 decoded and its frame headers read.
 
-#include "app/wendrow.h"
+#include "wendrow/wendrow.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/realencoderseams.h"

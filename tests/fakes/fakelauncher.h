@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/encoderlauncher.h"
+#include "seams/encoderlauncher.h"
 
 #include <QList>
 #include <QStringList>

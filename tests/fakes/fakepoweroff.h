@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/poweroff.h"
+#include "seams/poweroff.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wendrow.h"
+#include "wendrow/wendrow.h"
 #include "fakelauncher.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fileintake.h"
-#include "platform/singleinstance.h"
+#include "seams/fileintake.h"
+#include "seams/singleinstance.h"
 
 #include <QMetaObject>
 

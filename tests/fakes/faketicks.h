@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tickcounter.h"
+#include "seams/tickcounter.h"
 
 // A clock that moves only when the test moves it.
 class FakeTicks : public ITickCounter

@@ -1,5 +1,5 @@
-#include "app/intakecommand.h"
-#include "app/wendrow.h"
+#include "intake/intakecommand.h"
+#include "wendrow/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"

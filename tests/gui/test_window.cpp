@@ -1,5 +1,5 @@
-#include "app/panelstrip.h"
-#include "app/wendrow.h"
+#include "widgets/panelstrip.h"
+#include "wendrow/wendrow.h"
 #include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"

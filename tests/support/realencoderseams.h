@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/wendrow.h"
+#include "wendrow/wendrow.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesingleinstance.h"
-#include "platform/linux/monotonicticks.h"
-#include "platform/linux/processlauncher.h"
+#include "linux/monotonicticks.h"
+#include "linux/processlauncher.h"
 
 // The real encoder process and clock behind the window; the rest faked, so no
 // question blocks and nothing powers off.

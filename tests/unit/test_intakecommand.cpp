@@ -1,5 +1,5 @@
-#include "app/folderscan.h"
-#include "app/intakecommand.h"
+#include "queue/folderscan.h"
+#include "intake/intakecommand.h"
 
 #include <QDir>
 #include <QFile>

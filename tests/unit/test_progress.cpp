@@ -1,4 +1,4 @@
-#include "encode/progress.h"
+#include "encode/progresssample.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/snapping.h"
+#include "window/snapping.h"
 
 #include <QTest>
 

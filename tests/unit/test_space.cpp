@@ -1,4 +1,4 @@
-#include "queue/space.h"
+#include "space/space.h"
 
 #include <QDir>
 #include <QTemporaryDir>

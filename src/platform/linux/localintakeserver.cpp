@@ -1,6 +1,6 @@
-#include "platform/linux/localintakeserver.h"
+#include "linux/localintakeserver.h"
 
-#include "platform/linux/intakeframe.h"
+#include "linux/intakeframe.h"
 
 #include <QLocalSocket>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fileintake.h"
-#include "platform/linux/intakeframe.h"
+#include "seams/fileintake.h"
+#include "linux/intakeframe.h"
 
 #include <QLocalServer>
 

@@ -1,7 +1,7 @@
-#include "platform/linux/localpeer.h"
+#include "linux/localpeer.h"
 
-#include "platform/linux/intakeframe.h"
-#include "platform/linux/localintakeserver.h"
+#include "linux/intakeframe.h"
+#include "linux/localintakeserver.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/singleinstance.h"
+#include "seams/singleinstance.h"
 
 #include <QString>
 

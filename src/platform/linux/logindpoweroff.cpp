@@ -1,4 +1,4 @@
-#include "platform/linux/logindpoweroff.h"
+#include "linux/logindpoweroff.h"
 
 #include <QDBusMessage>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/monotonicticks.h"
+#include "linux/monotonicticks.h"
 
 #include <ctime>
 

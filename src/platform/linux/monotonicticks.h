@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tickcounter.h"
+#include "seams/tickcounter.h"
 
 // Milliseconds of the monotonic clock, which wall-clock changes do not move.
 class MonotonicTicks final : public ITickCounter

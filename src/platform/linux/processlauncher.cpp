@@ -1,4 +1,4 @@
-#include "platform/linux/processlauncher.h"
+#include "linux/processlauncher.h"
 
 #include <climits>
 #include <csignal>

@@ -1,0 +1,195 @@
+#include "space/space.h"
+
+#include "space/numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <sys/statvfs.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rootFolder = u"/"_s;
+const QString captionPrefix = u"on disk "_s;
+
+QString absoluteOf(const QString &path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+// A mount point as written in a list, without a trailing "/"; empty when it is
+// not absolute.
+QStringView normalMountPoint(const QString &mountPoint)
+{
+    QStringView m(mountPoint);
+    if (!m.startsWith(u'/'))
+        return {};
+    while (m.size() > 1 && m.endsWith(u'/'))
+        m.chop(1);
+    return m;
+}
+
+// Whole components: "/media/disk2" is not under "/media/disk".
+bool isUnder(QStringView path, QStringView mountPoint)
+{
+    if (mountPoint == u"/")
+        return true;
+    return path.startsWith(mountPoint) &&
+           (path.size() == mountPoint.size() || path.at(mountPoint.size()) == u'/');
+}
+
+// The folder an MP3 beside this source lands in; empty for a bare name, which
+// lies in the current folder.
+QStringView folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    return QStringView(path).left(slash == 0 ? 1 : slash);
+}
+
+// File systems with a block device behind them, which is what a user calls a
+// disk; loop-mounted package images are read-only and never a target.
+bool isLocalDisk(const QStorageInfo &volume)
+{
+    const QByteArray type = volume.fileSystemType();
+    if (type == "squashfs")
+        return false;
+    if (!volume.device().startsWith("/dev/") && type != "zfs")
+        return false;
+    // Containers bind-mount single files such as /etc/hosts.
+    return QFileInfo(volume.rootPath()).isDir();
+}
+
+} // namespace
+
+QString countText(qint64 rows)
+{
+    QString text = QString::number(rows);
+    while (text.size() < 3)
+        text.prepend(u'0');
+    return text;
+}
+
+QString megabytesText(long double bytes)
+{
+    return QString::number(roundHalfEven(bytes / 1024 / 1024)) + u"mb";
+}
+
+QStringList mountedRoots()
+{
+    QStringList roots{rootFolder};
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        roots << volume.rootPath();
+    roots.removeDuplicates();
+    return roots;
+}
+
+QStringList localMountPoints()
+{
+    QStringList others;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.rootPath() != rootFolder && isLocalDisk(volume))
+            others << volume.rootPath();
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    return QStringList{rootFolder} + others;
+}
+
+QString driveRootOf(const QString &path, const QStringList &mountPoints)
+{
+    const QString absolute = absoluteOf(path);
+    QStringView best(rootFolder);
+    for (const QString &entry : mountPoints) {
+        const QStringView m = normalMountPoint(entry);
+        if (m.size() > best.size() && isUnder(absolute, m))
+            best = m;
+    }
+    return best.toString();
+}
+
+QString driveCaption(const QString &mountPoint)
+{
+    return captionPrefix + mountPoint;
+}
+
+QString chosenDriveRoot(const QString &checkedCaption)
+{
+    if (!checkedCaption.startsWith(captionPrefix))
+        return rootFolder;
+    return checkedCaption.mid(captionPrefix.size());
+}
+
+Totals computeTotals(std::span<const TFileData *const> rows, const QString &driveRoot,
+                     const QString &outputFolder, const QStringList &mountPoints)
+{
+    Totals totals;
+    const bool toOutputFolder = !outputFolder.isEmpty();
+    const bool outputFolderCounts =
+        toOutputFolder && driveRoot == driveRootOf(outputFolder, mountPoints);
+
+    // Rows come in runs from one folder, so the previous folder answers most rows
+    // and the table the rest; a mount-table search happens once per folder.
+    QHash<QString, bool> folderCounts;
+    QString lastFolder;
+    bool lastCounts = false;
+    bool haveLast = false;
+
+    for (const TFileData *row : rows) {
+        totals.batchSourceBytes += row->SourceSize;
+        totals.batchEncodedBytes += row->EncodedBytes;
+
+        bool counts = outputFolderCounts;
+        if (!toOutputFolder) {
+            const QStringView folder = folderOf(row->Path);
+            if (!haveLast || folder != lastFolder) {
+                lastFolder = folder.toString();
+                const auto found = folderCounts.constFind(lastFolder);
+                if (found != folderCounts.cend()) {
+                    lastCounts = *found;
+                } else {
+                    lastCounts = driveRoot == driveRootOf(lastFolder, mountPoints);
+                    folderCounts.insert(lastFolder, lastCounts);
+                }
+                haveLast = true;
+            }
+            counts = lastCounts;
+        }
+        if (counts)
+            totals.required += double(row->ExpectedBytes);
+    }
+    return totals;
+}
+
+DiskFree diskFreeFromCounts(quint64 freeBlocks, quint64 totalBlocks, quint64 blockSize)
+{
+    // In extended precision, so no block count times block size can wrap.
+    const long double bytes = static_cast<long double>(freeBlocks) * blockSize;
+    DiskFree result;
+    result.bytes = double(bytes);
+    result.text = (freeBlocks == totalBlocks ? u"> "_s : QString()) + megabytesText(result.bytes);
+    return result;
+}
+
+DiskFree DiskFreeText(const QString &path)
+{
+    return DiskFreeText(path, mountedRoots());
+}
+
+DiskFree DiskFreeText(const QString &path, const QStringList &mountPoints)
+{
+    const QString root = driveRootOf(path, mountPoints);
+    struct statvfs st
+    {
+    };
+    if (::statvfs(QFile::encodeName(root).constData(), &st) != 0)
+        return {u"Unknown"_s, 0};
+    return diskFreeFromCounts(st.f_bfree, st.f_blocks, st.f_frsize);
+}

@@ -1,0 +1,438 @@
+#include "wendrow/wendrow.h"
+
+#include "widgets/panelstrip.h"
+#include "seams/encoderlauncher.h"
+#include "seams/fileintake.h"
+#include "seams/singleinstance.h"
+#include "widgets/queuedelegate.h"
+#include "queue/queuemodel.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initResources()
+{
+    Q_INIT_RESOURCE(wendrow);
+}
+
+namespace {
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &caption,
+                        bool checkable = false)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setCheckable(checkable);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QToolButton *makeDropDown(QWidget *parent, const char *name, const QString &caption, QMenu *menu)
+{
+    QToolButton *button = makeButton(parent, name, caption);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QMenu *makeMenu(QWidget *parent, const char *name)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QTimer *makeTimer(QObject *parent, const char *name, int interval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+} // namespace
+
+TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *parent)
+    : QMainWindow(parent), m_seams(seams), m_pathList(std::move(pathList))
+{
+    if (!m_seams.single->isFirstCopy())
+        SingleAlreadyRunning();
+
+    setWindowTitle(QStringLiteral("Wendrow 2.92"));
+    buildWindow();
+
+    m_intake = m_seams.single->intake();
+    if (m_intake) {
+        connect(m_intake, &IFileIntake::executeMacro, this, &TWendrow::wendrowfilesExecuteMacro);
+        connect(m_intake, &IFileIntake::conversationClosed, this, &TWendrow::wendrowfilesClose);
+        connect(m_intake, &IFileIntake::restoreRequested, this, &TWendrow::restoreRequested);
+    }
+    connect(Timer, &QTimer::timeout, this, &TWendrow::ProgressTick);
+    // No batch waits up to a second between files: an ended encoder is looked at
+    // at once, from the event loop, never inside another handler.
+    connect(
+        m_seams.launcher, &IEncoderLauncher::exited, this,
+        [this] {
+            if (Timer->isActive())
+                ProgressTick();
+        },
+        Qt::QueuedConnection);
+    connect(Encode, &QToolButton::clicked, this, &TWendrow::EncodeClick);
+    connect(Stop, &QToolButton::clicked, this, &TWendrow::StopClick);
+    connect(Pause, &QToolButton::clicked, this, &TWendrow::PauseClick);
+    FormCreate();
+}
+
+TWendrow::~TWendrow()
+{
+    // Stop accepting drops before the controls go.
+    setAcceptDrops(false);
+}
+
+void TWendrow::FormCreate()
+{
+    FirstPaintPending = 1;
+    setAcceptDrops(true);
+    installApplicationHooks();
+    AppMinimized = 0;
+    BaseTitle = QCoreApplication::applicationName();
+    m_applicationTitle = BaseTitle;
+    Selector->setText(EstimateMode ? QStringLiteral("batch") : QStringLiteral("current"));
+    PauseTick = 0;
+    // The drives menu is still empty: the free space of the root file system.
+    TotalBar->setText(1, DiskFreeText(u"/"_qs).text);
+}
+
+void TWendrow::buildWindow()
+{
+    initResources();
+    m_queue = new QueueModel(this);
+    Wav2mp3 = {QIcon(QStringLiteral(":/rows/waiting.svg")),
+               QIcon(QStringLiteral(":/rows/encoding1.svg")),
+               QIcon(QStringLiteral(":/rows/encoding2.svg")),
+               QIcon(QStringLiteral(":/rows/encoding3.svg")),
+               QIcon(QStringLiteral(":/rows/finished.svg")),
+               QIcon(QStringLiteral(":/rows/id3.svg"))};
+    Timer = makeTimer(this, "Timer", 1000);
+    SettingsTimer = makeTimer(this, "SettingsTimer", 100);
+    ScrollTimer = makeTimer(this, "ScrollTimer", 500);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Main = new QTabWidget(central);
+    Main->setObjectName(QStringLiteral("Main"));
+    FilesPage = buildFilesPage();
+    Defaults = buildSettingsPage();
+    Main->addTab(FilesPage, QStringLiteral("Files"));
+    Main->addTab(Defaults, QStringLiteral("Settings"));
+    layout->addWidget(Main, 1);
+
+    MinPanel = buildMinPanel();
+    layout->addWidget(MinPanel);
+
+    Panel4 = new QWidget(central);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *messageLayout = new QHBoxLayout(Panel4);
+    messageLayout->setContentsMargins(2, 0, 2, 2);
+    Messages = new QLabel(Panel4);
+    Messages->setObjectName(QStringLiteral("Messages"));
+    Messages->setFrameShape(QFrame::Panel);
+    Messages->setFrameShadow(QFrame::Sunken);
+    Messages->setTextFormat(Qt::PlainText);
+    Messages->setMinimumWidth(1); // long folder paths must not widen the window
+    Messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Messages->installEventFilter(this);
+    messageLayout->addWidget(Messages);
+    layout->addWidget(Panel4);
+
+    setCentralWidget(central);
+    fitWindowSize();
+    Queue->setFocus();
+}
+
+QWidget *TWendrow::buildFilesPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("FilesPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    Queue = new QTreeView(page);
+    Queue->setObjectName(QStringLiteral("Queue"));
+    Queue->setAccessibleName(QStringLiteral("Queue"));
+    Queue->setRootIsDecorated(false);
+    Queue->setUniformRowHeights(true);
+    Queue->setAllColumnsShowFocus(true);
+    Queue->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Queue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Queue->setItemDelegate(new QueueDelegate(&Wav2mp3, Queue));
+    Queue->setModel(m_queue);
+    Queue->header()->setStretchLastSection(true);
+    Queue->header()->setSectionsMovable(false);
+    Queue->header()->resizeSection(QueueModel::NameColumn,
+                                   Queue->fontMetrics().horizontalAdvance(u'x') * 40);
+    layout->addWidget(Queue, 1);
+
+    WaveBar = new PanelStrip(
+        QStringLiteral("WaveBar"),
+        {{QString(), {u"Stereo"_qs}, Qt::AlignCenter, false, u"Channels"_qs},
+         {QString(), {u"44100Hz"_qs}, Qt::AlignCenter, false, u"Sample rate"_qs},
+         {QString(), {u"24bit"_qs}, Qt::AlignCenter, false, u"Sample size"_qs},
+         {QString(), {u"00:00:00"_qs}, Qt::AlignCenter, false, u"Play time"_qs},
+         {QString(), {u"9999.9mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, false, u"Source size"_qs},
+         {QString(), {u"9999.9mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, true, u"MP3 size"_qs}},
+        page);
+    layout->addWidget(WaveBar);
+
+    BitrateMenu = makeMenu(this, "BitrateMenu");
+    PrioMenu = makeMenu(this, "PrioMenu");
+    BitsMenu = makeMenu(this, "BitsMenu");
+    EstMenu = makeMenu(this, "EstMenu");
+    DrivesMenu = makeMenu(this, "DrivesMenu");
+    m_drives = new QActionGroup(this);
+    m_drives->setExclusive(true);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    Mp3BitrateButton = makeDropDown(page, "Mp3BitrateButton", u"320kbps"_qs, BitrateMenu);
+    Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", u"Highest"_qs, PrioMenu);
+    Mp3BitsButton = makeDropDown(page, "Mp3BitsButton", u"Attributes :  mds  proc"_qs, BitsMenu);
+    IDButton = makeButton(page, "IDButton", u"ID3"_qs);
+    for (QToolButton *b : {Mp3BitrateButton, Mp3PrioButton, Mp3BitsButton, IDButton}) {
+        b->setEnabled(false);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    DriveButton = makeDropDown(page, "DriveButton", u"Required and free"_qs, DrivesMenu);
+    row->addWidget(DriveButton);
+    TotalBar = new PanelStrip(
+        QStringLiteral("TotalBar"),
+        {{u"0mb"_qs, {u"999999mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, false, u"Required"_qs},
+         {QString(),
+          {u"> 9999999mb"_qs, u"Unknown"_qs},
+          Qt::AlignRight | Qt::AlignVCenter,
+          false,
+          u"Free"_qs}},
+        page);
+    row->addWidget(TotalBar);
+    layout->addLayout(row);
+    return page;
+}
+
+QWidget *TWendrow::buildSettingsPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("Defaults"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    auto *paths = new QGridLayout;
+    paths->setHorizontalSpacing(4);
+    PathButton = makeButton(page, "PathButton", u"Encoder"_qs);
+    BladePath = makeReadOnlyEdit(page, "BladePath", u"Encoder path"_qs);
+    BladePath->setText(u"bladeenc"_qs);
+    BEVersion = new QLabel(page);
+    BEVersion->setObjectName(QStringLiteral("BEVersion"));
+    BEVersion->setMinimumWidth(BEVersion->fontMetrics().horizontalAdvance(u"v0.00"_qs) + 4);
+    OutFolderButton = makeButton(page, "OutFolderButton", u"Target folder"_qs, true);
+    OutputFolder = makeReadOnlyEdit(page, "OutputFolder", u"Target folder"_qs);
+    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_qs);
+    paths->addWidget(PathButton, 0, 0);
+    paths->addWidget(BladePath, 0, 1);
+    paths->addWidget(BEVersion, 0, 2);
+    paths->addWidget(OutFolderButton, 1, 0);
+    paths->addWidget(OutputFolder, 1, 1);
+    paths->addWidget(ClearFolder, 1, 2);
+    layout->addLayout(paths);
+
+    auto *groups = new QHBoxLayout;
+    auto *attributes = new QGroupBox(u"Default file attributes"_qs, page);
+    attributes->setObjectName(QStringLiteral("AttributesGroup"));
+    auto *attrLayout = new QGridLayout(attributes);
+    attrLayout->setSpacing(0);
+    Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_qs, BitrateMenu);
+    Priority = makeDropDown(attributes, "Priority", u"Lower"_qs, PrioMenu);
+    MonoBit = makeButton(attributes, "MonoBit", u"Produce mono"_qs, true);
+    DeleteBit = makeButton(attributes, "DeleteBit", u"Delete source"_qs, true);
+    CRCBit = makeButton(attributes, "CRCBit", u"Checksums"_qs, true);
+    PrivateBit = makeButton(attributes, "PrivateBit", u"Private bit"_qs, true);
+    CopyrightBit = makeButton(attributes, "CopyrightBit", u"Copyright bit"_qs, true);
+    OriginalBit = makeButton(attributes, "OriginalBit", u"Original bit"_qs, true);
+    CopyBit = makeButton(attributes, "CopyBit", u"Copy bit"_qs, true);
+    const QList<QToolButton *> left{Bitrate, Priority, MonoBit, DeleteBit, CRCBit};
+    const QList<QToolButton *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit};
+    for (int i = 0; i < left.size(); ++i)
+        attrLayout->addWidget(left[i], i, 0);
+    for (int i = 0; i < right.size(); ++i)
+        attrLayout->addWidget(right[i], i, 1);
+    groups->addWidget(attributes);
+
+    auto *options = new QGroupBox(u"Other options"_qs, page);
+    options->setObjectName(QStringLiteral("OptionsGroup"));
+    auto *optLayout = new QVBoxLayout(options);
+    optLayout->setSpacing(0);
+    OffOverWrite = makeButton(options, "OffOverWrite", u"Turn off overwrite check"_qs, true);
+    OffSpace = makeButton(options, "OffSpace", u"Turn off space check"_qs, true);
+    CloseProg = makeButton(options, "CloseProg", u"Close after done"_qs, true);
+    ShutDown = makeButton(options, "ShutDown", u"Shutdown after done"_qs, true);
+    SaveListButton = makeButton(options, "SaveListButton", u"Save unfinished job"_qs, true);
+    RegistryButton = makeButton(options, "RegistryButton", u"File manager menu"_qs, true);
+    for (QToolButton *b :
+         {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+        optLayout->addWidget(b);
+    // At most one of the two, both may be up.
+    for (QToolButton *b : {CloseProg, ShutDown})
+        connect(b, &QToolButton::toggled, this, [this, b](bool down) {
+            if (down)
+                (b == CloseProg ? ShutDown : CloseProg)->setChecked(false);
+        });
+    groups->addWidget(options);
+    layout->addLayout(groups);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_qs);
+    bottom->addWidget(ResetButton);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+    for (QToolButton *b : page->findChildren<QToolButton *>()) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // A toggle of the two groups shows a frame, so its down state reads as "on".
+        if (b->isCheckable() && b != OutFolderButton) {
+            b->setAutoRaise(false);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
+    }
+    return page;
+}
+
+QWidget *TWendrow::buildMinPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("MinPanel"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+
+    SpeedBar1 = new QFrame(panel);
+    SpeedBar1->setObjectName(QStringLiteral("SpeedBar1"));
+    static_cast<QFrame *>(SpeedBar1)->setFrameShape(QFrame::StyledPanel);
+    SpeedBar1->installEventFilter(this);
+    auto *bar = new QHBoxLayout(SpeedBar1);
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setSpacing(2);
+    Open = makeButton(SpeedBar1, "Open", u"Add"_qs);
+    Encode = makeButton(SpeedBar1, "Encode", u"Encode"_qs, true);
+    Stop = makeButton(SpeedBar1, "Stop", u"Stop"_qs, true);
+    Pause = makeButton(SpeedBar1, "Pause", u"Pause"_qs, true);
+    Bye = makeButton(SpeedBar1, "Bye", u"Bye"_qs);
+    const std::pair<QToolButton *, const char *> icons[] = {{Open, "list-add"},
+                                                            {Encode, "media-playback-start"},
+                                                            {Stop, "media-playback-stop"},
+                                                            {Pause, "media-playback-pause"},
+                                                            {Bye, "application-exit"}};
+    for (const auto &[button, icon] : icons) {
+        button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(u"Encode"_qs) + 40);
+        bar->addWidget(button);
+    }
+    bar->addStretch(1);
+    m_runGroup = new QButtonGroup(this);
+    m_runGroup->addButton(Encode);
+    m_runGroup->addButton(Stop);
+    m_runGroup->setExclusive(true);
+    Stop->setEnabled(false);
+    Pause->setEnabled(false);
+    connect(Bye, &QToolButton::clicked, this, &TWendrow::ByeClick);
+    layout->addWidget(SpeedBar1);
+
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(2);
+    AllBar1 = new PanelStrip(QStringLiteral("AllBar1"),
+                             {{u"000"_qs, {u"00000"_qs}, right, false, u"Current file"_qs},
+                              {u"of"_qs, {}, Qt::AlignCenter},
+                              {u"000"_qs, {u"00000"_qs}, right, false, u"Files in the queue"_qs},
+                              {u"Estimated time for"_qs, {}, Qt::AlignCenter}},
+                             panel);
+    figures->addWidget(AllBar1);
+    Selector = makeDropDown(panel, "Selector", u"batch"_qs, EstMenu);
+    Selector->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Selector->setMinimumWidth(Selector->fontMetrics().horizontalAdvance(u"current"_qs) + 24);
+    figures->addWidget(Selector);
+    AllBar2 =
+        new PanelStrip(QStringLiteral("AllBar2"),
+                       {{u"00:00:00"_qs, {u"000:00:00"_qs}, right, false, u"Remaining time"_qs},
+                        {u"Speed"_qs, {}, Qt::AlignCenter},
+                        {u"0.00x"_qs, {u"000.00x"_qs}, right, true, u"Speed"_qs}},
+                       panel);
+    figures->addWidget(AllBar2, 1);
+    layout->addLayout(figures);
+
+    AllBar3 = new PanelStrip(QStringLiteral("AllBar3"),
+                             {{u"Elapsed time"_qs, {}, Qt::AlignCenter},
+                              {u"00:00:00"_qs, {u"000:00:00"_qs}, right, false, u"Elapsed time"_qs},
+                              {QString(), {}, Qt::AlignCenter},
+                              {QString(), {}, Qt::AlignCenter, true},
+                              {u"0%"_qs, {u"100%"_qs}, right, false, u"Batch done"_qs}},
+                             panel);
+    AllBar3->panel(2)->setFrameShape(QFrame::NoFrame);
+    AllBar3->panel(2)->setMinimumWidth(4);
+    // The progress bar lies over the fourth panel.
+    Completed = new QProgressBar(AllBar3->panel(3));
+    Completed->setObjectName(QStringLiteral("Completed"));
+    Completed->setAccessibleName(u"Batch progress"_qs);
+    Completed->setRange(0, 100);
+    Completed->setValue(0);
+    Completed->setTextVisible(false);
+    auto *overlay = new QHBoxLayout(AllBar3->panel(3));
+    overlay->setContentsMargins(1, 1, 1, 1);
+    overlay->addWidget(Completed);
+    layout->addWidget(AllBar3);
+    return panel;
+}
+
+void TWendrow::fitWindowSize()
+{
+    // The design size, or more where the desktop's fonts need it; never resizable.
+    const QSize hint = centralWidget()->minimumSizeHint();
+    const QSize design = designSize();
+    setFixedSize(qMax(hint.width(), design.width()), qMax(hint.height(), design.height()));
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+}

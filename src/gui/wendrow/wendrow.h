@@ -1,0 +1,276 @@
+#pragma once
+
+#include "encode/nowencoding.h"
+#include "seams/prompter.h"
+#include "queue/filedata.h"
+#include "space/space.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+class IEncoderLauncher;
+class IFileIntake;
+class IPowerOff;
+class ISingleInstance;
+class ITickCounter;
+class PanelStrip;
+class QActionGroup;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class QUrl;
+class QueueModel;
+
+// The operating system as the window sees it; every pointer is required.
+struct WendrowSeams
+{
+    ISingleInstance *single = nullptr;
+    IPrompter *prompter = nullptr;
+    IEncoderLauncher *launcher = nullptr;
+    ITickCounter *ticks = nullptr;
+    IPowerOff *powerOff = nullptr;
+};
+
+// The main window: owns every control, the timers and all run-time state. Its
+// handlers are defined by subsystem in the files named in the banners below.
+class TWendrow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Decides before anything else whether another copy runs; a second copy hands
+    // pathList over and ends the process inside this constructor.
+    TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *parent = nullptr);
+    ~TWendrow() override;
+
+    // ==== src/app/wendrow.cpp: creation and layout ====
+public:
+    void FormCreate();
+    [[nodiscard]] QueueModel *queueModel() const { return m_queue; }
+    [[nodiscard]] static QSize designSize() { return {495, 386}; }
+
+    QTabWidget *Main = nullptr;
+    QWidget *FilesPage = nullptr;
+    QWidget *Defaults = nullptr; // the "Settings" page
+    // Files page
+    QTreeView *Queue = nullptr;
+    PanelStrip *WaveBar = nullptr;
+    QToolButton *Mp3BitrateButton = nullptr;
+    QToolButton *Mp3PrioButton = nullptr;
+    QToolButton *Mp3BitsButton = nullptr;
+    QToolButton *IDButton = nullptr;
+    QToolButton *DriveButton = nullptr;
+    PanelStrip *TotalBar = nullptr;
+    QMenu *DrivesMenu = nullptr;
+    QActionGroup *m_drives = nullptr;
+    QMenu *BitrateMenu = nullptr;
+    QMenu *PrioMenu = nullptr;
+    QMenu *BitsMenu = nullptr;
+    QMenu *EstMenu = nullptr;
+    // Settings page
+    QToolButton *PathButton = nullptr;
+    QLineEdit *BladePath = nullptr;
+    QLabel *BEVersion = nullptr;
+    QToolButton *OutFolderButton = nullptr;
+    QLineEdit *OutputFolder = nullptr;
+    QToolButton *ClearFolder = nullptr;
+    QToolButton *Bitrate = nullptr;
+    QToolButton *Priority = nullptr;
+    QToolButton *MonoBit = nullptr;
+    QToolButton *DeleteBit = nullptr;
+    QToolButton *CRCBit = nullptr;
+    QToolButton *PrivateBit = nullptr;
+    QToolButton *CopyrightBit = nullptr;
+    QToolButton *OriginalBit = nullptr;
+    QToolButton *CopyBit = nullptr;
+    QToolButton *OffOverWrite = nullptr;
+    QToolButton *OffSpace = nullptr;
+    QToolButton *CloseProg = nullptr;
+    QToolButton *ShutDown = nullptr;
+    QToolButton *SaveListButton = nullptr;
+    QToolButton *RegistryButton = nullptr;
+    QToolButton *ResetButton = nullptr;
+    // Tool bar and run display
+    QWidget *MinPanel = nullptr;
+    QWidget *SpeedBar1 = nullptr;
+    QToolButton *Open = nullptr;
+    QToolButton *Encode = nullptr;
+    QToolButton *Stop = nullptr;
+    QToolButton *Pause = nullptr;
+    QToolButton *Bye = nullptr;
+    QButtonGroup *m_runGroup = nullptr;
+    PanelStrip *AllBar1 = nullptr;
+    QToolButton *Selector = nullptr;
+    PanelStrip *AllBar2 = nullptr;
+    PanelStrip *AllBar3 = nullptr;
+    QProgressBar *Completed = nullptr;
+    // Message bar
+    QWidget *Panel4 = nullptr;
+    QLabel *Messages = nullptr;
+
+    QTimer *Timer = nullptr;         // progress, 1000 ms
+    QTimer *SettingsTimer = nullptr; // restore-defaults countdown, 100 ms
+    QTimer *ScrollTimer = nullptr;   // scrolling while rows are dragged, 500 ms
+    QList<QIcon> Wav2mp3;            // the six row pictures
+
+    qint32 DefaultBitrate = 128;
+    qint32 DefaultPriority = 2;
+    quint8 EstimateMode = 1;
+    quint32 PauseTick = 0;
+
+private:
+    void buildWindow();
+    QWidget *buildFilesPage();
+    QWidget *buildSettingsPage();
+    QWidget *buildMinPanel();
+    void fitWindowSize();
+
+    // ==== src/app/wendrow_window.cpp: the window's own behaviour ====
+public:
+    void FormPaint();
+    bool FormCloseQuery();
+    void FormClose();
+    void SpeedBar1DblClick();
+    void ByeClick();
+    void MessagesClick();
+    [[nodiscard]] QString messageText() const;
+    // The task-bar title: the window caption while it equals BaseTitle.
+    void setApplicationTitle(const QString &title);
+    [[nodiscard]] QString applicationTitle() const { return m_applicationTitle; }
+    // SIGTERM and SIGINT: close as the close box does, stopping a batch unasked.
+    void closeOnSignal();
+    void restoreRequested(const QByteArray &activationToken);
+    // Files dropped from the file manager; a folder is not searched.
+    void FilesDropped(const QList<QUrl> &urls);
+    // The activate and deactivate hooks.
+    void applicationStateChanged(Qt::ApplicationState state);
+    // Placeholders until the settings store, the saved job list, the attribute
+    // summary and the ID3 block exist.
+    void LoadJobList() {}
+    void SaveSettings() {}
+    void QueueChange() {}
+    void WriteTag(const TFileData &) {}
+
+    quint8 FirstPaintPending = 0;
+    QString BaseTitle;
+    quint8 AppMinimized = 0;
+    quint8 AppActive = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void installApplicationHooks();
+    QString m_applicationTitle;
+    bool m_closingOnSignal = false;
+
+    // ==== src/app/wendrow_intake.cpp: hand-off and file intake service ====
+public:
+    // Ends the process, unless the first copy ended meanwhile and this one took over.
+    void SingleAlreadyRunning();
+    void wendrowfilesExecuteMacro(const QStringList &msg);
+    void wendrowfilesClose();
+    void AddFolder(const QString &folder);
+    void AddMatching(const QString &folder, const QString &pattern);
+    // The command-line paths, sent to this copy's own service.
+    void sendOwnPaths();
+
+private:
+    WendrowSeams m_seams;
+    IFileIntake *m_intake = nullptr;
+    QStringList m_pathList;
+    quint32 m_addFlags = 0;                        // of the command being carried out
+    QSet<std::pair<quint64, quint64>> m_scanChain; // folders the scan is inside
+
+    // ==== src/queue/wendrow_queue.cpp: queueing files ====
+public:
+    struct QueueResult
+    {
+        quint32 flags = 0;
+        TFileData *record = nullptr; // only when flags is 0
+    };
+    QueueResult QueueFile(const QString &path);
+    void ReportAddResults(quint32 flags);
+
+private:
+    QueueModel *m_queue = nullptr;
+
+    // ==== src/queue/wendrow_space.cpp: totals and free space ====
+public:
+    void RefreshTotals();
+    void DriveClick(QAction *entry);
+    // Fills DrivesMenu from the mounted volumes, the first one checked.
+    void fillDrivesMenu(const QStringList &mountPoints);
+    [[nodiscard]] QString chosenDriveRoot() const;
+
+    long double BatchSourceBytes = 0;
+    long double BatchEncodedBytes = 0;
+
+    // ==== src/encode/wendrow_encode.cpp: starting files ====
+public:
+    void EncodeClick();
+    int StartNextFile();
+    void ResetRunControls();
+    // The encoder program that BladePath names, as the check and the start use it.
+    [[nodiscard]] QString encoderProgram() const;
+
+    TNowEncoding NowEncoding;
+    quint32 BatchStartTick = 0;
+    quint32 BatchLastTick = 0;
+
+private:
+    // Questions and messages; the progress ticks wait while one is open.
+    [[nodiscard]] bool ask(const QString &text, const QString &title,
+                           IPrompter::Icon icon = IPrompter::Icon::Warning);
+    void tell(const QString &text, const QString &title, IPrompter::Icon icon);
+    // Back into the queue after a halt or a stop; the abandoned file's time leaves
+    // the batch clock.
+    void requeueCurrentFile();
+
+    // ==== src/encode/wendrow_progress.cpp: progress and completion ====
+public:
+    void ProgressTick();
+    void CompleteFile();
+    void HaltFile();
+
+private:
+    void runningTick();
+    void endOfBatch();
+    void showElapsed(bool shown);
+    QString m_elapsedText; // the elapsed-time panel's text while it blinks
+    bool m_asking = false; // a question is open: ticks wait for its answer
+
+    // ==== src/encode/wendrow_pause.cpp: pause and stop ====
+public:
+    void PauseClick();
+    void StopClick();
+    void AbortEncoder();
+
+private:
+    struct TotalsCache
+    {
+        quint64 generation = 0;
+        QString driveRoot;
+        QString outputFolder;
+        QStringList mountPoints;
+        int rows = 0;
+        Totals totals;
+    };
+    TotalsCache m_totalsCache;
+};

@@ -1,0 +1,118 @@
+#include "wendrow/wendrow.h"
+
+#include "queue/folderscan.h"
+#include "intake/intakecommand.h"
+#include "seams/fileintake.h"
+#include "seams/singleinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A path the intake service takes for a file: it opens for reading and is not a
+// directory. Everything else is searched as a folder.
+bool opensAsFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    const bool file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return file;
+}
+
+} // namespace
+
+void TWendrow::SingleAlreadyRunning()
+{
+    // The running copy has another working folder, so relative paths would name
+    // other files there, or none.
+    const QString here = QDir::currentPath();
+    QStringList commands;
+    for (const QString &path : std::as_const(m_pathList))
+        commands << intakeCommand(absolutePathFor(path, here));
+    switch (m_seams.single->handOff(commands)) {
+    case ISingleInstance::HandOff::BecameFirst:
+        return;
+    case ISingleInstance::HandOff::Delivered:
+        std::fflush(nullptr);
+        ::_exit(0);
+    case ISingleInstance::HandOff::NoAnswer:
+        std::fputs("wendrow: another copy is running but does not answer; "
+                   "the paths were not handed over\n",
+                   stderr);
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
+    ::_exit(1);
+}
+
+void TWendrow::sendOwnPaths()
+{
+    if (m_pathList.isEmpty() || !m_intake)
+        return;
+    QStringList commands;
+    for (const QString &path : std::as_const(m_pathList))
+        commands << intakeCommand(path);
+    m_intake->postOwnCommands(commands);
+    m_pathList.clear();
+}
+
+void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
+{
+    const std::optional<QString> parsed = intakePathOf(msg);
+    if (!parsed)
+        return;
+    QString path = *parsed;
+    m_addFlags = 0;
+    if (!opensAsFile(path)) {
+        if (!path.endsWith(u'/'))
+            path += u'/';
+        repaint();
+        AddFolder(path);
+        Messages->clear();
+    } else {
+        m_addFlags |= QueueFile(path).flags;
+    }
+    ReportAddResults(m_addFlags);
+}
+
+void TWendrow::wendrowfilesClose()
+{
+    RefreshTotals();
+}
+
+void TWendrow::AddFolder(const QString &folder)
+{
+    // A link back into a folder the scan is already inside would never end.
+    const std::optional<FolderIdentity> id = folderIdentity(folder);
+    if (!id || m_scanChain.contains(*id))
+        return;
+    m_scanChain.insert(*id);
+
+    Messages->setText(folder);
+    Messages->repaint();
+    for (const QString &name : listSubfolders(folder))
+        AddFolder(folder + name + u'/');
+    AddMatching(folder, QStringLiteral("*.wav"));
+    AddMatching(folder, QStringLiteral("*.aif"));
+    AddMatching(folder, QStringLiteral("*.aiff"));
+
+    m_scanChain.remove(*id);
+}
+
+void TWendrow::AddMatching(const QString &folder, const QString &pattern)
+{
+    for (const QString &name : listMatching(folder, pattern))
+        m_addFlags |= QueueFile(folder + name).flags;
+}

@@ -1,0 +1,153 @@
+#include "wendrow/wendrow.h"
+
+#include "widgets/panelstrip.h"
+#include "encode/mp3move.h"
+#include "encode/progresssample.h"
+#include "seams/encoderlauncher.h"
+#include "seams/poweroff.h"
+#include "seams/prompter.h"
+#include "seams/tickcounter.h"
+#include "queue/queuemodel.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+
+void TWendrow::ProgressTick()
+{
+    // A question is open (stop, close): the answer decides what happens next.
+    if (m_asking || !NowEncoding.CurrentFile)
+        return;
+    const IEncoderLauncher::ExitStatus status = m_seams.launcher->exitStatus();
+    switch (status.state) {
+    case IEncoderLauncher::State::Unknown:
+        return;
+    case IEncoderLauncher::State::Running:
+        runningTick();
+        return;
+    case IEncoderLauncher::State::Exited:
+        if (status.code == 0)
+            CompleteFile();
+        else if (status.code == -1)
+            HaltFile();
+        // Any other code: the row keeps its last status until the user stops.
+        return;
+    }
+}
+
+void TWendrow::showElapsed(bool shown)
+{
+    if (shown) {
+        if (!m_elapsedText.isNull())
+            AllBar3->setText(1, m_elapsedText);
+        m_elapsedText = QString();
+    } else if (m_elapsedText.isNull()) {
+        m_elapsedText = AllBar3->text(1);
+        AllBar3->setText(1, QString());
+    }
+}
+
+void TWendrow::runningTick()
+{
+    if (Pause->isChecked()) {
+        showElapsed(!m_elapsedText.isNull());
+        return;
+    }
+    TNowEncoding &now = NowEncoding;
+    TFileData &file = *now.CurrentFile;
+
+    TotalBar->setText(1, DiskFreeText(chosenDriveRoot()).text);
+    now.LastTick = m_seams.ticks->now();
+    BatchLastTick = m_seams.ticks->now();
+
+    TickInput in;
+    in.mp3Size = now.OutputHandle.isOpen() ? now.OutputHandle.size()
+                                           : QFileInfo(now.CurrentOutputPath).size();
+    in.sourceSize = file.SourceSize;
+    in.encodedBytes = file.EncodedBytes;
+    in.bitrate = file.Bitrate;
+    in.channels = file.Channels;
+    in.bitsPerSample = file.BitsPerSample;
+    in.sampleRate = file.SampleRate;
+    in.duration = file.Duration;
+    in.fileElapsedMs = tickDifference(now.LastTick, now.FileStartTick);
+    in.batchElapsedMs = tickDifference(BatchLastTick, BatchStartTick);
+    in.batchEncodedBytes = BatchEncodedBytes;
+    in.batchSourceBytes = BatchSourceBytes;
+    in.estimateMode = EstimateMode;
+    in.rowIndex = file.Position;
+    const TickOutput out = progressSample(in);
+
+    file.EncodedBytes = out.encodedBytes;
+    m_queue->noteRowsEdited(); // the next refresh sums the rows afresh
+    BatchEncodedBytes = out.batchEncodedBytes;
+    AllBar1->setText(0, out.positionText);
+    m_queue->setStatus(now.CurrentItem, out.statusText);
+    m_queue->setPicture(now.CurrentItem, out.picture);
+    AllBar3->setText(1, out.elapsedText);
+    AllBar2->setText(2, out.speedText);
+    AllBar2->setText(0, out.remainingText);
+    Completed->setValue(out.batchPercentRounded);
+    AllBar3->setText(4, out.batchPercentText);
+    if ((AppMinimized == 1 || AppActive == 0) && applicationTitle() != out.title)
+        setApplicationTitle(out.title);
+}
+
+void TWendrow::CompleteFile()
+{
+    TNowEncoding &now = NowEncoding;
+    TFileData &file = *now.CurrentFile;
+    now.LastTick = m_seams.ticks->now();
+    const qint32 seconds = completionSeconds(tickDifference(now.LastTick, now.FileStartTick));
+    file.Seconds = seconds;
+    m_queue->setStatus(now.CurrentItem, completedText(seconds));
+    m_queue->setPicture(now.CurrentItem, PictureFinished);
+    now.OutputHandle.close();
+    Timer->stop();
+    if (file.HasTag)
+        WriteTag(file);
+    file.Done = 1;
+
+    const QString targetPath = targetPathFor(OutputFolder->text(), now.CurrentOutputPath);
+    if (!targetPath.isEmpty())
+        (void)moveMp3(now.CurrentOutputPath, targetPath); // on failure it stays beside the source
+
+    const int next = StartNextFile();
+    if (next == 1)
+        endOfBatch();
+}
+
+void TWendrow::endOfBatch()
+{
+    ResetRunControls();
+    if (ShutDown->isChecked()) {
+        SaveSettings();
+        QString why;
+        if (!m_seams.powerOff->powerOff(&why))
+            tell(u"The computer could not be shut down.\r"_qs + why, u"Error"_qs,
+                 IPrompter::Icon::Error);
+    }
+    if (CloseProg->isChecked())
+        close();
+}
+
+void TWendrow::HaltFile()
+{
+    ResetRunControls();
+    Timer->stop();
+    tell(u"BladeEnc halts!"_qs, u"Error!"_qs, IPrompter::Icon::Error);
+    requeueCurrentFile();
+    NowEncoding.OutputHandle.close();
+}
+
+void TWendrow::requeueCurrentFile()
+{
+    TNowEncoding &now = NowEncoding;
+    now.CurrentFile->Busy = 0;
+    m_queue->setStatus(now.CurrentItem, u"Queued"_qs);
+    m_queue->setPicture(now.CurrentItem, PictureWaiting);
+    BatchStartTick += now.LastTick - now.FileStartTick;
+    QueueChange();
+}

@@ -1,0 +1,193 @@
+#include "wendrow/wendrow.h"
+
+#include "window/snapping.h"
+#include "seams/prompter.h"
+#include "queue/probe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+void TWendrow::FormPaint()
+{
+    if (FirstPaintPending == 1) {
+        FirstPaintPending = 0;
+        LoadJobList();
+    }
+}
+
+void TWendrow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (FirstPaintPending == 1) // after this paint is done, so the window is drawn first
+        QMetaObject::invokeMethod(this, &TWendrow::FormPaint, Qt::QueuedConnection);
+}
+
+bool TWendrow::FormCloseQuery()
+{
+    if (Encode->isEnabled())
+        return true;
+    if (!m_closingOnSignal && !ask(u"Encoding is not completed.\rAre you sure to lose changes?"_qs,
+                                   u"Warning"_qs, IPrompter::Icon::Question)) {
+        Encode->setChecked(true);
+        return false;
+    }
+    AbortEncoder();
+    return true;
+}
+
+void TWendrow::FormClose()
+{
+    SaveSettings();
+}
+
+void TWendrow::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        m_closingOnSignal = false;
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TWendrow::closeOnSignal()
+{
+    m_closingOnSignal = true;
+    close();
+}
+
+void TWendrow::ByeClick()
+{
+    close();
+}
+
+QString TWendrow::messageText() const
+{
+    return Messages->text();
+}
+
+void TWendrow::MessagesClick()
+{
+    Messages->clear();
+}
+
+void TWendrow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // A Wayland client cannot place its window; elsewhere the window manager has
+    // moved it and we pull it onto a nearby edge.
+    if (QGuiApplication::platformName() == u"wayland" || !isVisible() || !screen())
+        return;
+    const QRect frame = frameGeometry();
+    const QPoint snapped = snapToWorkArea(frame, screen()->availableGeometry());
+    if (snapped != frame.topLeft())
+        move(snapped);
+}
+
+void TWendrow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TWendrow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    FilesDropped(event->mimeData()->urls());
+}
+
+void TWendrow::FilesDropped(const QList<QUrl> &urls)
+{
+    quint32 flags = 0;
+    for (const QUrl &url : urls) {
+        // Only local files can be encoded; anything else counts as unsupported.
+        if (url.isLocalFile())
+            flags |= QueueFile(url.toLocalFile()).flags;
+        else
+            flags |= AddUnsupported;
+    }
+    ReportAddResults(flags);
+}
+
+void TWendrow::SpeedBar1DblClick()
+{
+    const QRect frame = frameGeometry();
+    const int bottom = screen() ? screen()->availableGeometry().bottom() + 1 : -1;
+    const bool onBottomEdge = frame.top() + frame.height() == bottom;
+    const int delta = Main->height();
+    const bool hide = Main->isVisible();
+    Main->setVisible(!hide);
+    const int height = this->height() + (hide ? -delta : delta);
+    setFixedHeight(height);
+    if (onBottomEdge)
+        move(frame.left(), frame.top() + (hide ? delta : -delta));
+}
+
+bool TWendrow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Messages && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        MessagesClick();
+        return true;
+    }
+    if (watched == SpeedBar1 && event->type() == QEvent::MouseButtonDblClick) {
+        SpeedBar1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TWendrow::installApplicationHooks()
+{
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &TWendrow::applicationStateChanged);
+}
+
+void TWendrow::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        AppActive = 1;
+        setApplicationTitle(BaseTitle);
+    } else {
+        AppActive = 0;
+    }
+}
+
+void TWendrow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        AppMinimized = 1;
+    } else if (AppMinimized) {
+        AppMinimized = 0;
+        setApplicationTitle(BaseTitle);
+    }
+}
+
+void TWendrow::setApplicationTitle(const QString &title)
+{
+    m_applicationTitle = title;
+    setWindowTitle(title == BaseTitle ? u"Wendrow 2.92"_qs : title);
+}
+
+void TWendrow::restoreRequested(const QByteArray &activationToken)
+{
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}

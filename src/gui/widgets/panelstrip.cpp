@@ -1,0 +1,39 @@
+#include "widgets/panelstrip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+PanelStrip::PanelStrip(const QString &name, const QList<Panel> &panels, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (const Panel &p : panels) {
+        auto *label = new QLabel(p.text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(p.alignment);
+        label->setMargin(1);
+        if (!p.description.isEmpty())
+            label->setAccessibleDescription(p.description);
+        int width = label->fontMetrics().horizontalAdvance(p.text);
+        for (const QString &t : p.widest)
+            width = qMax(width, label->fontMetrics().horizontalAdvance(t));
+        label->setMinimumWidth(width + 2 * (label->frameWidth() + label->margin()) + 6);
+        layout->addWidget(label, p.stretch ? 1 : 0);
+        m_labels << label;
+    }
+}
+
+void PanelStrip::setText(int panel, const QString &text)
+{
+    m_labels.at(panel)->setText(text);
+}
+
+QString PanelStrip::text(int panel) const
+{
+    return m_labels.at(panel)->text();
+}

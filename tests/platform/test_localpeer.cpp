@@ -1,0 +1,607 @@
+#include "seams/fileintake.h"
+#include "linux/intakeframe.h"
+#include "linux/localpeer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <latch>
+#include <memory>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace intakeframe;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using HandOff = ISingleInstance::HandOff;
+
+namespace {
+
+// Everything the window would hear from an intake service, in order.
+class Heard : public QObject
+{
+public:
+    explicit Heard(IFileIntake *intake)
+    {
+        connect(intake, &IFileIntake::executeMacro, this,
+                [this](const QStringList &msg) { events << u"exec "_s + msg.join(u'\n'); });
+        connect(intake, &IFileIntake::restoreRequested, this, [this](const QByteArray &token) {
+            events << u"restore "_s + QString::fromUtf8(token);
+        });
+        connect(intake, &IFileIntake::conversationClosed, this, [this] { events << u"closed"_s; });
+    }
+    QStringList events;
+};
+
+// A second copy on a thread of its own, as another process would run it; the
+// test's event loop serves it meanwhile.
+class SecondCopy
+{
+public:
+    SecondCopy(const QString &folder, const QStringList &commands,
+               std::chrono::milliseconds answerTime = 5s)
+    {
+        m_thread.reset(QThread::create([this, folder, commands, answerTime] {
+            LocalPeer peer(folder, answerTime);
+            if (peer.isFirstCopy()) {
+                wasFirst = true;
+                return;
+            }
+            result = peer.handOff(commands);
+            servesAfterwards = peer.intake() && peer.isListening();
+        }));
+        m_thread->start();
+    }
+    ~SecondCopy() { m_thread->wait(); }
+    [[nodiscard]] bool finished() const { return m_thread->isFinished(); }
+
+    std::atomic<bool> wasFirst{false};
+    std::atomic<HandOff> result{HandOff::NoAnswer};
+    std::atomic<bool> servesAfterwards{false};
+
+private:
+    std::unique_ptr<QThread> m_thread;
+};
+
+QStringList execEvents(const QStringList &commands)
+{
+    QStringList events;
+    for (const QString &c : commands)
+        events << u"exec "_s + c;
+    return events;
+}
+
+// Complete frames at the front of buffer, taken out of it.
+QList<std::pair<Kind, QByteArray>> takeFrames(QByteArray &buffer)
+{
+    QList<std::pair<Kind, QByteArray>> frames;
+    while (buffer.size() >= headerSize) {
+        const Header header = decodeHeader(buffer.constData());
+        if (buffer.size() < headerSize + qsizetype(header.length))
+            break;
+        frames.append({header.kind, buffer.mid(headerSize, header.length)});
+        buffer.remove(0, headerSize + header.length);
+    }
+    return frames;
+}
+
+// A socket file that nobody listens on, as a copy that was killed leaves it.
+bool leaveDeadSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+pid_t deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+} // namespace
+
+class LocalPeerTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_folder;
+
+    [[nodiscard]] bool makeFolder() const
+    {
+        return ::mkdir(QFile::encodeName(m_folder), 0700) == 0;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+        m_folder = m_temp->path() + u"/wendrow"_s;
+    }
+
+    void cleanup()
+    {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("DESKTOP_STARTUP_ID");
+    }
+
+    void firstAndSecondCopy()
+    {
+        auto first = std::make_unique<LocalPeer>(m_folder);
+        QVERIFY(first->isFirstCopy());
+        QVERIFY(first->intake());
+        QVERIFY(first->isListening());
+
+        LocalPeer second(m_folder);
+        QVERIFY(!second.isFirstCopy());
+        QVERIFY(!second.intake());
+        QVERIFY(first->isFirstCopy());
+
+        first.reset();
+        LocalPeer third(m_folder);
+        QVERIFY(third.isFirstCopy());
+    }
+
+    void handOffDeliversInOrder_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QByteArray>("activationToken");
+        QTest::addColumn<QByteArray>("startupId");
+        QTest::addColumn<QString>("token");
+
+        QTest::newRow("two paths, activation token")
+            << QStringList{u"[\"/music/take 1.wav\"]"_s, u"[\"/mūsik/b]2.aiff\"]"_s}
+            << QByteArray("act-1") << QByteArray("startup-1") << u"act-1"_s;
+        QTest::newRow("startup id without activation token")
+            << QStringList{u"[\"/a.wav\"]"_s} << QByteArray() << QByteArray("startup-2")
+            << u"startup-2"_s;
+        QTest::newRow("no paths, no token")
+            << QStringList{} << QByteArray() << QByteArray() << QString();
+    }
+
+    void handOffDeliversInOrder()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QByteArray, activationToken);
+        QFETCH(QByteArray, startupId);
+        QFETCH(QString, token);
+        if (!activationToken.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+        if (!startupId.isEmpty())
+            qputenv("DESKTOP_STARTUP_ID", startupId);
+
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        SecondCopy second(m_folder, commands);
+        QTRY_VERIFY(second.finished());
+        QVERIFY(!second.wasFirst);
+        QCOMPARE(second.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events,
+                     (execEvents(commands) + QStringList{u"restore "_s + token, u"closed"_s}));
+    }
+
+    void ownCommandsWaitForTheEventLoop()
+    {
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        first.intake()->postOwnCommands({u"[\"1.wav\"]"_s, u"[\"2.wav\"]"_s});
+        QVERIFY(heard.events.isEmpty());
+        QTRY_COMPARE(heard.events,
+                     (execEvents({u"[\"1.wav\"]"_s, u"[\"2.wav\"]"_s}) + QStringList{u"closed"_s}));
+    }
+
+    void topicIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("firstFrame");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("our topic") << encode(Kind::Topic, "wendrowfiles") << true;
+        QTest::newRow("other letter case") << encode(Kind::Topic, "WendrowFILES") << true;
+        QTest::newRow("other topic") << encode(Kind::Topic, "wendrowsettings") << false;
+        QTest::newRow("command before the topic") << encode(Kind::Execute, "[\"/a.wav\"]") << false;
+    }
+
+    void topicIsChecked()
+    {
+        QFETCH(QByteArray, firstFrame);
+        QFETCH(bool, accepted);
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        QLocalSocket client;
+        client.connectToServer(first.socketPath());
+        QVERIFY(client.waitForConnected(1000));
+        client.write(firstFrame + encode(Kind::Execute, "[\"/b.wav\"]"));
+
+        if (accepted) {
+            const QByteArray ack = encode(Kind::Ack);
+            QTRY_COMPARE(client.bytesAvailable(), qint64(2 * ack.size()));
+            QCOMPARE(client.readAll(), ack + ack);
+            QCOMPARE(heard.events, QStringList{u"exec [\"/b.wav\"]"_s});
+            client.disconnectFromServer();
+            QTRY_COMPARE(heard.events, (QStringList{u"exec [\"/b.wav\"]"_s, u"closed"_s}));
+        } else {
+            QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+            QCOMPARE(client.readAll(), QByteArray());
+            QCOMPARE(heard.events, QStringList{});
+        }
+    }
+
+    void oversizedFrameDropsOnlyItsClient_data()
+    {
+        QTest::addColumn<quint32>("length");
+        QTest::addColumn<bool>("dropped");
+
+        QTest::newRow("at the limit") << maxPayload << false;
+        QTest::newRow("one byte over") << maxPayload + 1 << true;
+    }
+
+    void oversizedFrameDropsOnlyItsClient()
+    {
+        QFETCH(quint32, length);
+        QFETCH(bool, dropped);
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        QLocalSocket big;
+        big.connectToServer(first.socketPath());
+        QVERIFY(big.waitForConnected(1000));
+        const QByteArray payload(qsizetype(length), 'a');
+        big.write(encode(Kind::Topic, "wendrowfiles") + encode(Kind::Execute, payload));
+
+        if (dropped) {
+            QTRY_COMPARE(big.state(), QLocalSocket::UnconnectedState);
+            QCOMPARE(heard.events, QStringList{u"closed"_s});
+        } else {
+            QTRY_COMPARE(heard.events.size(), 1);
+            QCOMPARE(heard.events.first(), u"exec "_s + QString::fromLatin1(payload));
+            QCOMPARE(big.state(), QLocalSocket::ConnectedState);
+        }
+        heard.events.clear();
+
+        SecondCopy other(m_folder, {u"[\"/c.wav\"]"_s});
+        QTRY_VERIFY(other.finished());
+        QCOMPARE(other.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events,
+                     (QStringList{u"exec [\"/c.wav\"]"_s, u"restore "_s, u"closed"_s}));
+    }
+
+    void otherUserIsRefused()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can connect as another user to this user's socket");
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+        QTest::ignoreMessage(QtWarningMsg, "wendrow: refused a connection to the intake service "
+                                           "from user 65534");
+
+        const QByteArray path = QFile::encodeName(first.socketPath());
+        const QByteArray frames =
+            encode(Kind::Topic, "wendrowfiles") + encode(Kind::Execute, "[\"/a.wav\"]");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20);
+            // Credentials of another user; the file system still sees root, so the
+            // private folder lets this client reach the socket.
+            if (::seteuid(65534) != 0)
+                ::_exit(3);
+            ::setfsuid(0);
+            if (::setfsuid(uid_t(-1)) != 0)
+                ::_exit(3);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(4);
+            if (::write(fd, frames.constData(), size_t(frames.size())) != frames.size())
+                ::_exit(4);
+            char byte = 0;
+            const ssize_t got = ::read(fd, &byte, 1);
+            // 0: closed without an answer
+            ::_exit(got == 0 || (got < 0 && errno == ECONNRESET) ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        bool reaped = false;
+        const auto childEnded = [&] {
+            reaped = reaped || ::waitpid(child, &status, WNOHANG) == child;
+            return reaped;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(childEnded(), 10000);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3)
+            QSKIP("cannot take another user's credentials here");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(heard.events, QStringList{});
+    }
+
+    void staleLockOfDeadCopy()
+    {
+        QVERIFY(makeFolder());
+        QFile lock(m_folder + u"/wendrow.lock"_s);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(deadPid()) + "\nwendrow\n" +
+                   QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.close();
+        QVERIFY(leaveDeadSocket(m_folder + u"/wendrow.sock"_s));
+
+        LocalPeer first(m_folder);
+        QVERIFY(first.isFirstCopy());
+        QVERIFY(first.isListening());
+        Heard heard(first.intake());
+        SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s});
+        QTRY_VERIFY(second.finished());
+        QCOMPARE(second.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events,
+                     (QStringList{u"exec [\"/a.wav\"]"_s, u"restore "_s, u"closed"_s}));
+    }
+
+    void noAnswerWhileLockHeld_data()
+    {
+        QTest::addColumn<bool>("deadSocket");
+        QTest::newRow("no socket") << false;
+        QTest::newRow("socket nobody listens on") << true;
+    }
+
+    void noAnswerWhileLockHeld()
+    {
+        QFETCH(bool, deadSocket);
+        QVERIFY(makeFolder());
+        QLockFile held(m_folder + u"/wendrow.lock"_s);
+        held.setStaleLockTime(0);
+        QVERIFY(held.tryLock(0));
+        if (deadSocket)
+            QVERIFY(leaveDeadSocket(m_folder + u"/wendrow.sock"_s));
+
+        LocalPeer second(m_folder, 300ms);
+        QVERIFY(!second.isFirstCopy());
+        QCOMPARE(second.handOff({u"[\"/a.wav\"]"_s}), HandOff::NoAnswer);
+        QVERIFY(!second.intake());
+    }
+
+    void becomesFirstWhenLockFree()
+    {
+        auto first = std::make_unique<LocalPeer>(m_folder);
+        QVERIFY(first->isFirstCopy());
+        LocalPeer second(m_folder, 300ms);
+        QVERIFY(!second.isFirstCopy());
+        first.reset();
+
+        QCOMPARE(second.handOff({u"[\"/a.wav\"]"_s}), HandOff::BecameFirst);
+        QVERIFY(second.intake());
+        QVERIFY(second.isListening());
+
+        Heard heard(second.intake());
+        SecondCopy third(m_folder, {u"[\"/b.wav\"]"_s});
+        QTRY_VERIFY(third.finished());
+        QCOMPARE(third.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events,
+                     (QStringList{u"exec [\"/b.wav\"]"_s, u"restore "_s, u"closed"_s}));
+    }
+
+    void becomesFirstWhenFirstEndsMidway()
+    {
+        // A first copy that carries out one command and then ends.
+        QVERIFY(makeFolder());
+        QLockFile lock(m_folder + u"/wendrow.lock"_s);
+        lock.setStaleLockTime(0);
+        QVERIFY(lock.tryLock(0));
+        QLocalServer server;
+        QVERIFY(server.listen(m_folder + u"/wendrow.sock"_s));
+        QByteArray buffer;
+        QStringList carriedOut;
+        QLocalSocket *peer = nullptr;
+        connect(&server, &QLocalServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            connect(peer, &QLocalSocket::readyRead, this, [&] {
+                buffer += peer->readAll();
+                for (const auto &[kind, payload] : takeFrames(buffer)) {
+                    if (kind == Kind::Execute && !carriedOut.isEmpty()) {
+                        peer->abort();
+                        server.close();
+                        lock.unlock();
+                        return;
+                    }
+                    if (kind == Kind::Execute)
+                        carriedOut << QString::fromUtf8(payload);
+                    peer->write(encode(Kind::Ack));
+                }
+            });
+        });
+
+        SecondCopy second(m_folder, {u"1"_s, u"2"_s, u"3"_s}, 2s);
+        QTRY_VERIFY(second.finished());
+        QCOMPARE(carriedOut, QStringList{u"1"_s});
+        QCOMPARE(second.result, HandOff::BecameFirst);
+        QVERIFY(second.servesAfterwards);
+    }
+
+    void severalCopiesAtOnce()
+    {
+        // No copy runs yet; all start together, one ends up first and the others
+        // hand it their commands, while its commands are slow and run event loops.
+        constexpr int copies = 6;
+        std::latch start(copies);
+        std::atomic<bool> stop{false};
+        std::atomic<int> firsts{0};
+        std::atomic<int> deliveredCount{0};
+        std::atomic<int> depth{0};
+        std::atomic<int> deepest{0};
+        QMutex mutex;
+        QStringList received;
+
+        auto commandsOf = [](int copy) {
+            QStringList commands;
+            for (int k = 0; k < 4; ++k)
+                commands << u"[\"/c%1/%2.wav\"]"_s.arg(copy).arg(k);
+            return commands;
+        };
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < copies; ++i) {
+            threads.emplace_back(QThread::create([&, i] {
+                LocalPeer peer(m_folder, 5s);
+                start.arrive_and_wait();
+                if (!peer.isFirstCopy()) {
+                    if (peer.handOff(commandsOf(i)) == HandOff::Delivered)
+                        ++deliveredCount;
+                    return;
+                }
+                ++firsts;
+                QObject window;
+                connect(peer.intake(), &IFileIntake::executeMacro, &window,
+                        [&](const QStringList &msg) {
+                            deepest = std::max(deepest.load(), ++depth);
+                            {
+                                QMutexLocker locker(&mutex);
+                                received << msg.join(u'\n');
+                            }
+                            QThread::msleep(5);
+                            QCoreApplication::processEvents();
+                            --depth;
+                        });
+                peer.intake()->postOwnCommands(commandsOf(i));
+                QEventLoop loop;
+                QTimer poll;
+                connect(&poll, &QTimer::timeout, &loop, [&] {
+                    if (stop)
+                        loop.quit();
+                });
+                poll.start(10);
+                loop.exec();
+            }));
+            threads.back()->start();
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(deliveredCount.load(), copies - 1, 20000);
+        auto receivedCount = [&] {
+            QMutexLocker locker(&mutex);
+            return received.size();
+        };
+        QTRY_COMPARE(receivedCount(), qsizetype(copies * 4));
+        stop = true;
+        for (auto &t : threads)
+            QVERIFY(t->wait(5000));
+
+        QCOMPARE(firsts.load(), 1);
+        QCOMPARE(deepest.load(), 1);
+        QCOMPARE(received.size(), copies * 4);
+        for (int i = 0; i < copies; ++i) {
+            const QString prefix = u"[\"/c%1/"_s.arg(i);
+            QStringList ofCopy;
+            for (const QString &r : std::as_const(received))
+                if (r.startsWith(prefix))
+                    ofCopy << r;
+            QCOMPARE(ofCopy, commandsOf(i));
+        }
+    }
+
+    void runtimeFolderIsPrivate()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_temp->path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", saved); });
+
+        LocalPeer first;
+        QVERIFY(first.isFirstCopy());
+        QVERIFY(first.isListening());
+        QCOMPARE(first.socketPath(), m_folder + u"/wendrow.sock"_s);
+
+        struct stat st
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(m_folder).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::lstat(QFile::encodeName(first.socketPath()).constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+    }
+
+    void refusedFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("mode 0755") << u"0755"_s;
+        QTest::newRow("mode 0711") << u"0711"_s;
+        QTest::newRow("a file") << u"file"_s;
+        QTest::newRow("a symbolic link") << u"link"_s;
+        QTest::newRow("another user's") << u"foreign"_s;
+    }
+
+    void refusedFolder()
+    {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(m_folder);
+        const QString inside = kind == u"link" ? m_temp->path() + u"/target"_s : m_folder;
+        if (kind == u"file") {
+            QFile file(m_folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == u"link") {
+            QVERIFY(::mkdir(QFile::encodeName(inside).constData(), 0700) == 0);
+            QVERIFY(::symlink(QFile::encodeName(inside).constData(), path.constData()) == 0);
+        } else {
+            QVERIFY(makeFolder());
+            if (kind == u"foreign") {
+                if (::geteuid() != 0)
+                    QSKIP("only root can give a folder to another user");
+                QVERIFY(::chown(path.constData(), 65534, 65534) == 0);
+            } else {
+                QVERIFY(::chmod(path.constData(), mode_t(kind.toUInt(nullptr, 8))) == 0);
+            }
+        }
+
+        LocalPeer alone(m_folder);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"runs alone"_s));
+        QVERIFY(alone.isFirstCopy());
+        QVERIFY(!alone.isListening());
+        QVERIFY(!QFileInfo::exists(inside + u"/wendrow.lock"_s));
+        QVERIFY(!QFileInfo::exists(inside + u"/wendrow.sock"_s));
+
+        // It still carries out its own commands.
+        QVERIFY(alone.intake());
+        Heard heard(alone.intake());
+        alone.intake()->postOwnCommands({u"[\"/a.wav\"]"_s});
+        QTRY_COMPARE(heard.events, (QStringList{u"exec [\"/a.wav\"]"_s, u"closed"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(LocalPeerTest)
+#include "test_localpeer.moc"
