@@ -4,11 +4,11 @@
 //
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
-#include "wendrow/wendrow.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/offscreen.h"
 #include "support/realencoderseams.h"
+#include "wendrow/wendrow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +23,8 @@
 
 #include <cmath>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,9 +45,9 @@ double shellLoop(const QString &encoder, const QString &folder)
     shell.setWorkingDirectory(folder);
     QElapsedTimer clock;
     clock.start();
-    shell.start(u"/bin/sh"_qs,
-                {u"-c"_qs,
-                 u"for f in *.wav; do \"$0\" -QUIT -128 -PRIO=Lower \"$f\" || exit 1; done"_qs,
+    shell.start(u"/bin/sh"_s,
+                {u"-c"_s,
+                 u"for f in *.wav; do \"$0\" -QUIT -128 -PRIO=Lower \"$f\" || exit 1; done"_s,
                  encoder});
     if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
         std::abort();
@@ -71,7 +73,7 @@ double windowBatch(const QString &encoder, const QStringList &paths)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = clock.nsecsElapsed() / 1e9;
     for (int i = 0; i < window.queueModel()->count(); ++i)
-        if (!window.queueModel()->row(i)->status.startsWith(u"Completed in "_qs))
+        if (!window.queueModel()->row(i)->status.startsWith(u"Completed in "_s))
             std::abort();
     if (!real.prompter.asked.isEmpty())
         std::abort();
@@ -84,9 +86,9 @@ int main(int argc, char **argv)
 {
     useQuietOffscreenPlatform();
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"Wendrow"_qs);
+    QCoreApplication::setApplicationName(u"Wendrow"_s);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const QString encoder = QCoreApplication::applicationDirPath() + u"/../bin/bladeenc"_qs;
+    const QString encoder = QCoreApplication::applicationDirPath() + u"/../bin/bladeenc"_s;
     if (!QFileInfo(encoder).isExecutable()) {
         std::fprintf(stderr, "bench_batch: %s is missing; build bladeenc first\n",
                      qPrintable(encoder));
@@ -95,7 +97,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QStringList paths;
     for (int i = 0; i < Files; ++i) {
-        paths << dir.filePath(QStringLiteral("track %1.wav").arg(i, 2, 10, QLatin1Char('0')));
+        paths << dir.filePath(u"track %1.wav"_s.arg(i, 2, 10, QLatin1Char('0')));
         writeWave(paths.last(), i);
     }
 

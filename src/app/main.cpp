@@ -1,12 +1,12 @@
 #include "intake/intakecommand.h"
-#include "qtdialogs/messageboxprompter.h"
-#include "unixsignals.h"
-#include "wendrow/wendrow.h"
 #include "linux/localpeer.h"
 #include "linux/logindpoweroff.h"
 #include "linux/monotonicticks.h"
+#include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
-#include "space/space.h"
+#include "qtdialogs/messageboxprompter.h"
+#include "unixsignals.h"
+#include "wendrow/wendrow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -60,9 +62,9 @@ int main(int argc, char **argv)
         return *code;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Wendrow"));
-    QApplication::setApplicationVersion(QStringLiteral(WENDROW_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("wendrow"));
+    QApplication::setApplicationName(u"Wendrow"_s);
+    QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
+    QApplication::setDesktopFileName(u"wendrow"_s);
 
     QStringList pathList;
     bool optionsEnded = false;
@@ -86,10 +88,12 @@ int main(int argc, char **argv)
     seams.launcher = &launcher;
     seams.ticks = &ticks;
     seams.powerOff = &powerOff;
+    MountVolumes volumes;
+    seams.volumes = &volumes;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     // The folder dialog fills the drives menu when it is created, after the window.
-    window.fillDrivesMenu(localMountPoints());
+    window.fillDrivesMenu(volumes.localDisks());
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &window,
                      &TWendrow::closeOnSignal);

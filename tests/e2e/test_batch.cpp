@@ -1,10 +1,10 @@
 // A whole batch through the window with the real encoder process and clock: three
 // files with different attributes, each MP3 decoded and its frame headers read.
 
-#include "wendrow/wendrow.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/realencoderseams.h"
+#include "wendrow/wendrow.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -15,6 +15,8 @@
 #include <QtEndian>
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,12 +48,12 @@ class BatchTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
+    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_s); }
 
     void threeFilesInOneBatch()
     {
         QTemporaryDir dir;
-        const QString out = dir.filePath(u"out"_qs);
+        const QString out = dir.filePath(u"out"_s);
         QVERIFY(QDir().mkpath(out));
         struct Case
         {
@@ -60,14 +62,14 @@ private Q_SLOTS:
             bool mono, crc, privateBit, copyright, original, copy;
         };
         const Case cases[] = {
-            {u"one.wav"_qs, 44100, 2, 128, false, true, false, false, true, false},
-            {u"-two.wav"_qs, 48000, 2, 320, true, false, true, true, false, true},
-            {u"three [Live].wav"_qs, 32000, 1, 64, false, true, false, true, false, false},
+            {u"one.wav"_s, 44100, 2, 128, false, true, false, false, true, false},
+            {u"-two.wav"_s, 48000, 2, 320, true, false, true, true, false, true},
+            {u"three [Live].wav"_s, 32000, 1, 64, false, true, false, true, false, false},
         };
 
         RealEncoderSeams real;
         TWendrow window(real.seams(), {});
-        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_qs);
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
         window.OutputFolder->setText(out);
         window.show();
 
@@ -97,7 +99,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             const Case &c = cases[i];
             const QueueRow *row = window.queueModel()->row(i);
-            QVERIFY2(QRegularExpression(u"^Completed in \\d\\d:\\d\\d:\\d\\d$"_qs)
+            QVERIFY2(QRegularExpression(u"^Completed in \\d\\d:\\d\\d:\\d\\d$"_s)
                          .match(row->status)
                          .hasMatch(),
                      qPrintable(row->status));
@@ -116,12 +118,12 @@ private Q_SLOTS:
             QCOMPARE(h.original, !c.copy);
 
             QProcess decoder;
-            decoder.start(u"mpg123"_qs, {u"-q"_qs, u"-w"_qs, dir.filePath(u"decoded.wav"_qs), mp3});
+            decoder.start(u"mpg123"_s, {u"-q"_s, u"-w"_s, dir.filePath(u"decoded.wav"_s), mp3});
             QVERIFY(decoder.waitForFinished(30000));
             QCOMPARE(decoder.exitCode(), 0);
             QVERIFY(decoder.readAllStandardError().isEmpty());
             // 1.5 s of audio, give or take the encoder's delay and one frame.
-            const qint64 decodedFrames = (QFileInfo(dir.filePath(u"decoded.wav"_qs)).size() - 44) /
+            const qint64 decodedFrames = (QFileInfo(dir.filePath(u"decoded.wav"_s)).size() - 44) /
                                          (2 * (c.mono || c.channels == 1 ? 1 : 2));
             QVERIFY2(std::abs(decodedFrames - qint64(c.rate * 1.5)) <= 1152 * 2 + 576,
                      qPrintable(QString::number(decodedFrames)));

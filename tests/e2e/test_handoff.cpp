@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+using namespace Qt::StringLiterals;
+
 using namespace fixtures;
 
 class HandOffTest : public QObject
@@ -19,16 +21,16 @@ class HandOffTest : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_runtime;
 
-    static QString wendrow() { return qEnvironmentVariable("WENDROW_BIN_DIR") + u"/wendrow"_qs; }
+    static QString wendrow() { return qEnvironmentVariable("WENDROW_BIN_DIR") + u"/wendrow"_s; }
 
     std::unique_ptr<QProcess> start(const QStringList &args, const QString &workingFolder)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-        env.insert(u"XDG_RUNTIME_DIR"_qs, m_runtime);
-        env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
-        env.insert(u"QT_LOGGING_RULES"_qs, u"wendrow.queue.debug=true"_qs);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
+        env.insert(u"XDG_CONFIG_HOME"_s, m_dir->filePath(u"config"_s));
+        env.insert(u"QT_LOGGING_RULES"_s, u"wendrow.queue.debug=true"_s);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(workingFolder);
         p->start(wendrow(), args);
@@ -47,7 +49,7 @@ class HandOffTest : public QObject
         return paths;
     }
 
-    bool serving() const { return QFile::exists(m_runtime + u"/wendrow/wendrow.sock"_qs); }
+    bool serving() const { return QFile::exists(m_runtime + u"/wendrow/wendrow.sock"_s); }
 
     static int endBySignal(QProcess &p)
     {
@@ -61,7 +63,7 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_runtime = m_dir->filePath(u"runtime"_qs);
+        m_runtime = m_dir->filePath(u"runtime"_s);
         QVERIFY(QDir().mkpath(m_runtime));
         QVERIFY(QFile::setPermissions(m_runtime,
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -69,19 +71,19 @@ private Q_SLOTS:
 
     void secondCopyHandsOverFromAnotherFolder()
     {
-        const QDir music(m_dir->filePath(u"music"_qs));
-        const QDir elsewhere(m_dir->filePath(u"elsewhere"_qs));
+        const QDir music(m_dir->filePath(u"music"_s));
+        const QDir elsewhere(m_dir->filePath(u"elsewhere"_s));
         QVERIFY(QDir().mkpath(elsewhere.path()));
-        write(music, u"b.wav"_qs, wave(1000));
-        write(music, u"a.wav"_qs, wave(1000));
-        write(music, u"Track [Live].aiff"_qs, aiff());
-        write(elsewhere, u"a.wav"_qs, wave(1000)); // what the relative path would name there
+        write(music, u"b.wav"_s, wave(1000));
+        write(music, u"a.wav"_s, wave(1000));
+        write(music, u"Track [Live].aiff"_s, aiff());
+        write(elsewhere, u"a.wav"_s, wave(1000)); // what the relative path would name there
 
         auto first = start({}, elsewhere.path());
         QVERIFY(first->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(serving(), 10000);
 
-        auto second = start({u"b.wav"_qs, u"./a.wav"_qs, u"Track [Live].aiff"_qs}, music.path());
+        auto second = start({u"b.wav"_s, u"./a.wav"_s, u"Track [Live].aiff"_s}, music.path());
         QVERIFY(second->waitForFinished(15000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
@@ -89,7 +91,7 @@ private Q_SLOTS:
         QByteArray trace;
         QTRY_COMPARE_WITH_TIMEOUT(
             (trace += first->readAllStandardError(), queued(trace)),
-            (QStringList{m + u"b.wav"_qs, m + u"a.wav"_qs, m + u"Track [Live].aiff"_qs}), 10000);
+            (QStringList{m + u"b.wav"_s, m + u"a.wav"_s, m + u"Track [Live].aiff"_s}), 10000);
 
         // A copy without paths only brings the first forward, and ends too.
         auto third = start({}, music.path());
@@ -102,13 +104,13 @@ private Q_SLOTS:
     // path arrives there exactly once.
     void manyCopiesAtOnce()
     {
-        const QDir music(m_dir->filePath(u"music"_qs));
+        const QDir music(m_dir->filePath(u"music"_s));
         QStringList all;
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int c = 0; c < 6; ++c) {
             QStringList paths;
             for (int f = 0; f < 3; ++f)
-                paths << write(music, QStringLiteral("c%1-%2.wav").arg(c).arg(f), wave(1000));
+                paths << write(music, u"c%1-%2.wav"_s.arg(c).arg(f), wave(1000));
             all << paths;
             copies.push_back(start(paths, music.path()));
         }
@@ -140,15 +142,15 @@ private Q_SLOTS:
 
     void helpAndVersion()
     {
-        auto help = start({u"--help"_qs}, m_dir->path());
+        auto help = start({u"--help"_s}, m_dir->path());
         QVERIFY(help->waitForFinished(10000));
         QCOMPARE(help->exitCode(), 0);
         QVERIFY(help->readAllStandardOutput().startsWith("Usage: wendrow"));
-        auto version = start({u"--version"_qs}, m_dir->path());
+        auto version = start({u"--version"_s}, m_dir->path());
         QVERIFY(version->waitForFinished(10000));
         QCOMPARE(version->exitCode(), 0);
         QCOMPARE(version->readAllStandardOutput(), QByteArray("Wendrow 2.92\n"));
-        auto bad = start({u"--bogus"_qs}, m_dir->path());
+        auto bad = start({u"--bogus"_s}, m_dir->path());
         QVERIFY(bad->waitForFinished(10000));
         QCOMPARE(bad->exitCode(), 2);
         QVERIFY(!serving());

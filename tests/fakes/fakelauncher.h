@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 // An encoder that never runs: tests read what was asked of it, decide how a start
 // goes, and end the "process" with a code of their choice.
 class FakeLauncher : public IEncoderLauncher
@@ -18,7 +20,7 @@ public:
 
     bool start(const QString &program, const QStringList &arguments) override
     {
-        calls << QStringLiteral("start");
+        calls << u"start"_s;
         starts << Start{program, arguments};
         if (startSucceeds)
             status = {State::Running, 0};
@@ -32,12 +34,12 @@ public:
     // As the real one: a killed encoder reads as given up, and no exited() follows.
     void terminate() override
     {
-        calls << QStringLiteral("terminate");
+        calls << u"terminate"_s;
         if (status.state == State::Running)
             status = {State::Exited, -1};
     }
-    void suspend() override { calls << QStringLiteral("suspend"); }
-    void resume() override { calls << QStringLiteral("resume"); }
+    void suspend() override { calls << u"suspend"_s; }
+    void resume() override { calls << u"resume"_s; }
 
     // The encoder ends with code, and says so.
     void finish(qint32 code)

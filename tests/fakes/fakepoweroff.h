@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // Answers as told and counts the requests; onCall lets a test look at the world
 // at the moment of the request (were the settings saved first?).
 class FakePowerOff : public IPowerOff
@@ -20,7 +22,7 @@ public:
     }
 
     bool allow = true;
-    QString refusal = QStringLiteral("Powering off is not available on this system.");
+    QString refusal = u"Powering off is not available on this system."_s;
     int calls = 0;
     std::function<void()> onCall;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "wendrow/wendrow.h"
 #include "fakelauncher.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesingleinstance.h"
 #include "faketicks.h"
+#include "fakevolumes.h"
+#include "wendrow/wendrow.h"
 
 // Every seam of the window, faked, and the window built on them.
 struct FakeSeams
@@ -15,6 +16,7 @@ struct FakeSeams
     FakeLauncher launcher;
     FakeTicks ticks{1000};
     FakePowerOff powerOff;
+    FakeVolumes volumes;
 
     WendrowSeams seams()
     {
@@ -24,6 +26,7 @@ struct FakeSeams
         s.launcher = &launcher;
         s.ticks = &ticks;
         s.powerOff = &powerOff;
+        s.volumes = &volumes;
         return s;
     }
 };

@@ -1,8 +1,8 @@
-#include "widgets/panelstrip.h"
-#include "wendrow/wendrow.h"
-#include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "wendrow/wendrow.h"
+#include "widgets/panelstrip.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,33 +13,20 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace fixtures;
 using Answer = IPrompter::Answer;
 
-class EncodeTest : public QObject
+class EncodeTest : public QObject, public WindowFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<FakeSeams> m_fakes;
-    std::unique_ptr<TWendrow> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    TWendrow &w() { return *m_window; }
-    FakeSeams &f() { return *m_fakes; }
-    QueueRow *row(int i) { return w().queueModel()->row(i); }
 
     QString queue(const QString &name, qint64 size = 1411244)
     {
         const QString path = write(QDir(m_dir->path()), name, wave(size));
         w().ReportAddResults(w().QueueFile(path).flags);
         return path;
-    }
-    QStringList questions() const
-    {
-        QStringList texts;
-        for (const FakePrompter::Question &q : m_fakes->prompter.asked)
-            texts << q.text;
-        return texts;
     }
     // The encoder writes its MP3 as it goes.
     void grow(qint64 bytes)
@@ -66,31 +53,25 @@ class EncodeTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
+    void initTestCase() { setUpApplication(); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        setUpWindow();
         // The encoder only has to exist; the fake launcher runs it.
-        const QString encoder = write(QDir(m_dir->path()), u"bin/bladeenc"_qs, "#!/bin/sh\n");
+        const QString encoder = write(QDir(m_dir->path()), u"bin/bladeenc"_s, "#!/bin/sh\n");
         QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         w().BladePath->setText(encoder);
         w().OffSpace->setChecked(true); // the space checks have tests of their own
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fakes.reset();
-    }
+    void cleanup() { tearDownWindow(); }
 
     void nothingToDo()
     {
-        queue(u"a.wav"_qs);
-        w().queueModel()->setStatus(row(0), u"Completed in 00:00:01"_qs);
+        queue(u"a.wav"_s);
+        w().queueModel()->setStatus(row(0), u"Completed in 00:00:01"_s);
         w().Encode->click();
-        QCOMPARE(questions(), QStringList{u"Nothing to do!"_qs});
-        QCOMPARE(f().prompter.asked.first().title, u"Warning"_qs);
+        QCOMPARE(questions(), QStringList{u"Nothing to do!"_s});
+        QCOMPARE(f().prompter.asked.first().title, u"Warning"_s);
         QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Warning);
         QVERIFY(idle());
         QVERIFY(f().launcher.starts.isEmpty());
@@ -98,10 +79,10 @@ private Q_SLOTS:
 
     void picksTheFirstQueuedRowAndRunsIt()
     {
-        queue(u"done.wav"_qs);
-        const QString path = queue(u"Take 1.wav"_qs);
-        queue(u"later.wav"_qs);
-        w().queueModel()->setStatus(row(0), u"Skipped"_qs);
+        queue(u"done.wav"_s);
+        const QString path = queue(u"Take 1.wav"_s);
+        queue(u"later.wav"_s);
+        w().queueModel()->setStatus(row(0), u"Skipped"_s);
         row(1)->data.Checksums = true;
         row(1)->data.OriginalBit = true;
         w().queueModel()->setCut(row(1), true);
@@ -110,72 +91,72 @@ private Q_SLOTS:
         QCOMPARE(f().launcher.starts.size(), 1);
         QCOMPARE(f().launcher.starts.first().program, w().BladePath->text());
         QCOMPARE(f().launcher.starts.first().arguments,
-                 (QStringList{u"-QUIT"_qs, u"-CRC"_qs, u"-ORIGINAL"_qs, u"-128"_qs,
-                              u"-PRIO=Lower"_qs, path}));
-        QCOMPARE(row(1)->status, u"Preparing..."_qs);
+                 (QStringList{u"-QUIT"_s, u"-CRC"_s, u"-ORIGINAL"_s, u"-128"_s, u"-PRIO=Lower"_s,
+                              path}));
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
         QVERIFY(!row(1)->cut);
         QCOMPARE(row(1)->data.Busy, quint8(1));
-        QCOMPARE(w().NowEncoding.CurrentOutputPath, m_dir->filePath(u"Take 1.mp3"_qs));
+        QCOMPARE(w().NowEncoding.CurrentOutputPath, m_dir->filePath(u"Take 1.mp3"_s));
         QVERIFY(QFile::exists(w().NowEncoding.CurrentOutputPath));
         QCOMPARE(QFileInfo(w().NowEncoding.CurrentOutputPath).size(), 0);
-        QCOMPARE(row(2)->status, u"Queued"_qs);
+        QCOMPARE(row(2)->status, u"Queued"_s);
     }
 
     // 44100 Hz 16-bit stereo at 128 kbit/s: 160,000 bytes of MP3 stand for
     // 1,764,000 source bytes, half of a 3,528,000-byte file.
     void runningTick()
     {
-        queue(u"a.wav"_qs, 3528000);
+        queue(u"a.wav"_s, 3528000);
         w().AppActive = 1;
         w().Encode->click();
         grow(160000);
         tick(5000);
         const TFileData &d = row(0)->data;
         QCOMPARE(d.EncodedBytes, qint64(1764000));
-        QCOMPARE(row(0)->status, u"50% completed"_qs);
+        QCOMPARE(row(0)->status, u"50% completed"_s);
         QCOMPARE(row(0)->picture, int(PictureEncoding2));
-        QCOMPARE(w().AllBar1->text(0), u"001"_qs);
-        QCOMPARE(w().AllBar3->text(1), u"00:00:05"_qs);
-        QCOMPARE(w().AllBar3->text(4), u"50%"_qs);
+        QCOMPARE(w().AllBar1->text(0), u"001"_s);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:05"_s);
+        QCOMPARE(w().AllBar3->text(4), u"50%"_s);
         QCOMPARE(w().Completed->value(), 50);
         // 5 s spent for half: 5 s to go; 8 s of play time left in 5 s.
-        QCOMPARE(w().AllBar2->text(0), u"00:00:05"_qs);
-        QCOMPARE(w().AllBar2->text(2), u"1.60x"_qs);
+        QCOMPARE(w().AllBar2->text(0), u"00:00:05"_s);
+        QCOMPARE(w().AllBar2->text(2), u"1.60x"_s);
         QCOMPARE(w().BatchEncodedBytes, 1764000.0L);
         // Active and not minimized: the title stays.
         w().AppActive = 1;
         tick(1000);
-        QCOMPARE(w().windowTitle(), u"Wendrow 2.92"_qs);
+        QCOMPARE(w().windowTitle(), u"Wendrow 2.92"_s);
         w().AppActive = 0;
         tick(1000);
-        QCOMPARE(w().windowTitle(), u"50% -=- Wendrow"_qs);
+        QCOMPARE(w().windowTitle(), u"50% -=- Wendrow"_s);
         // A file dropped meanwhile: the totals still hold what was encoded.
-        queue(u"b.wav"_qs, 3528000);
+        queue(u"b.wav"_s, 3528000);
         QCOMPARE(w().BatchEncodedBytes, 1764000.0L);
         QCOMPARE(w().BatchSourceBytes, 2 * 3528000.0L);
     }
 
     void completesAndRunsTheNext()
     {
-        queue(u"a.wav"_qs);
-        queue(u"b.wav"_qs);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
         w().Encode->click();
         f().ticks.advance(2500);
         f().launcher.finish(0);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
-        QCOMPARE(row(0)->status, u"Completed in 00:00:02"_qs);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:02"_s);
         QCOMPARE(row(0)->picture, int(PictureFinished));
         QCOMPARE(row(0)->data.Done, quint8(1));
         QCOMPARE(row(0)->data.Busy, quint8(1));
         QCOMPARE(row(0)->data.Seconds, 2);
-        QCOMPARE(row(1)->status, u"Preparing..."_qs);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
         QCOMPARE(f().launcher.starts.size(), 2);
         QVERIFY(running());
 
         f().ticks.advance(3600);
         f().launcher.finish(0);
         QCoreApplication::processEvents();
-        QCOMPARE(row(1)->status, u"Completed in 00:00:04"_qs);
+        QCOMPARE(row(1)->status, u"Completed in 00:00:04"_s);
         QVERIFY(idle());
         QVERIFY(f().prompter.asked.isEmpty());
         QCOMPARE(f().powerOff.calls, 0);
@@ -183,7 +164,7 @@ private Q_SLOTS:
 
     void exitCodes()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().Encode->click();
         grow(16000);
         tick(1000);
@@ -199,9 +180,9 @@ private Q_SLOTS:
         f().launcher.status = {IEncoderLauncher::State::Exited, -1};
         const quint32 batchStart = w().BatchStartTick;
         tick(1000);
-        QCOMPARE(questions(), QStringList{u"BladeEnc halts!"_qs});
-        QCOMPARE(f().prompter.asked.first().title, u"Error!"_qs);
-        QCOMPARE(row(0)->status, u"Queued"_qs);
+        QCOMPARE(questions(), QStringList{u"BladeEnc halts!"_s});
+        QCOMPARE(f().prompter.asked.first().title, u"Error!"_s);
+        QCOMPARE(row(0)->status, u"Queued"_s);
         QCOMPARE(row(0)->picture, int(PictureWaiting));
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QVERIFY(idle());
@@ -212,38 +193,38 @@ private Q_SLOTS:
 
     void encoderAndSourceChecks()
     {
-        const QString path = queue(u"a.wav"_qs);
-        w().BladePath->setText(m_dir->filePath(u"missing/bladeenc"_qs));
+        const QString path = queue(u"a.wav"_s);
+        w().BladePath->setText(m_dir->filePath(u"missing/bladeenc"_s));
         w().Encode->click();
-        QCOMPARE(questions(), QStringList{u"BladeEnc not found. Check his path!"_qs});
-        QCOMPARE(row(0)->status, u"Queued"_qs);
+        QCOMPARE(questions(), QStringList{u"BladeEnc not found. Check his path!"_s});
+        QCOMPARE(row(0)->status, u"Queued"_s);
         QVERIFY(idle());
 
-        w().BladePath->setText(m_dir->filePath(u"bin/bladeenc"_qs));
+        w().BladePath->setText(m_dir->filePath(u"bin/bladeenc"_s));
         QVERIFY(QFile::remove(path));
         w().Encode->click();
         QCOMPARE(questions().last(),
                  u"Input file not found.\r\rHandle for this situation\ris still not "
-                 u"completed.\rRemove this file from queue."_qs);
-        QCOMPARE(row(0)->status, u"Queued"_qs);
+                 u"completed.\rRemove this file from queue."_s);
+        QCOMPARE(row(0)->status, u"Queued"_s);
         QVERIFY(idle());
         QVERIFY(f().launcher.starts.isEmpty());
     }
 
     void failedStart()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         f().launcher.startSucceeds = false;
         w().Encode->click();
-        QCOMPARE(questions(), QStringList{u"Fatal error!"_qs});
-        QCOMPARE(row(0)->status, u"Queued"_qs);
+        QCOMPARE(questions(), QStringList{u"Fatal error!"_s});
+        QCOMPARE(row(0)->status, u"Queued"_s);
         QVERIFY(idle());
-        QVERIFY(QFile::exists(m_dir->filePath(u"a.mp3"_qs)));
+        QVERIFY(QFile::exists(m_dir->filePath(u"a.mp3"_s)));
         // The empty MP3 it left makes the next try ask.
         f().launcher.startSucceeds = true;
         f().prompter.answers = {Answer::Yes};
         w().Encode->click();
-        QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_qs);
+        QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_s);
         QVERIFY(running());
     }
 
@@ -256,31 +237,31 @@ private Q_SLOTS:
     void overwriteQuestion()
     {
         QFETCH(bool, inTarget);
-        queue(u"a.wav"_qs, 3528000);
-        queue(u"b.wav"_qs);
-        const QString out = m_dir->filePath(u"out"_qs);
+        queue(u"a.wav"_s, 3528000);
+        queue(u"b.wav"_s);
+        const QString out = m_dir->filePath(u"out"_s);
         QVERIFY(QDir().mkpath(out));
         if (inTarget)
             w().OutputFolder->setText(out);
-        write(QDir(inTarget ? out : m_dir->path()), u"a.mp3"_qs, "old");
+        write(QDir(inTarget ? out : m_dir->path()), u"a.mp3"_s, "old");
         if (!inTarget) // without a target folder only the MP3 beside the source counts
-            write(QDir(out), u"b.mp3"_qs, "elsewhere, not asked");
+            write(QDir(out), u"b.mp3"_s, "elsewhere, not asked");
 
         f().prompter.answers = {Answer::No};
         w().Encode->click();
-        QCOMPARE(questions(), QStringList{u"File a.wav is already compressed.\rOverwrite?"_qs});
-        QCOMPARE(f().prompter.asked.first().title, u"Warning!"_qs);
-        QCOMPARE(row(0)->status, u"Completed above"_qs);
+        QCOMPARE(questions(), QStringList{u"File a.wav is already compressed.\rOverwrite?"_s});
+        QCOMPARE(f().prompter.asked.first().title, u"Warning!"_s);
+        QCOMPARE(row(0)->status, u"Completed above"_s);
         QCOMPARE(row(0)->data.EncodedBytes, qint64(3528000));
         QCOMPARE(w().BatchEncodedBytes, 3528000.0L);
-        QCOMPARE(row(1)->status, u"Preparing..."_qs); // the next row, unasked
+        QCOMPARE(row(1)->status, u"Preparing..."_s); // the next row, unasked
         QVERIFY(running());
     }
 
     void overwriteCheckOff()
     {
-        queue(u"a.wav"_qs);
-        write(QDir(m_dir->path()), u"a.mp3"_qs, "old");
+        queue(u"a.wav"_s);
+        write(QDir(m_dir->path()), u"a.mp3"_s, "old");
         w().OffOverWrite->setChecked(true);
         w().Encode->click();
         QVERIFY(f().prompter.asked.isEmpty());
@@ -289,15 +270,15 @@ private Q_SLOTS:
 
     void skipLoopEndsWithNothingToDo()
     {
-        queue(u"a.wav"_qs);
-        queue(u"b.wav"_qs);
-        write(QDir(m_dir->path()), u"a.mp3"_qs, "old");
-        write(QDir(m_dir->path()), u"b.mp3"_qs, "old");
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        write(QDir(m_dir->path()), u"a.mp3"_s, "old");
+        write(QDir(m_dir->path()), u"b.mp3"_s, "old");
         f().prompter.answers = {Answer::No, Answer::No};
         w().Encode->click();
-        QCOMPARE(questions(), (QStringList{u"File a.wav is already compressed.\rOverwrite?"_qs,
-                                           u"File b.wav is already compressed.\rOverwrite?"_qs,
-                                           u"Nothing to do!"_qs}));
+        QCOMPARE(questions(), (QStringList{u"File a.wav is already compressed.\rOverwrite?"_s,
+                                           u"File b.wav is already compressed.\rOverwrite?"_s,
+                                           u"Nothing to do!"_s}));
         QVERIFY(idle());
     }
 
@@ -306,19 +287,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("status");
-        QTest::newRow("source drive: skip") << QList<Answer>{Answer::Yes} << 1 << u"Skipped"_qs;
+        QTest::newRow("source drive: skip") << QList<Answer>{Answer::Yes} << 1 << u"Skipped"_s;
         QTest::newRow("source No, target skip")
-            << QList<Answer>{Answer::No, Answer::Yes} << 2 << u"Skipped"_qs;
-        QTest::newRow("both No") << QList<Answer>{Answer::No, Answer::No} << 2
-                                 << u"Preparing..."_qs;
+            << QList<Answer>{Answer::No, Answer::Yes} << 2 << u"Skipped"_s;
+        QTest::newRow("both No") << QList<Answer>{Answer::No, Answer::No} << 2 << u"Preparing..."_s;
     }
     void spaceQuestions()
     {
         QFETCH(QList<Answer>, answers);
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().OffSpace->setChecked(false);
         w().OutputFolder->setText(m_dir->path());
-        row(0)->data.ExpectedBytes = qint64(1) << 62; // more than any disk has
+        // 1.2 × the expected MP3 reaches the free space on the one disk there is.
+        f().volumes.setFree(u"/"_s, quint64(row(0)->data.ExpectedBytes) * 6 / 5);
         f().prompter.answers = answers;
         w().Encode->click();
         QTEST(int(f().prompter.asked.size()) -
@@ -326,16 +307,16 @@ private Q_SLOTS:
               "asked");
         QCOMPARE(questions().first(),
                  u"Probably there are not enough free space for encoding file\ra.wav\rSkip this "
-                 u"file?"_qs);
+                 u"file?"_s);
         if (answers.size() == 2)
             QCOMPARE(questions().at(1), u"Probably there are not enough free space in target "
-                                        u"folder for file\ra.wav\rSkip this file?"_qs);
+                                        u"folder for file\ra.wav\rSkip this file?"_s);
         QTEST(row(0)->status, "status");
     }
 
     void enoughSpaceAsksNothing()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().OffSpace->setChecked(false);
         w().Encode->click();
         QVERIFY(f().prompter.asked.isEmpty());
@@ -345,26 +326,26 @@ private Q_SLOTS:
     // A 30-second pause counts in neither the file's time nor the batch's.
     void pauseIsLeftOut()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().Encode->click();
         tick(10000);
-        QCOMPARE(w().AllBar3->text(1), u"00:00:10"_qs);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:10"_s);
         w().Pause->click();
-        QCOMPARE(f().launcher.calls.last(), u"suspend"_qs);
+        QCOMPARE(f().launcher.calls.last(), u"suspend"_s);
         tick(1000);
         QCOMPARE(w().AllBar3->text(1), QString()); // blinks
         tick(1000);
-        QCOMPARE(w().AllBar3->text(1), u"00:00:10"_qs);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:10"_s);
         f().ticks.advance(28000);
         w().Pause->click();
-        QCOMPARE(f().launcher.calls.last(), u"resume"_qs);
+        QCOMPARE(f().launcher.calls.last(), u"resume"_s);
         QCOMPARE(w().PauseTick, 30000u);
         tick(5000);
-        QCOMPARE(w().AllBar3->text(1), u"00:00:15"_qs);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:15"_s);
         f().ticks.advance(1000);
         f().launcher.finish(0);
         QCoreApplication::processEvents();
-        QCOMPARE(row(0)->status, u"Completed in 00:00:16"_qs);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:16"_s);
     }
 
     void stopAnsweredNo_data()
@@ -376,19 +357,19 @@ private Q_SLOTS:
     void stopAnsweredNo()
     {
         QFETCH(bool, paused);
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().Encode->click();
         if (paused)
             w().Pause->click();
         f().prompter.answers = {Answer::No};
         w().Stop->click();
         QCOMPARE(questions(),
-                 QStringList{u"Task is not completed.\rAre you sure to lose changes?"_qs});
+                 QStringList{u"Task is not completed.\rAre you sure to lose changes?"_s});
         QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Question);
         QVERIFY(w().Encode->isChecked() && !w().Stop->isChecked());
         QCOMPARE(w().Pause->isChecked(), paused);
-        QVERIFY(!f().launcher.calls.contains(u"terminate"_qs));
-        QCOMPARE(f().launcher.calls.contains(u"resume"_qs), false);
+        QVERIFY(!f().launcher.calls.contains(u"terminate"_s));
+        QCOMPARE(f().launcher.calls.contains(u"resume"_s), false);
         QVERIFY(w().Timer->isActive());
     }
 
@@ -396,8 +377,8 @@ private Q_SLOTS:
     // question, and the answer decides.
     void ticksWaitForTheAnswer()
     {
-        queue(u"a.wav"_qs);
-        queue(u"b.wav"_qs);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
         w().Encode->click();
         f().prompter.whileAsking = [this] {
             f().launcher.finish(0);
@@ -407,16 +388,16 @@ private Q_SLOTS:
         f().prompter.answers = {Answer::No};
         w().Stop->click();
         f().prompter.whileAsking = nullptr;
-        QCOMPARE(row(0)->status, u"Preparing..."_qs);
+        QCOMPARE(row(0)->status, u"Preparing..."_s);
         QCOMPARE(f().launcher.starts.size(), 1);
         tick(1000); // the next tick after the answer completes the file
-        QVERIFY(row(0)->status.startsWith(u"Completed in "_qs));
-        QCOMPARE(row(1)->status, u"Preparing..."_qs);
+        QVERIFY(row(0)->status.startsWith(u"Completed in "_s));
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
     }
 
     void stopAnsweredYes()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().Encode->click();
         tick(4000);
         w().Pause->click();
@@ -425,41 +406,41 @@ private Q_SLOTS:
         f().prompter.answers = {Answer::Yes};
         const quint32 batchStart = w().BatchStartTick;
         w().Stop->click();
-        QCOMPARE(f().launcher.calls.last(), u"terminate"_qs);
+        QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
         QVERIFY(idle());
-        QCOMPARE(row(0)->status, u"Queued"_qs);
+        QCOMPARE(row(0)->status, u"Queued"_s);
         QCOMPARE(row(0)->data.Busy, quint8(0));
-        QCOMPARE(w().AllBar3->text(1), u"00:00:04"_qs);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:04"_s);
         // Only the file's time up to its last sample leaves the clock, not the pause.
         QCOMPARE(w().BatchStartTick - batchStart, 4000u);
         // Encode starts the same row again, asking about its partial MP3.
         f().prompter.answers = {Answer::Yes};
         w().Encode->click();
-        QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_qs);
+        QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_s);
         QCOMPARE(f().launcher.starts.size(), 2);
     }
 
     void closeDuringBatch()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().show();
         w().Encode->click();
         f().prompter.answers = {Answer::No};
         QVERIFY(!w().close());
         QVERIFY(running());
-        QVERIFY(!f().launcher.calls.contains(u"terminate"_qs));
+        QVERIFY(!f().launcher.calls.contains(u"terminate"_s));
         f().prompter.answers = {Answer::Yes};
         QVERIFY(w().close());
-        QCOMPARE(f().launcher.calls.last(), u"terminate"_qs);
+        QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
         QVERIFY(!w().Timer->isActive());
     }
 
     void movesIntoTargetFolder_data()
     {
         QTest::addColumn<QString>("target"); // relative to the temporary folder, or absolute
-        QTest::newRow("same file system") << u"out"_qs;
-        QTest::newRow("other file system") << u"/dev/shm"_qs;
-        QTest::newRow("the source folder") << u"."_qs;
+        QTest::newRow("same file system") << u"out"_s;
+        QTest::newRow("other file system") << u"/dev/shm"_s;
+        QTest::newRow("the source folder") << u"."_s;
     }
     void movesIntoTargetFolder()
     {
@@ -469,29 +450,29 @@ private Q_SLOTS:
         if (target.startsWith(u'/')) {
             if (!QFileInfo(target).isWritable())
                 QSKIP("no second file system to move across");
-            shm = std::make_unique<QTemporaryDir>(target + u"/wendrow-test-XXXXXX"_qs);
+            shm = std::make_unique<QTemporaryDir>(target + u"/wendrow-test-XXXXXX"_s);
             folder = shm->path();
         }
         QVERIFY(QDir().mkpath(folder));
-        write(QDir(folder), u"a.mp3"_qs, "an older one, replaced");
-        queue(u"a.wav"_qs);
+        write(QDir(folder), u"a.mp3"_s, "an older one, replaced");
+        queue(u"a.wav"_s);
         w().OutputFolder->setText(folder);
         w().OffOverWrite->setChecked(true);
         w().Encode->click();
         grow(1234);
         f().launcher.finish(0);
         QCoreApplication::processEvents();
-        QVERIFY(row(0)->status.startsWith(u"Completed in "_qs));
-        const QString moved = QDir(folder).filePath(u"a.mp3"_qs);
+        QVERIFY(row(0)->status.startsWith(u"Completed in "_s));
+        const QString moved = QDir(folder).filePath(u"a.mp3"_s);
         QCOMPARE(QFileInfo(moved).size(), 1234);
         if (target != u".")
-            QVERIFY(!QFile::exists(m_dir->filePath(u"a.mp3"_qs)));
-        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(u".mp3"_qs).size() == 1);
+            QVERIFY(!QFile::exists(m_dir->filePath(u"a.mp3"_s)));
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(u".mp3"_s).size() == 1);
     }
 
     void closeAfterDone()
     {
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().show();
         w().CloseProg->setChecked(true);
         w().Encode->click();
@@ -512,7 +493,7 @@ private Q_SLOTS:
     void shutdownAfterDone()
     {
         QFETCH(bool, allowed);
-        queue(u"a.wav"_qs);
+        queue(u"a.wav"_s);
         w().show();
         w().ShutDown->setChecked(true);
         QVERIFY(!w().CloseProg->isChecked());

@@ -1,8 +1,8 @@
 #include "intake/intakecommand.h"
-#include "wendrow/wendrow.h"
-#include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "wendrow/wendrow.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,66 +12,29 @@
 #include <QToolButton>
 #include <QTreeView>
 
+using namespace Qt::StringLiterals;
+
 using namespace fixtures;
 
-class IntakeTest : public QObject
+class IntakeTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeSeams> m_fakes;
-    std::unique_ptr<TWendrow> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    QString file(const QString &name, const QByteArray &bytes = wave(1000))
-    {
-        return write(QDir(m_dir->path()), name, bytes);
-    }
     void send(const QString &path) { m_window->wendrowfilesExecuteMacro({intakeCommand(path)}); }
-    QStringList queuedPaths() const
-    {
-        QStringList paths;
-        const QueueModel *q = m_window->queueModel();
-        for (int i = 0; i < q->count(); ++i)
-            paths << q->row(i)->data.Path;
-        return paths;
-    }
-    // Unique paths, positions equal to row indexes, rows owning their records.
-    void checkInvariants() const
-    {
-        const QueueModel *q = m_window->queueModel();
-        QSet<QString> seen;
-        for (int i = 0; i < q->count(); ++i) {
-            const QueueRow *r = q->row(i);
-            QCOMPARE(r->data.Position, i);
-            QCOMPARE(r->data.Item, r);
-            QVERIFY(!seen.contains(r->data.Path));
-            seen.insert(r->data.Path);
-            QCOMPARE(q->findPath(r->data.Path), r);
-        }
-    }
 
 private Q_SLOTS:
-    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fakes.reset();
-    }
+    void initTestCase() { setUpApplication(); }
+    void init() { setUpWindow(); }
+    void cleanup() { tearDownWindow(); }
 
     void queuesOneFile()
     {
-        const QString path = file(u"Take 1.wav"_qs, wave(10584044));
+        const QString path = file(u"Take 1.wav"_s, wave(10584044));
         send(path);
         QCOMPARE(queuedPaths(), QStringList{path});
         const QueueRow *r = m_window->queueModel()->row(0);
-        QCOMPARE(r->caption, u"Take 1"_qs);
-        QCOMPARE(r->status, u"Queued"_qs);
+        QCOMPARE(r->caption, u"Take 1"_s);
+        QCOMPARE(r->status, u"Queued"_s);
         QCOMPARE(r->picture, int(PictureWaiting));
         QCOMPARE(r->statePicture, int(NoPicture));
         QCOMPARE(r->data.Duration, 64);
@@ -89,7 +52,7 @@ private Q_SLOTS:
         m_window->OriginalBit->setChecked(true);
         m_window->DefaultBitrate = 320;
         m_window->DefaultPriority = 5;
-        send(file(u"a.wav"_qs, wave(3528000)));
+        send(file(u"a.wav"_s, wave(3528000)));
         const TFileData &d = m_window->queueModel()->row(0)->data;
         QVERIFY(d.Mono && d.Checksums && d.OriginalBit);
         QVERIFY(!d.PrivateBit && !d.CopyrightBit && !d.CopyBit && !d.DeleteSource);
@@ -103,23 +66,23 @@ private Q_SLOTS:
     void folderOrder()
     {
         const QString root = m_dir->path();
-        file(u"top/z.aiff"_qs, aiff());
-        file(u"top/b.aif"_qs, aiff());
-        file(u"top/a 10.wav"_qs);
-        file(u"top/a 9.WAV"_qs);
-        file(u"top/Sub 2/deep/x.wav"_qs);
-        file(u"top/Sub 2/m.wav"_qs);
-        file(u"top/sub 1/k.aif"_qs, aiff());
-        file(u"top/sub 1/j.wav"_qs);
-        file(u"top/sub 1/readme.txt"_qs, "text");
-        for (const QString &folder : QStringList{root + u"/top"_qs, root + u"/top/"_qs}) {
+        file(u"top/z.aiff"_s, aiff());
+        file(u"top/b.aif"_s, aiff());
+        file(u"top/a 10.wav"_s);
+        file(u"top/a 9.WAV"_s);
+        file(u"top/Sub 2/deep/x.wav"_s);
+        file(u"top/Sub 2/m.wav"_s);
+        file(u"top/sub 1/k.aif"_s, aiff());
+        file(u"top/sub 1/j.wav"_s);
+        file(u"top/sub 1/readme.txt"_s, "text");
+        for (const QString &folder : QStringList{root + u"/top"_s, root + u"/top/"_s}) {
             m_window->queueModel()->clear();
             send(folder);
-            const QString t = root + u"/top/"_qs;
-            QCOMPARE(queuedPaths(), (QStringList{t + u"sub 1/j.wav"_qs, t + u"sub 1/k.aif"_qs,
-                                                 t + u"Sub 2/deep/x.wav"_qs, t + u"Sub 2/m.wav"_qs,
-                                                 t + u"a 9.WAV"_qs, t + u"a 10.wav"_qs,
-                                                 t + u"b.aif"_qs, t + u"z.aiff"_qs}));
+            const QString t = root + u"/top/"_s;
+            QCOMPARE(queuedPaths(),
+                     (QStringList{t + u"sub 1/j.wav"_s, t + u"sub 1/k.aif"_s,
+                                  t + u"Sub 2/deep/x.wav"_s, t + u"Sub 2/m.wav"_s, t + u"a 9.WAV"_s,
+                                  t + u"a 10.wav"_s, t + u"b.aif"_s, t + u"z.aiff"_s}));
             QCOMPARE(m_window->messageText(), QString());
             checkInvariants();
         }
@@ -127,39 +90,39 @@ private Q_SLOTS:
 
     void emptyFolderQueuesNothing()
     {
-        file(u"empty/sub/notes.txt"_qs, "x");
-        send(m_dir->path() + u"/empty"_qs);
+        file(u"empty/sub/notes.txt"_s, "x");
+        send(m_dir->path() + u"/empty"_s);
         QCOMPARE(queuedPaths(), QStringList());
         QCOMPARE(m_window->messageText(), QString());
     }
 
     void folderNamedLikeAudioIsUnsupported()
     {
-        file(u"f/ok.wav"_qs);
-        QVERIFY(QDir(m_dir->path()).mkpath(u"f/album.wav/inner"_qs));
-        send(m_dir->path() + u"/f"_qs);
-        QCOMPARE(queuedPaths(), QStringList{m_dir->path() + u"/f/ok.wav"_qs});
+        file(u"f/ok.wav"_s);
+        QVERIFY(QDir(m_dir->path()).mkpath(u"f/album.wav/inner"_s));
+        send(m_dir->path() + u"/f"_s);
+        QCOMPARE(queuedPaths(), QStringList{m_dir->path() + u"/f/ok.wav"_s});
         QCOMPARE(m_window->messageText(),
-                 u"There were unsupported files, they were not included."_qs);
+                 u"There were unsupported files, they were not included."_s);
     }
 
     void linkLoopEnds()
     {
-        file(u"loop/a.wav"_qs);
-        QVERIFY(QFile::link(m_dir->path() + u"/loop"_qs, m_dir->path() + u"/loop/again"_qs));
-        send(m_dir->path() + u"/loop"_qs);
-        QCOMPARE(queuedPaths(), QStringList{m_dir->path() + u"/loop/a.wav"_qs});
+        file(u"loop/a.wav"_s);
+        QVERIFY(QFile::link(m_dir->path() + u"/loop"_s, m_dir->path() + u"/loop/again"_s));
+        send(m_dir->path() + u"/loop"_s);
+        QCOMPARE(queuedPaths(), QStringList{m_dir->path() + u"/loop/a.wav"_s});
     }
 
     void duplicates()
     {
-        const QString path = file(u"a.wav"_qs);
+        const QString path = file(u"a.wav"_s);
         send(path);
         send(path);
         QCOMPARE(queuedPaths(), QStringList{path});
-        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_qs);
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
         // Letter case makes another path.
-        const QString upper = file(u"A.WAV"_qs);
+        const QString upper = file(u"A.WAV"_s);
         send(upper);
         QCOMPARE(queuedPaths(), (QStringList{path, upper}));
         checkInvariants();
@@ -167,7 +130,7 @@ private Q_SLOTS:
 
     void queuedPathThatNoLongerOpens()
     {
-        const QString path = file(u"gone.wav"_qs);
+        const QString path = file(u"gone.wav"_s);
         QCOMPARE(m_window->QueueFile(path).flags, 0u);
         QVERIFY(QFile::remove(path));
         const TWendrow::QueueResult again = m_window->QueueFile(path);
@@ -175,22 +138,22 @@ private Q_SLOTS:
         QVERIFY(!again.record);
         m_window->ReportAddResults(again.flags);
         QCOMPARE(m_window->messageText(),
-                 u"There were unsupported files and duplicates, they were not included."_qs);
+                 u"There were unsupported files and duplicates, they were not included."_s);
     }
 
     void bracketsInNames()
     {
-        const QString path = file(u"Track [Live].wav"_qs);
+        const QString path = file(u"Track [Live].wav"_s);
         send(path);
         QCOMPARE(queuedPaths(), QStringList{path});
-        QCOMPARE(m_window->queueModel()->row(0)->caption, u"Track [Live]"_qs);
+        QCOMPARE(m_window->queueModel()->row(0)->caption, u"Track [Live]"_s);
     }
 
     void malformedCommandsAreIgnored()
     {
-        const QString path = file(u"a.wav"_qs);
+        const QString path = file(u"a.wav"_s);
         m_window->wendrowfilesExecuteMacro({path});
-        m_window->wendrowfilesExecuteMacro({u"[\"\"]"_qs});
+        m_window->wendrowfilesExecuteMacro({u"[\"\"]"_s});
         QCOMPARE(queuedPaths(), QStringList());
         QCOMPARE(m_window->messageText(), QString());
     }
@@ -199,36 +162,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint32>("flags");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0u << u"before"_qs;
+        QTest::newRow("none") << 0u << u"before"_s;
         QTest::newRow("unsupported")
-            << 1u << u"There were unsupported files, they were not included."_qs;
-        QTest::newRow("duplicate") << 2u << u"There were duplicates, they were not queued."_qs;
+            << 1u << u"There were unsupported files, they were not included."_s;
+        QTest::newRow("duplicate") << 2u << u"There were duplicates, they were not queued."_s;
         QTest::newRow("both")
-            << 3u << u"There were unsupported files and duplicates, they were not included."_qs;
+            << 3u << u"There were unsupported files and duplicates, they were not included."_s;
     }
     void reportMessages()
     {
         QFETCH(quint32, flags);
-        m_window->Messages->setText(u"before"_qs);
+        m_window->Messages->setText(u"before"_s);
         m_window->ReportAddResults(flags);
         QTEST(m_window->messageText(), "text");
     }
 
     void ownCommandLinePathsArriveInOrder()
     {
-        const QString a = file(u"b.wav"_qs), b = file(u"a.wav"_qs);
+        const QString a = file(u"b.wav"_s), b = file(u"a.wav"_s);
         TWendrow window(m_fakes->seams(), {a, b, a});
         window.sendOwnPaths();
         QCOMPARE(window.queueModel()->count(), 0); // not before the event loop runs
         QTRY_COMPARE(window.queueModel()->count(), 2);
         QCOMPARE(window.queueModel()->row(0)->data.Path, a);
         QCOMPARE(window.queueModel()->row(1)->data.Path, b);
-        QCOMPARE(window.messageText(), u"There were duplicates, they were not queued."_qs);
+        QCOMPARE(window.messageText(), u"There were duplicates, they were not queued."_s);
     }
 
     void messageBarClickClears()
     {
-        m_window->Messages->setText(u"x"_qs);
+        m_window->Messages->setText(u"x"_s);
         m_window->show();
         QTest::mouseClick(m_window->Messages, Qt::LeftButton);
         QCOMPARE(m_window->messageText(), QString());
@@ -237,19 +200,19 @@ private Q_SLOTS:
     // What a screen reader reads through the accessibility bridge.
     void accessibleQueue()
     {
-        send(file(u"Take 1.wav"_qs));
+        send(file(u"Take 1.wav"_s));
         m_window->show();
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_window->Queue);
         QVERIFY(iface && iface->tableInterface());
-        QCOMPARE(iface->text(QAccessible::Name), u"Queue"_qs);
+        QCOMPARE(iface->text(QAccessible::Name), u"Queue"_s);
         QAccessibleTableInterface *table = iface->tableInterface();
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"Take 1"_qs);
-        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"Queued"_qs);
-        QCOMPARE(table->columnDescription(1), u"Status"_qs);
-        m_window->Messages->setText(u"There were duplicates, they were not queued."_qs);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"Take 1"_s);
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"Queued"_s);
+        QCOMPARE(table->columnDescription(1), u"Status"_s);
+        m_window->Messages->setText(u"There were duplicates, they were not queued."_s);
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_window->Messages);
-        QCOMPARE(bar->text(QAccessible::Name), u"There were duplicates, they were not queued."_qs);
+        QCOMPARE(bar->text(QAccessible::Name), u"There were duplicates, they were not queued."_s);
     }
 };
 

@@ -1,8 +1,8 @@
-#include "widgets/panelstrip.h"
-#include "wendrow/wendrow.h"
-#include "fakeseams.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "wendrow/wendrow.h"
+#include "widgets/panelstrip.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,59 +22,47 @@
 #include <QTreeView>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 using namespace fixtures;
 
-class WindowTest : public QObject
+class WindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeSeams> m_fakes;
-    std::unique_ptr<TWendrow> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    QString file(const QString &name, const QByteArray &bytes = wave(1000))
-    {
-        return write(QDir(m_dir->path()), name, bytes);
-    }
     QRect workArea() const { return m_window->screen()->availableGeometry(); }
 
 private Q_SLOTS:
-    void initTestCase() { QCoreApplication::setApplicationName(u"Wendrow"_qs); }
+    void initTestCase() { setUpApplication(); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        setUpWindow();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_fakes.reset();
-    }
+    void cleanup() { tearDownWindow(); }
 
     void idleDisplay()
     {
-        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
-        QCOMPARE(m_window->BaseTitle, u"Wendrow"_qs);
-        QCOMPARE(m_window->Main->tabText(0), u"Files"_qs);
-        QCOMPARE(m_window->Main->tabText(1), u"Settings"_qs);
-        QCOMPARE(m_window->AllBar1->text(0), u"000"_qs);
-        QCOMPARE(m_window->AllBar1->text(1), u"of"_qs);
-        QCOMPARE(m_window->AllBar1->text(2), u"000"_qs);
-        QCOMPARE(m_window->AllBar1->text(3), u"Estimated time for"_qs);
-        QCOMPARE(m_window->Selector->text(), u"batch"_qs);
-        QCOMPARE(m_window->AllBar2->text(0), u"00:00:00"_qs);
-        QCOMPARE(m_window->AllBar2->text(1), u"Speed"_qs);
-        QCOMPARE(m_window->AllBar2->text(2), u"0.00x"_qs);
-        QCOMPARE(m_window->AllBar3->text(0), u"Elapsed time"_qs);
-        QCOMPARE(m_window->AllBar3->text(1), u"00:00:00"_qs);
-        QCOMPARE(m_window->AllBar3->text(4), u"0%"_qs);
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_s);
+        QCOMPARE(m_window->BaseTitle, u"Wendrow"_s);
+        QCOMPARE(m_window->Main->tabText(0), u"Files"_s);
+        QCOMPARE(m_window->Main->tabText(1), u"Settings"_s);
+        QCOMPARE(m_window->AllBar1->text(0), u"000"_s);
+        QCOMPARE(m_window->AllBar1->text(1), u"of"_s);
+        QCOMPARE(m_window->AllBar1->text(2), u"000"_s);
+        QCOMPARE(m_window->AllBar1->text(3), u"Estimated time for"_s);
+        QCOMPARE(m_window->Selector->text(), u"batch"_s);
+        QCOMPARE(m_window->AllBar2->text(0), u"00:00:00"_s);
+        QCOMPARE(m_window->AllBar2->text(1), u"Speed"_s);
+        QCOMPARE(m_window->AllBar2->text(2), u"0.00x"_s);
+        QCOMPARE(m_window->AllBar3->text(0), u"Elapsed time"_s);
+        QCOMPARE(m_window->AllBar3->text(1), u"00:00:00"_s);
+        QCOMPARE(m_window->AllBar3->text(4), u"0%"_s);
         QCOMPARE(m_window->Completed->value(), 0);
-        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_qs);
-        QVERIFY(m_window->TotalBar->text(1).endsWith(u"mb"_qs));
-        QCOMPARE(m_window->DriveButton->text(), u"Required and free"_qs);
+        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_s);
+        QCOMPARE(m_window->TotalBar->text(1), u"102400mb"_s); // the fake root: 100 GiB free
+        QCOMPARE(m_window->DriveButton->text(), u"Required and free"_s);
         QVERIFY(m_window->Encode->isEnabled());
         QVERIFY(!m_window->Stop->isEnabled() && !m_window->Pause->isEnabled());
         for (QTimer *t : {m_window->Timer, m_window->SettingsTimer, m_window->ScrollTimer})
@@ -92,14 +80,14 @@ private Q_SLOTS:
         QVERIFY(m_window->width() >= TWendrow::designSize().width());
         QVERIFY(m_window->height() >= TWendrow::designSize().height());
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        m_window->AllBar1->setText(0, u"1234"_qs);
-        m_window->AllBar1->setText(2, u"1234"_qs);
-        m_window->AllBar2->setText(0, u"100:00:00"_qs);
-        m_window->AllBar2->setText(2, u"12.05x"_qs);
-        m_window->AllBar3->setText(1, u"100:00:00"_qs);
-        m_window->AllBar3->setText(4, u"100%"_qs);
-        m_window->TotalBar->setText(0, u"123456mb"_qs);
-        m_window->TotalBar->setText(1, u"> 1953125mb"_qs);
+        m_window->AllBar1->setText(0, u"1234"_s);
+        m_window->AllBar1->setText(2, u"1234"_s);
+        m_window->AllBar2->setText(0, u"100:00:00"_s);
+        m_window->AllBar2->setText(2, u"12.05x"_s);
+        m_window->AllBar3->setText(1, u"100:00:00"_s);
+        m_window->AllBar3->setText(4, u"100%"_s);
+        m_window->TotalBar->setText(0, u"123456mb"_s);
+        m_window->TotalBar->setText(1, u"> 1953125mb"_s);
         QCoreApplication::processEvents();
         for (PanelStrip *strip : m_window->findChildren<PanelStrip *>()) {
             for (int i = 0; i < strip->count(); ++i) {
@@ -185,8 +173,8 @@ private Q_SLOTS:
         QVERIFY(m_window->Encode->isChecked());
         QCOMPARE(m_fakes->prompter.asked.size(), 1);
         const FakePrompter::Question &q = m_fakes->prompter.asked.first();
-        QCOMPARE(q.text, u"Encoding is not completed.\rAre you sure to lose changes?"_qs);
-        QCOMPARE(q.title, u"Warning"_qs);
+        QCOMPARE(q.text, u"Encoding is not completed.\rAre you sure to lose changes?"_s);
+        QCOMPARE(q.title, u"Warning"_s);
         QCOMPARE(q.icon, IPrompter::Icon::Question);
         QCOMPARE(q.buttons, IPrompter::Buttons::YesNo);
 
@@ -212,31 +200,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names"); // "dir:" makes a folder, "http:" a remote URL
         QTest::addColumn<int>("queued");
         QTest::addColumn<QString>("message");
-        QTest::newRow("files") << QStringList{u"a.wav"_qs, u"b.aiff"_qs} << 2 << QString();
-        QTest::newRow("folder") << QStringList{u"dir:album"_qs} << 0
-                                << u"There were unsupported files, they were not included."_qs;
-        QTest::newRow("same file twice") << QStringList{u"a.wav"_qs, u"a.wav"_qs} << 1
-                                         << u"There were duplicates, they were not queued."_qs;
+        QTest::newRow("files") << QStringList{u"a.wav"_s, u"b.aiff"_s} << 2 << QString();
+        QTest::newRow("folder") << QStringList{u"dir:album"_s} << 0
+                                << u"There were unsupported files, they were not included."_s;
+        QTest::newRow("same file twice") << QStringList{u"a.wav"_s, u"a.wav"_s} << 1
+                                         << u"There were duplicates, they were not queued."_s;
         QTest::newRow("mixture")
-            << QStringList{u"a.wav"_qs, u"a.wav"_qs, u"notes.txt"_qs, u"dir:album"_qs} << 1
-            << u"There were unsupported files and duplicates, they were not included."_qs;
-        QTest::newRow("remote") << QStringList{u"http:a.wav"_qs} << 0
-                                << u"There were unsupported files, they were not included."_qs;
+            << QStringList{u"a.wav"_s, u"a.wav"_s, u"notes.txt"_s, u"dir:album"_s} << 1
+            << u"There were unsupported files and duplicates, they were not included."_s;
+        QTest::newRow("remote") << QStringList{u"http:a.wav"_s} << 0
+                                << u"There were unsupported files, they were not included."_s;
     }
     void drops()
     {
         QFETCH(QStringList, names);
         QList<QUrl> urls;
         for (const QString &name : names) {
-            if (name.startsWith(u"dir:"_qs)) {
-                file(name.mid(4) + u"/inner.wav"_qs);
+            if (name.startsWith(u"dir:"_s)) {
+                file(name.mid(4) + u"/inner.wav"_s);
                 urls << QUrl::fromLocalFile(m_dir->filePath(name.mid(4)));
-            } else if (name.startsWith(u"http:"_qs)) {
-                urls << QUrl(u"http://example.invalid/"_qs + name.mid(5));
+            } else if (name.startsWith(u"http:"_s)) {
+                urls << QUrl(u"http://example.invalid/"_s + name.mid(5));
             } else {
-                const QString path = name.endsWith(u".txt"_qs)    ? file(name, "text")
-                                     : name.endsWith(u".aiff"_qs) ? file(name, aiff())
-                                                                  : file(name);
+                const QString path = name.endsWith(u".txt"_s)    ? file(name, "text")
+                                     : name.endsWith(u".aiff"_s) ? file(name, aiff())
+                                                                 : file(name);
                 urls << QUrl::fromLocalFile(path);
             }
         }
@@ -247,22 +235,22 @@ private Q_SLOTS:
 
     void titleWhileMinimizedOrInactive()
     {
-        m_window->setApplicationTitle(u"42% -=- Wendrow"_qs);
-        QCOMPARE(m_window->windowTitle(), u"42% -=- Wendrow"_qs);
+        m_window->setApplicationTitle(u"42% -=- Wendrow"_s);
+        QCOMPARE(m_window->windowTitle(), u"42% -=- Wendrow"_s);
         m_window->showMinimized();
         QTRY_COMPARE(m_window->AppMinimized, quint8(1));
         m_window->showNormal();
         QTRY_COMPARE(m_window->AppMinimized, quint8(0));
-        QCOMPARE(m_window->applicationTitle(), u"Wendrow"_qs);
-        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
+        QCOMPARE(m_window->applicationTitle(), u"Wendrow"_s);
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_s);
 
-        m_window->setApplicationTitle(u"7% -=- Wendrow"_qs);
+        m_window->setApplicationTitle(u"7% -=- Wendrow"_s);
         m_window->applicationStateChanged(Qt::ApplicationInactive);
         QCOMPARE(m_window->AppActive, quint8(0));
-        QCOMPARE(m_window->windowTitle(), u"7% -=- Wendrow"_qs);
+        QCOMPARE(m_window->windowTitle(), u"7% -=- Wendrow"_s);
         m_window->applicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(m_window->AppActive, quint8(1));
-        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_qs);
+        QCOMPARE(m_window->windowTitle(), u"Wendrow 2.92"_s);
     }
 
     void restoreRequestShowsTheWindow()
@@ -277,55 +265,53 @@ private Q_SLOTS:
     void countAndRequiredSpace()
     {
         for (int i = 0; i < 7; ++i)
-            m_window->QueueFile(file(QString::number(i) + u".wav"_qs, wave(10584044)));
+            m_window->QueueFile(file(QString::number(i) + u".wav"_s, wave(10584044)));
         m_window->ReportAddResults(0);
-        QCOMPARE(m_window->AllBar1->text(2), u"007"_qs);
-        // 7 × 960,004 bytes on the temporary folder's volume, if it is the one chosen.
-        const long double required = 7.0L * 960004;
+        QCOMPARE(m_window->AllBar1->text(2), u"007"_s);
+        // 7 × 960,004 bytes on the one volume there is, the one chosen.
         QCOMPARE(m_window->BatchSourceBytes, 7.0L * 10584044);
         QCOMPARE(m_window->BatchEncodedBytes, 0.0L);
-        const bool onRoot = driveRootOf(m_dir->path(), mountedRoots()) == u"/"_qs; // chosen
-        QCOMPARE(m_window->TotalBar->text(0), onRoot ? megabytesText(required) : u"0mb"_qs);
+        QCOMPARE(m_window->TotalBar->text(0), u"6mb"_s);
 
         // A removal starts the sums over; they stay exact.
         m_window->queueModel()->removeAt(3);
         m_window->RefreshTotals();
-        QCOMPARE(m_window->AllBar1->text(2), u"006"_qs);
+        QCOMPARE(m_window->AllBar1->text(2), u"006"_s);
         QCOMPARE(m_window->BatchSourceBytes, 6.0L * 10584044);
         for (int i = 0; i < m_window->queueModel()->count(); ++i)
             QCOMPARE(m_window->queueModel()->row(i)->data.Position, i);
 
         // Only rows whose MP3 lands on the chosen drive count; with a target
         // folder, all of them or none.
-        const QString root = driveRootOf(m_dir->path(), mountedRoots());
-        m_window->fillDrivesMenu({u"/nowhere"_qs, root});
+        m_fakes->volumes.mounts = {u"/"_s, u"/nowhere"_s};
+        m_window->fillDrivesMenu({u"/nowhere"_s, u"/"_s});
         m_window->DriveClick(m_window->DrivesMenu->actions().at(1));
-        QCOMPARE(m_window->TotalBar->text(0), megabytesText(6.0L * 960004));
-        m_window->OutputFolder->setText(m_dir->path() + u"/out"_qs);
+        QCOMPARE(m_window->TotalBar->text(0), u"5mb"_s); // 6 × 960,004 bytes
+        m_window->OutputFolder->setText(m_dir->path() + u"/out"_s);
         m_window->RefreshTotals();
-        QCOMPARE(m_window->TotalBar->text(0), megabytesText(6.0L * 960004));
+        QCOMPARE(m_window->TotalBar->text(0), u"5mb"_s);
         m_window->DriveClick(m_window->DrivesMenu->actions().at(0));
-        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_qs);
+        QCOMPARE(m_window->TotalBar->text(0), u"0mb"_s);
     }
 
     void drivesMenu()
     {
-        m_window->fillDrivesMenu({u"/"_qs, u"/media/usb"_qs});
+        m_window->fillDrivesMenu({u"/"_s, u"/media/usb"_s});
         const QList<QAction *> entries = m_window->DrivesMenu->actions();
         QCOMPARE(entries.size(), 2);
-        QCOMPARE(entries.at(0)->text(), u"on disk /"_qs);
-        QCOMPARE(entries.at(1)->text(), u"on disk /media/usb"_qs);
+        QCOMPARE(entries.at(0)->text(), u"on disk /"_s);
+        QCOMPARE(entries.at(1)->text(), u"on disk /media/usb"_s);
         QVERIFY(entries.at(0)->isChecked());
-        QCOMPARE(m_window->chosenDriveRoot(), u"/"_qs);
+        QCOMPARE(m_window->chosenDriveRoot(), u"/"_s);
         entries.at(1)->trigger();
         QVERIFY(entries.at(1)->isChecked() && !entries.at(0)->isChecked());
-        QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_qs);
+        QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_s);
     }
 
     // The state picture stands before the row's picture; a cut row's picture is dimmed.
     void rowPictures()
     {
-        m_window->QueueFile(file(u"a.wav"_qs));
+        m_window->QueueFile(file(u"a.wav"_s));
         QueueModel *q = m_window->queueModel();
         const QModelIndex name = q->index(0, QueueModel::NameColumn);
         const auto render = [this, &name] {
@@ -367,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(cutOutline == -1 || cutOutline >= plainOutline, true);
         QCOMPARE(q->data(name, Qt::AccessibleDescriptionRole), QVariant());
         q->setStatePicture(q->row(0), PictureId3);
-        QCOMPARE(q->data(name, Qt::AccessibleDescriptionRole).toString(), u"ID3 tag"_qs);
+        QCOMPARE(q->data(name, Qt::AccessibleDescriptionRole).toString(), u"ID3 tag"_s);
     }
 
     void captionsReachScreenReaders()
@@ -382,8 +368,8 @@ private Q_SLOTS:
         }
         QAccessibleInterface *speed =
             QAccessible::queryAccessibleInterface(m_window->AllBar2->panel(2));
-        QCOMPARE(speed->text(QAccessible::Name), u"0.00x"_qs);
-        QCOMPARE(speed->text(QAccessible::Description), u"Speed"_qs);
+        QCOMPARE(speed->text(QAccessible::Name), u"0.00x"_s);
+        QCOMPARE(speed->text(QAccessible::Description), u"Speed"_s);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TicksTest : public QObject
 {
     Q_OBJECT
@@ -19,10 +21,9 @@ private Q_SLOTS:
         QTest::qSleep(300);
         const quint32 after = ticks.now();
         const qint64 elapsed = timer.elapsed();
-        QVERIFY2(qAbs(tickDifference(after, before) - elapsed) <= 20,
-                 qPrintable(QStringLiteral("ticks %1, elapsed %2")
-                                .arg(tickDifference(after, before))
-                                .arg(elapsed)));
+        QVERIFY2(
+            qAbs(tickDifference(after, before) - elapsed) <= 20,
+            qPrintable(u"ticks %1, elapsed %2"_s.arg(tickDifference(after, before)).arg(elapsed)));
     }
 };
 

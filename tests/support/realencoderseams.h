@@ -1,13 +1,14 @@
 #pragma once
 
-#include "wendrow/wendrow.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesingleinstance.h"
 #include "linux/monotonicticks.h"
+#include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
+#include "wendrow/wendrow.h"
 
-// The real encoder process and clock behind the window; the rest faked, so no
+// The real encoder process, clock and volumes behind the window; the rest faked, so no
 // question blocks and nothing powers off.
 struct RealEncoderSeams
 {
@@ -16,6 +17,7 @@ struct RealEncoderSeams
     ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     FakePowerOff powerOff;
+    MountVolumes volumes;
 
-    WendrowSeams seams() { return {&single, &prompter, &launcher, &ticks, &powerOff}; }
+    WendrowSeams seams() { return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes}; }
 };

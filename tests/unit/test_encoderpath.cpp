@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class EncoderPathTest : public QObject
 {
     Q_OBJECT
 
-    static QString program(const QString &folder, const QString &name = u"bladeenc"_qs)
+    static QString program(const QString &folder, const QString &name = u"bladeenc"_s)
     {
         QDir().mkpath(folder);
         const QString path = folder + u'/' + name;
@@ -26,27 +28,27 @@ private Q_SLOTS:
     void lookupOrder()
     {
         QTemporaryDir tmp;
-        const QString here = tmp.filePath(u"here"_qs), beside = tmp.filePath(u"beside"_qs),
-                      onPath = tmp.filePath(u"path"_qs);
+        const QString here = tmp.filePath(u"here"_s), beside = tmp.filePath(u"beside"_s),
+                      onPath = tmp.filePath(u"path"_s);
         QDir().mkpath(here);
         const QString oldPath = qEnvironmentVariable("PATH");
         qputenv("PATH", QFile::encodeName(onPath));
         const QString oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(here));
 
-        QCOMPARE(resolveEncoderPath(u"bladeenc"_qs, beside), QString());
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), QString());
         const QString fromPath = program(onPath);
-        QCOMPARE(resolveEncoderPath(u"bladeenc"_qs, beside), fromPath);
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromPath);
         const QString fromBeside = program(beside);
-        QCOMPARE(resolveEncoderPath(u"bladeenc"_qs, beside), fromBeside);
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromBeside);
         const QString fromHere = program(here);
-        QCOMPARE(QFileInfo(resolveEncoderPath(u"bladeenc"_qs, beside)).canonicalFilePath(),
+        QCOMPARE(QFileInfo(resolveEncoderPath(u"bladeenc"_s, beside)).canonicalFilePath(),
                  QFileInfo(fromHere).canonicalFilePath());
 
         // A path with a folder is taken as it is, and must name a file.
         QCOMPARE(resolveEncoderPath(fromBeside, here), fromBeside);
-        QCOMPARE(resolveEncoderPath(u"./bladeenc"_qs, beside), u"./bladeenc"_qs);
-        QCOMPARE(resolveEncoderPath(tmp.filePath(u"none/bladeenc"_qs), here), QString());
+        QCOMPARE(resolveEncoderPath(u"./bladeenc"_s, beside), u"./bladeenc"_s);
+        QCOMPARE(resolveEncoderPath(tmp.filePath(u"none/bladeenc"_s), here), QString());
         QCOMPARE(resolveEncoderPath(here, beside), QString()); // a folder is no program
         QCOMPARE(resolveEncoderPath(QString(), beside), QString());
 

@@ -1,5 +1,5 @@
-#include "queue/folderscan.h"
 #include "intake/intakecommand.h"
+#include "queue/folderscan.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 class IntakeCommandTest : public QObject
 {
@@ -24,20 +26,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("msg");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << QStringList{u"[\"/m/a.wav\"]"_qs} << true << u"/m/a.wav"_qs;
+        QTest::newRow("plain") << QStringList{u"[\"/m/a.wav\"]"_s} << true << u"/m/a.wav"_s;
         QTest::newRow("bracket in name")
-            << QStringList{u"[\"/m/Track [Live].wav\"]"_qs} << true << u"/m/Track [Live].wav"_qs;
+            << QStringList{u"[\"/m/Track [Live].wav\"]"_s} << true << u"/m/Track [Live].wav"_s;
         QTest::newRow("quote bracket in name")
-            << QStringList{u"[\"/m/a\"]b.wav\"]"_qs} << true << u"/m/a\"]b.wav"_qs;
-        QTest::newRow("relative") << QStringList{u"[\"a.wav\"]"_qs} << true << u"a.wav"_qs;
+            << QStringList{u"[\"/m/a\"]b.wav\"]"_s} << true << u"/m/a\"]b.wav"_s;
+        QTest::newRow("relative") << QStringList{u"[\"a.wav\"]"_s} << true << u"a.wav"_s;
         QTest::newRow("trailing line break")
-            << QStringList{u"[\"/m/a.wav\"]\r\n"_qs} << true << u"/m/a.wav"_qs;
+            << QStringList{u"[\"/m/a.wav\"]\r\n"_s} << true << u"/m/a.wav"_s;
         QTest::newRow("lines joined")
-            << QStringList{u"[\"/m/a"_qs, u"b.wav\"]"_qs} << true << u"/m/a\r\nb.wav"_qs;
-        QTest::newRow("no bracket") << QStringList{u"/m/a.wav"_qs} << false << QString();
-        QTest::newRow("no closing") << QStringList{u"[\"/m/a.wav"_qs} << false << QString();
-        QTest::newRow("empty path") << QStringList{u"[\"\"]"_qs} << false << QString();
-        QTest::newRow("text after") << QStringList{u"[\"/m/a.wav\"] x"_qs} << false << QString();
+            << QStringList{u"[\"/m/a"_s, u"b.wav\"]"_s} << true << u"/m/a\r\nb.wav"_s;
+        QTest::newRow("no bracket") << QStringList{u"/m/a.wav"_s} << false << QString();
+        QTest::newRow("no closing") << QStringList{u"[\"/m/a.wav"_s} << false << QString();
+        QTest::newRow("empty path") << QStringList{u"[\"\"]"_s} << false << QString();
+        QTest::newRow("text after") << QStringList{u"[\"/m/a.wav\"] x"_s} << false << QString();
         QTest::newRow("nothing") << QStringList{} << false << QString();
     }
     void pathOf()
@@ -52,7 +54,7 @@ private Q_SLOTS:
 
     void commandRoundTrip()
     {
-        for (const QString &p : {u"/m/Track [Live].wav"_qs, u"x\"]y"_qs, u"-a.wav"_qs})
+        for (const QString &p : {u"/m/Track [Live].wav"_s, u"x\"]y"_s, u"-a.wav"_s})
             QCOMPARE(intakePathOf({intakeCommand(p)}).value_or(QString()), p);
     }
 
@@ -60,71 +62,70 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("absolute");
-        QTest::newRow("relative") << u"a.wav"_qs << u"/home/u/a.wav"_qs;
-        QTest::newRow("dot slash") << u"./././a.wav"_qs << u"/home/u/a.wav"_qs;
-        QTest::newRow("parent kept") << u"../x/a.wav"_qs << u"/home/u/../x/a.wav"_qs;
-        QTest::newRow("absolute") << u"/m/a.wav"_qs << u"/m/a.wav"_qs;
-        QTest::newRow("dash") << u"-a.wav"_qs << u"/home/u/-a.wav"_qs;
+        QTest::newRow("relative") << u"a.wav"_s << u"/home/u/a.wav"_s;
+        QTest::newRow("dot slash") << u"./././a.wav"_s << u"/home/u/a.wav"_s;
+        QTest::newRow("parent kept") << u"../x/a.wav"_s << u"/home/u/../x/a.wav"_s;
+        QTest::newRow("absolute") << u"/m/a.wav"_s << u"/m/a.wav"_s;
+        QTest::newRow("dash") << u"-a.wav"_s << u"/home/u/-a.wav"_s;
     }
     void absolute()
     {
         QFETCH(QString, path);
-        QTEST(absolutePathFor(path, u"/home/u"_qs), "absolute");
+        QTEST(absolutePathFor(path, u"/home/u"_s), "absolute");
     }
 
     void argumentRule()
     {
         QTemporaryDir tmp;
         const QDir dir(tmp.path());
-        touch(dir, u"Take 10.wav"_qs);
-        touch(dir, u"take 9.wav"_qs);
-        QVERIFY(dir.mkdir(u"sub"_qs));
+        touch(dir, u"Take 10.wav"_s);
+        touch(dir, u"take 9.wav"_s);
+        QVERIFY(dir.mkdir(u"sub"_s));
         const QString base = tmp.path() + u'/';
-        QCOMPARE(pathFromArgument(base + u"Take 10.wav"_qs), base + u"Take 10.wav"_qs);
-        QCOMPARE(pathFromArgument(base + u"sub"_qs), base + u"sub"_qs);
-        QCOMPARE(pathFromArgument(base + u"*.wav"_qs), base + u"take 9.wav"_qs);
-        QCOMPARE(pathFromArgument(base + u"*.mp3"_qs), base + u"*.mp3"_qs);
-        QCOMPARE(pathFromArgument(base + u"missing.wav"_qs), base + u"missing.wav"_qs);
+        QCOMPARE(pathFromArgument(base + u"Take 10.wav"_s), base + u"Take 10.wav"_s);
+        QCOMPARE(pathFromArgument(base + u"sub"_s), base + u"sub"_s);
+        QCOMPARE(pathFromArgument(base + u"*.wav"_s), base + u"take 9.wav"_s);
+        QCOMPARE(pathFromArgument(base + u"*.mp3"_s), base + u"*.mp3"_s);
+        QCOMPARE(pathFromArgument(base + u"missing.wav"_s), base + u"missing.wav"_s);
     }
 
     void fileManagerOrder()
     {
-        const QStringList expected{u"1.wav"_qs,       u"2.wav"_qs,        u"02b.wav"_qs,
-                                   u"10.wav"_qs,      u"a.wav"_qs,        u"B.wav"_qs,
-                                   u"b2.wav"_qs,      u"b10.wav"_qs,      u"track 1.wav"_qs,
-                                   u"Track 2.wav"_qs, u"track 12.wav"_qs, u"Track [Live].wav"_qs};
+        const QStringList expected{u"1.wav"_s,       u"2.wav"_s,        u"02b.wav"_s,
+                                   u"10.wav"_s,      u"a.wav"_s,        u"B.wav"_s,
+                                   u"b2.wav"_s,      u"b10.wav"_s,      u"track 1.wav"_s,
+                                   u"Track 2.wav"_s, u"track 12.wav"_s, u"Track [Live].wav"_s};
         QStringList shuffled = expected;
         std::reverse(shuffled.begin(), shuffled.end());
         std::rotate(shuffled.begin(), shuffled.begin() + 5, shuffled.end());
         std::sort(shuffled.begin(), shuffled.end(), fileManagerLess);
         QCOMPARE(shuffled, expected);
         // A strict order: names that differ only in case still compare one way.
-        QVERIFY(fileManagerLess(u"A.wav"_qs, u"a.wav"_qs) !=
-                fileManagerLess(u"a.wav"_qs, u"A.wav"_qs));
-        QVERIFY(!fileManagerLess(u"a.wav"_qs, u"a.wav"_qs));
+        QVERIFY(fileManagerLess(u"A.wav"_s, u"a.wav"_s) != fileManagerLess(u"a.wav"_s, u"A.wav"_s));
+        QVERIFY(!fileManagerLess(u"a.wav"_s, u"a.wav"_s));
     }
 
     void listing()
     {
         QTemporaryDir tmp;
         const QDir dir(tmp.path());
-        for (const QString &n : {u"b.WAV"_qs, u"a.wav"_qs, u"c.aiff"_qs, u"d.aif"_qs,
-                                 u".hidden.wav"_qs, u"notes.txt"_qs})
+        for (const QString &n :
+             {u"b.WAV"_s, u"a.wav"_s, u"c.aiff"_s, u"d.aif"_s, u".hidden.wav"_s, u"notes.txt"_s})
             touch(dir, n);
-        QVERIFY(dir.mkdir(u"folder.wav"_qs));
-        QVERIFY(dir.mkdir(u"Sub 10"_qs));
-        QVERIFY(dir.mkdir(u"sub 9"_qs));
-        QVERIFY(QFile::link(tmp.path() + u"/sub 9"_qs, tmp.path() + u"/link"_qs));
-        QVERIFY(QFile::link(tmp.path() + u"/nowhere"_qs, tmp.path() + u"/broken.wav"_qs));
+        QVERIFY(dir.mkdir(u"folder.wav"_s));
+        QVERIFY(dir.mkdir(u"Sub 10"_s));
+        QVERIFY(dir.mkdir(u"sub 9"_s));
+        QVERIFY(QFile::link(tmp.path() + u"/sub 9"_s, tmp.path() + u"/link"_s));
+        QVERIFY(QFile::link(tmp.path() + u"/nowhere"_s, tmp.path() + u"/broken.wav"_s));
 
         QCOMPARE(listSubfolders(tmp.path()),
-                 (QStringList{u"folder.wav"_qs, u"link"_qs, u"sub 9"_qs, u"Sub 10"_qs}));
-        QCOMPARE(listMatching(tmp.path(), u"*.wav"_qs),
-                 (QStringList{u".hidden.wav"_qs, u"a.wav"_qs, u"b.WAV"_qs, u"broken.wav"_qs,
-                              u"folder.wav"_qs}));
-        QCOMPARE(listMatching(tmp.path(), u"*.aif"_qs), QStringList{u"d.aif"_qs});
-        QCOMPARE(listMatching(tmp.path(), u"*.aiff"_qs), QStringList{u"c.aiff"_qs});
-        QVERIFY(listSubfolders(tmp.path() + u"/missing"_qs).isEmpty());
+                 (QStringList{u"folder.wav"_s, u"link"_s, u"sub 9"_s, u"Sub 10"_s}));
+        QCOMPARE(listMatching(tmp.path(), u"*.wav"_s),
+                 (QStringList{u".hidden.wav"_s, u"a.wav"_s, u"b.WAV"_s, u"broken.wav"_s,
+                              u"folder.wav"_s}));
+        QCOMPARE(listMatching(tmp.path(), u"*.aif"_s), QStringList{u"d.aif"_s});
+        QCOMPARE(listMatching(tmp.path(), u"*.aiff"_s), QStringList{u"c.aiff"_s});
+        QVERIFY(listSubfolders(tmp.path() + u"/missing"_s).isEmpty());
     }
 };
 

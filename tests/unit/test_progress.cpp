@@ -1,4 +1,8 @@
+#include "encode/encoderargs.h"
+#include "encode/mp3path.h"
 #include "encode/progresssample.h"
+#include "space/numbers.h"
+#include "space/textformats.h"
 
 #include <QTest>
 

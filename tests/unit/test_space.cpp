@@ -1,7 +1,7 @@
+#include "fakevolumes.h"
 #include "space/space.h"
+#include "space/textformats.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -188,40 +188,49 @@ private Q_SLOTS:
         QTEST(free.bytes, "bytes");
     }
 
-    void diskFreeOfRealFolder()
+    // The free space is that of the one root holding the path, and only that root
+    // is asked.
+    void diskFreeOfTheRootOnly()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const DiskFree free = DiskFreeText(dir.path());
-        QVERIFY2(free.text.endsWith(u"mb"), qPrintable(free.text));
-        QVERIFY(free.bytes > 0);
-        // A folder yet to be made is measured on the disk that will hold it.
-        const DiskFree later = DiskFreeText(dir.filePath(u"not/made/yet"_s));
-        QVERIFY2(later.text.endsWith(u"mb"), qPrintable(later.text));
-        QVERIFY(later.bytes > 0);
+        FakeVolumes volumes;
+        volumes.mounts = m_mounts;
+        volumes.setFree(u"/media/disk"_s, quint64(3) * MiB);
+        const DiskFree free = DiskFreeText(volumes, u"/media/disk/music/not/made/yet"_s);
+        QCOMPARE(free.text, u"3mb"_s);
+        QCOMPARE(free.bytes, 3.0 * MiB);
+        QCOMPARE(volumes.queried, QStringList{u"/media/disk"_s});
     }
 
     void diskFreeUnknown()
     {
-        // The root of the path is a mount point that is not there to be asked.
-        const QString gone = u"/nonexistent-wendrow-mount"_s;
-        QVERIFY(!QFileInfo::exists(gone));
-        const DiskFree free = DiskFreeText(gone + u"/music", {u"/"_s, gone});
+        FakeVolumes volumes;
+        volumes.mounts = m_mounts;
+        const DiskFree free = DiskFreeText(volumes, u"/home/me/music"_s);
         QCOMPARE(free.text, u"Unknown"_s);
         QCOMPARE(free.bytes, 0.0);
     }
 
-    void localMountPointsOrder()
+    void spaceIsShort_data()
     {
-        const QStringList mounts = localMountPoints();
-        QVERIFY(!mounts.isEmpty());
-        QCOMPARE(mounts.first(), u"/"_s);
-        const QStringList rest = mounts.mid(1);
-        QVERIFY(std::is_sorted(rest.cbegin(), rest.cend()));
-        QVERIFY(std::adjacent_find(rest.cbegin(), rest.cend()) == rest.cend());
-        QVERIFY(!rest.contains(u"/"_s));
-        for (const QString &m : rest)
-            QVERIFY2(!m.startsWith(u"/proc") && !m.startsWith(u"/sys"), qPrintable(m));
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<double>("free");
+        QTest::addColumn<bool>("isShort");
+        // 1.2 × 1,000,000 = 1,200,000.
+        QTest::newRow("a fifth more is exactly the free space")
+            << qint64(1000000) << 1200000.0 << true;
+        QTest::newRow("one byte more free") << qint64(1000000) << 1200001.0 << false;
+        QTest::newRow("one byte less free") << qint64(1000000) << 1199999.0 << true;
+        QTest::newRow("expected equals free") << qint64(1000000) << 1000000.0 << true;
+        QTest::newRow("plenty") << qint64(1000000) << 1e12 << false;
+        QTest::newRow("unknown free space never asks") << qint64(1000000) << 0.0 << false;
+        QTest::newRow("unknown, huge file") << (qint64(1) << 62) << 0.0 << false;
+        QTest::newRow("empty file on a full disk") << qint64(0) << 1.0 << false;
+    }
+    void spaceIsShort()
+    {
+        QFETCH(qint64, expected);
+        QFETCH(double, free);
+        QTEST(::spaceIsShort(expected, free), "isShort");
     }
 };
 

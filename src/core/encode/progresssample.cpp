@@ -1,9 +1,9 @@
 #include "encode/progresssample.h"
 
-#include "space/space.h"
+#include "space/numbers.h"
+#include "space/textformats.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -13,19 +13,6 @@ namespace {
 constexpr long double perMille = 0.001L;
 constexpr long double perCent = 0.01L;
 constexpr long double perQuarter = 0.04L; // percent to picture steps of 25 %
-
-template <typename Int> Int roundClamped(long double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const long double low = std::numeric_limits<Int>::min();
-    const long double high = std::numeric_limits<Int>::max();
-    if (value <= low)
-        return std::numeric_limits<Int>::min();
-    if (value >= high)
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(std::nearbyintl(value));
-}
 
 // The projected whole time less the time spent, in seconds.
 qint32 remainingSeconds(qint32 elapsedMs, long double percent)
@@ -37,84 +24,6 @@ qint32 remainingSeconds(qint32 elapsedMs, long double percent)
 }
 
 } // namespace
-
-QString priorityName(qint32 priority)
-{
-    if (priority < 0 || priority >= qint32(PriorityNames.size()))
-        return PriorityNames[3].toString();
-    return PriorityNames[size_t(priority)].toString();
-}
-
-QStringList encoderArguments(const TFileData &file)
-{
-    QStringList args{u"-QUIT"_s};
-    if (file.Checksums)
-        args << u"-CRC"_s;
-    if (file.Mono)
-        args << u"-MONO"_s;
-    if (file.DeleteSource)
-        args << u"-DELETE"_s;
-    if (file.PrivateBit)
-        args << u"-PRIVATE"_s;
-    if (file.CopyBit)
-        args << u"-COPY"_s;
-    if (file.CopyrightBit)
-        args << u"-COPYRIGHT"_s;
-    if (file.OriginalBit)
-        args << u"-ORIGINAL"_s;
-    args << u'-' + QString::number(file.Bitrate);
-    args << u"-PRIO=" + priorityName(file.Priority);
-    // A source named like a switch would be read as one.
-    args << (file.Path.startsWith(u'-') ? u"./" + file.Path : file.Path);
-    return args;
-}
-
-QString encoderArgumentString(const TFileData &file)
-{
-    QStringList args = encoderArguments(file);
-    const QString path = args.takeLast();
-    return args.join(u' ') + u" \"" + path + u'"';
-}
-
-QString mp3PathFor(const QString &sourcePath)
-{
-    const qsizetype slash = sourcePath.lastIndexOf(u'/');
-    const qsizetype dot = sourcePath.lastIndexOf(u'.');
-    if (dot <= slash) // no dot in the file name itself
-        return sourcePath + u".mp3";
-    return sourcePath.left(dot) + u".mp3";
-}
-
-QString targetPathFor(const QString &outputFolder, const QString &mp3Path)
-{
-    if (outputFolder.isEmpty())
-        return {};
-    const QString folder = outputFolder.endsWith(u'/') ? outputFolder : outputFolder + u'/';
-    return folder + mp3Path.mid(mp3Path.lastIndexOf(u'/') + 1);
-}
-
-QString SecondsToHms(qint32 s)
-{
-    // C++ division truncates and % keeps the sign of s, so -1 gives 00:00:-1.
-    const qint32 r = s % 3600;
-    QString text = QString::number(r % 60);
-    if (text.size() == 1)
-        text.prepend(u'0');
-    text.prepend(u':');
-    text.prepend(QString::number(r / 60));
-    if (text.size() == 4)
-        text.prepend(u'0');
-    text.prepend(u':');
-    text.prepend(QString::number(s / 3600));
-    if (text.size() == 7)
-        text.prepend(u'0');
-    return text;
-}
-
-qint32 roundTo32(long double value)
-{
-    return roundClamped<qint32>(value);
-}
 
 TickOutput progressSample(const TickInput &in)
 {
@@ -154,11 +63,6 @@ TickOutput progressSample(const TickInput &in)
     out.batchPercentText = QString::number(out.batchPercentRounded) + u'%';
     out.title = out.batchPercentText + u" -=- Wendrow";
     return out;
-}
-
-QString completedText(qint32 seconds)
-{
-    return u"Completed in " + SecondsToHms(seconds);
 }
 
 qint32 completionSeconds(qint32 elapsedMs)

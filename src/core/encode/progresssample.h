@@ -3,34 +3,6 @@
 #include "queue/filedata.h"
 
 #include <QString>
-#include <QStringList>
-#include <QStringView>
-
-#include <array>
-
-// Encoder priorities by TFileData::Priority, as the encoder's -PRIO= switch names them.
-inline constexpr std::array<QStringView, 6> PriorityNames{u"Idle",   u"Lowest", u"Lower",
-                                                          u"Normal", u"Higher", u"Highest"};
-
-// The name for a priority; one outside the table asks for the encoder's normal priority.
-[[nodiscard]] QString priorityName(qint32 priority);
-
-// The encoder's arguments after its program name, the source path last as one
-// argument.
-[[nodiscard]] QStringList encoderArguments(const TFileData &file);
-// The same as one line for display: switches, then the path in double quotes.
-[[nodiscard]] QString encoderArgumentString(const TFileData &file);
-
-// The MP3 the encoder writes beside the source, and where it goes in the output
-// folder (empty without one).
-[[nodiscard]] QString mp3PathFor(const QString &sourcePath);
-[[nodiscard]] QString targetPathFor(const QString &outputFolder, const QString &mp3Path);
-
-// Whole seconds as HH:MM:SS, hours unlimited; the remainders keep the sign.
-[[nodiscard]] QString SecondsToHms(qint32 s);
-
-// Nearest 32-bit integer, halves to even; values beyond 32 bits are clamped, NaN is 0.
-[[nodiscard]] qint32 roundTo32(long double value);
 
 // One sample of a running encoder.
 struct TickInput
@@ -73,6 +45,5 @@ struct TickOutput
 
 [[nodiscard]] TickOutput progressSample(const TickInput &in);
 
-// A finished file's status and its encoding time in seconds.
-[[nodiscard]] QString completedText(qint32 seconds);
+// A finished file's encoding time in seconds.
 [[nodiscard]] qint32 completionSeconds(qint32 elapsedMs);

@@ -1,5 +1,9 @@
 #include "queue/queuemodel.h"
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 QueueModel::~QueueModel() = default;
 
 int QueueModel::rowCount(const QModelIndex &parent) const
@@ -25,7 +29,7 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
         return r.status;
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn && r.statePicture == PictureId3)
-            return QStringLiteral("ID3 tag");
+            return u"ID3 tag"_s;
         return {};
     case PictureRole:
         return r.picture;
@@ -42,7 +46,7 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == NameColumn ? QStringLiteral("Name") : QStringLiteral("Status");
+    return section == NameColumn ? u"Name"_s : u"Status"_s;
 }
 
 QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row)
@@ -53,7 +57,7 @@ QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row)
     r->data.Item = r;
     r->data.Position = at;
     r->caption = r->data.DisplayName;
-    r->status = QStringLiteral("Queued");
+    r->status = u"Queued"_s;
     m_byPath.insert(r->data.Path, r);
     m_rows.push_back(std::move(row));
     endInsertRows();
@@ -66,9 +70,32 @@ void QueueModel::removeAt(int index)
     beginRemoveRows({}, index, index);
     m_byPath.remove(m_rows[size_t(index)]->data.Path);
     m_rows.erase(m_rows.begin() + index);
-    for (size_t i = size_t(index); i < m_rows.size(); ++i)
-        m_rows[i]->data.Position = qint32(i);
+    renumber(index, count());
     endRemoveRows();
+}
+
+void QueueModel::move(int first, int count, int to)
+{
+    const int rows = this->count();
+    if (count <= 0 || first < 0 || first + count > rows || to < 0 || to + count > rows ||
+        to == first)
+        return;
+    ++m_generation;
+    // Qt names the destination by the row it goes before, in the old order.
+    beginMoveRows({}, first, first + count - 1, {}, to > first ? to + count : to);
+    const auto begin = m_rows.begin();
+    if (to < first)
+        std::rotate(begin + to, begin + first, begin + first + count);
+    else
+        std::rotate(begin + first, begin + first + count, begin + to + count);
+    renumber(std::min(first, to), std::max(first, to) + count);
+    endMoveRows();
+}
+
+void QueueModel::renumber(int from, int end)
+{
+    for (int i = from; i < end; ++i)
+        m_rows[size_t(i)]->data.Position = qint32(i);
 }
 
 void QueueModel::clear()

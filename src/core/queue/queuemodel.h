@@ -9,7 +9,8 @@
 #include <vector>
 
 // The queue: rows in Position order, each owning its record. Paths are indexed so
-// the duplicate check stays exact without comparing against every row.
+// the duplicate check stays exact without comparing against every row. This model
+// is the only writer of Position: it always equals the row's index.
 class QueueModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -45,6 +46,10 @@ public:
     QueueRow *append(std::unique_ptr<QueueRow> row);
     // Deletes the row and its record and renumbers the rows after it.
     void removeAt(int index);
+    // Moves count rows from first on so that the first of them ends at index to;
+    // the rows between are renumbered. Nothing happens when the range is not
+    // inside the queue.
+    void move(int first, int count, int to);
     void clear();
 
     // Bumped by every change other than an append: removals, and edits of rows'
@@ -60,6 +65,7 @@ public:
     void setCut(QueueRow *row, bool cut);
 
 private:
+    void renumber(int from, int end);
     void rowChanged(QueueRow *row, int firstColumn, int lastColumn);
 
     std::vector<std::unique_ptr<QueueRow>> m_rows;

@@ -1,15 +1,10 @@
 #include "space/space.h"
 
 #include "space/numbers.h"
+#include "space/textformats.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QStorageInfo>
-
-#include <algorithm>
-#include <sys/statvfs.h>
 
 using namespace Qt::StringLiterals;
 
@@ -54,54 +49,7 @@ QStringView folderOf(const QString &path)
     return QStringView(path).left(slash == 0 ? 1 : slash);
 }
 
-// File systems with a block device behind them, which is what a user calls a
-// disk; loop-mounted package images are read-only and never a target.
-bool isLocalDisk(const QStorageInfo &volume)
-{
-    const QByteArray type = volume.fileSystemType();
-    if (type == "squashfs")
-        return false;
-    if (!volume.device().startsWith("/dev/") && type != "zfs")
-        return false;
-    // Containers bind-mount single files such as /etc/hosts.
-    return QFileInfo(volume.rootPath()).isDir();
-}
-
 } // namespace
-
-QString countText(qint64 rows)
-{
-    QString text = QString::number(rows);
-    while (text.size() < 3)
-        text.prepend(u'0');
-    return text;
-}
-
-QString megabytesText(long double bytes)
-{
-    return QString::number(roundHalfEven(bytes / 1024 / 1024)) + u"mb";
-}
-
-QStringList mountedRoots()
-{
-    QStringList roots{rootFolder};
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        roots << volume.rootPath();
-    roots.removeDuplicates();
-    return roots;
-}
-
-QStringList localMountPoints()
-{
-    QStringList others;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.rootPath() != rootFolder && isLocalDisk(volume))
-            others << volume.rootPath();
-    }
-    std::sort(others.begin(), others.end());
-    others.erase(std::unique(others.begin(), others.end()), others.end());
-    return QStringList{rootFolder} + others;
-}
 
 QString driveRootOf(const QString &path, const QStringList &mountPoints)
 {
@@ -178,18 +126,17 @@ DiskFree diskFreeFromCounts(quint64 freeBlocks, quint64 totalBlocks, quint64 blo
     return result;
 }
 
-DiskFree DiskFreeText(const QString &path)
+DiskFree DiskFreeText(IVolumes &volumes, const QString &path)
 {
-    return DiskFreeText(path, mountedRoots());
+    const std::optional<IVolumes::Space> space =
+        volumes.space(driveRootOf(path, volumes.mountPoints()));
+    if (!space)
+        return {u"Unknown"_s, 0};
+    return diskFreeFromCounts(space->availableBlocks, space->totalBlocks, space->blockSize);
 }
 
-DiskFree DiskFreeText(const QString &path, const QStringList &mountPoints)
+bool spaceIsShort(qint64 expectedBytes, double freeBytes)
 {
-    const QString root = driveRootOf(path, mountPoints);
-    struct statvfs st
-    {
-    };
-    if (::statvfs(QFile::encodeName(root).constData(), &st) != 0)
-        return {u"Unknown"_s, 0};
-    return diskFreeFromCounts(st.f_bfree, st.f_blocks, st.f_frsize);
+    return freeBytes > 0 &&
+           static_cast<long double>(expectedBytes) * 1.2L >= static_cast<long double>(freeBytes);
 }

@@ -1,22 +1,12 @@
 #pragma once
 
 #include "queue/filedata.h"
+#include "seams/volumes.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <span>
-
-// Texts of the batch figures.
-[[nodiscard]] QString countText(qint64 rows);           // "000", "007", "1234"
-[[nodiscard]] QString megabytesText(long double bytes); // "2mb"
-
-// Every mounted file system's mount point; the roots a path can have.
-[[nodiscard]] QStringList mountedRoots();
-
-// The mounted local disk file systems for the drives menu: "/" first, then the
-// others in mount-point order. Pseudo, memory and network file systems are left out.
-[[nodiscard]] QStringList localMountPoints();
 
 // The mount point of the longest mounted prefix of the path's absolute form,
 // compared by whole components. The path need not exist; "/" when nothing else
@@ -42,11 +32,14 @@ struct Totals
 struct DiskFree
 {
     QString text;     // "2048mb", "> 2047mb" or "Unknown"
-    double bytes = 0; // every free byte, not only the user's; 0 when unknown
+    double bytes = 0; // 0 when unknown
 };
 
 // Free space of the file system holding the path.
-[[nodiscard]] DiskFree DiskFreeText(const QString &path);
-[[nodiscard]] DiskFree DiskFreeText(const QString &path, const QStringList &mountPoints);
+[[nodiscard]] DiskFree DiskFreeText(IVolumes &volumes, const QString &path);
 [[nodiscard]] DiskFree diskFreeFromCounts(quint64 freeBlocks, quint64 totalBlocks,
                                           quint64 blockSize);
+
+// Whether a file's MP3 may not fit: its expected size and a fifth more reach the
+// free space. An unknown free space (0) is never short.
+[[nodiscard]] bool spaceIsShort(qint64 expectedBytes, double freeBytes);

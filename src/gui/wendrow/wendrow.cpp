@@ -1,11 +1,13 @@
 #include "wendrow/wendrow.h"
 
-#include "widgets/panelstrip.h"
+#include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
+#include "space/space.h"
+#include "wendrow/totalscache.h"
+#include "widgets/panelstrip.h"
 #include "widgets/queuedelegate.h"
-#include "queue/queuemodel.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -23,6 +25,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initResources()
@@ -81,12 +85,13 @@ QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &ac
 } // namespace
 
 TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *parent)
-    : QMainWindow(parent), m_seams(seams), m_pathList(std::move(pathList))
+    : QMainWindow(parent), m_seams(seams), m_pathList(std::move(pathList)),
+      m_totalsCache(std::make_unique<TotalsCache>())
 {
     if (!m_seams.single->isFirstCopy())
         SingleAlreadyRunning();
 
-    setWindowTitle(QStringLiteral("Wendrow 2.92"));
+    setWindowTitle(u"Wendrow 2.92"_s);
     buildWindow();
 
     m_intake = m_seams.single->intake();
@@ -125,22 +130,19 @@ void TWendrow::FormCreate()
     AppMinimized = 0;
     BaseTitle = QCoreApplication::applicationName();
     m_applicationTitle = BaseTitle;
-    Selector->setText(EstimateMode ? QStringLiteral("batch") : QStringLiteral("current"));
+    Selector->setText(EstimateMode ? u"batch"_s : u"current"_s);
     PauseTick = 0;
     // The drives menu is still empty: the free space of the root file system.
-    TotalBar->setText(1, DiskFreeText(u"/"_qs).text);
+    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, u"/"_s).text);
 }
 
 void TWendrow::buildWindow()
 {
     initResources();
     m_queue = new QueueModel(this);
-    Wav2mp3 = {QIcon(QStringLiteral(":/rows/waiting.svg")),
-               QIcon(QStringLiteral(":/rows/encoding1.svg")),
-               QIcon(QStringLiteral(":/rows/encoding2.svg")),
-               QIcon(QStringLiteral(":/rows/encoding3.svg")),
-               QIcon(QStringLiteral(":/rows/finished.svg")),
-               QIcon(QStringLiteral(":/rows/id3.svg"))};
+    Wav2mp3 = {QIcon(u":/rows/waiting.svg"_s),   QIcon(u":/rows/encoding1.svg"_s),
+               QIcon(u":/rows/encoding2.svg"_s), QIcon(u":/rows/encoding3.svg"_s),
+               QIcon(u":/rows/finished.svg"_s),  QIcon(u":/rows/id3.svg"_s)};
     Timer = makeTimer(this, "Timer", 1000);
     SettingsTimer = makeTimer(this, "SettingsTimer", 100);
     ScrollTimer = makeTimer(this, "ScrollTimer", 500);
@@ -151,22 +153,22 @@ void TWendrow::buildWindow()
     layout->setSpacing(0);
 
     Main = new QTabWidget(central);
-    Main->setObjectName(QStringLiteral("Main"));
+    Main->setObjectName(u"Main"_s);
     FilesPage = buildFilesPage();
     Defaults = buildSettingsPage();
-    Main->addTab(FilesPage, QStringLiteral("Files"));
-    Main->addTab(Defaults, QStringLiteral("Settings"));
+    Main->addTab(FilesPage, u"Files"_s);
+    Main->addTab(Defaults, u"Settings"_s);
     layout->addWidget(Main, 1);
 
     MinPanel = buildMinPanel();
     layout->addWidget(MinPanel);
 
     Panel4 = new QWidget(central);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setObjectName(u"Panel4"_s);
     auto *messageLayout = new QHBoxLayout(Panel4);
     messageLayout->setContentsMargins(2, 0, 2, 2);
     Messages = new QLabel(Panel4);
-    Messages->setObjectName(QStringLiteral("Messages"));
+    Messages->setObjectName(u"Messages"_s);
     Messages->setFrameShape(QFrame::Panel);
     Messages->setFrameShadow(QFrame::Sunken);
     Messages->setTextFormat(Qt::PlainText);
@@ -184,14 +186,14 @@ void TWendrow::buildWindow()
 QWidget *TWendrow::buildFilesPage()
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("FilesPage"));
+    page->setObjectName(u"FilesPage"_s);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
     Queue = new QTreeView(page);
-    Queue->setObjectName(QStringLiteral("Queue"));
-    Queue->setAccessibleName(QStringLiteral("Queue"));
+    Queue->setObjectName(u"Queue"_s);
+    Queue->setAccessibleName(u"Queue"_s);
     Queue->setRootIsDecorated(false);
     Queue->setUniformRowHeights(true);
     Queue->setAllColumnsShowFocus(true);
@@ -206,13 +208,13 @@ QWidget *TWendrow::buildFilesPage()
     layout->addWidget(Queue, 1);
 
     WaveBar = new PanelStrip(
-        QStringLiteral("WaveBar"),
-        {{QString(), {u"Stereo"_qs}, Qt::AlignCenter, false, u"Channels"_qs},
-         {QString(), {u"44100Hz"_qs}, Qt::AlignCenter, false, u"Sample rate"_qs},
-         {QString(), {u"24bit"_qs}, Qt::AlignCenter, false, u"Sample size"_qs},
-         {QString(), {u"00:00:00"_qs}, Qt::AlignCenter, false, u"Play time"_qs},
-         {QString(), {u"9999.9mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, false, u"Source size"_qs},
-         {QString(), {u"9999.9mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, true, u"MP3 size"_qs}},
+        u"WaveBar"_s,
+        {{QString(), {u"Stereo"_s}, Qt::AlignCenter, false, u"Channels"_s},
+         {QString(), {u"44100Hz"_s}, Qt::AlignCenter, false, u"Sample rate"_s},
+         {QString(), {u"24bit"_s}, Qt::AlignCenter, false, u"Sample size"_s},
+         {QString(), {u"00:00:00"_s}, Qt::AlignCenter, false, u"Play time"_s},
+         {QString(), {u"9999.9mb"_s}, Qt::AlignRight | Qt::AlignVCenter, false, u"Source size"_s},
+         {QString(), {u"9999.9mb"_s}, Qt::AlignRight | Qt::AlignVCenter, true, u"MP3 size"_s}},
         page);
     layout->addWidget(WaveBar);
 
@@ -226,25 +228,25 @@ QWidget *TWendrow::buildFilesPage()
 
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
-    Mp3BitrateButton = makeDropDown(page, "Mp3BitrateButton", u"320kbps"_qs, BitrateMenu);
-    Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", u"Highest"_qs, PrioMenu);
-    Mp3BitsButton = makeDropDown(page, "Mp3BitsButton", u"Attributes :  mds  proc"_qs, BitsMenu);
-    IDButton = makeButton(page, "IDButton", u"ID3"_qs);
+    Mp3BitrateButton = makeDropDown(page, "Mp3BitrateButton", u"320kbps"_s, BitrateMenu);
+    Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", u"Highest"_s, PrioMenu);
+    Mp3BitsButton = makeDropDown(page, "Mp3BitsButton", u"Attributes :  mds  proc"_s, BitsMenu);
+    IDButton = makeButton(page, "IDButton", u"ID3"_s);
     for (QToolButton *b : {Mp3BitrateButton, Mp3PrioButton, Mp3BitsButton, IDButton}) {
         b->setEnabled(false);
         row->addWidget(b);
     }
     row->addStretch(1);
-    DriveButton = makeDropDown(page, "DriveButton", u"Required and free"_qs, DrivesMenu);
+    DriveButton = makeDropDown(page, "DriveButton", u"Required and free"_s, DrivesMenu);
     row->addWidget(DriveButton);
     TotalBar = new PanelStrip(
-        QStringLiteral("TotalBar"),
-        {{u"0mb"_qs, {u"999999mb"_qs}, Qt::AlignRight | Qt::AlignVCenter, false, u"Required"_qs},
+        u"TotalBar"_s,
+        {{u"0mb"_s, {u"999999mb"_s}, Qt::AlignRight | Qt::AlignVCenter, false, u"Required"_s},
          {QString(),
-          {u"> 9999999mb"_qs, u"Unknown"_qs},
+          {u"> 9999999mb"_s, u"Unknown"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Free"_qs}},
+          u"Free"_s}},
         page);
     row->addWidget(TotalBar);
     layout->addLayout(row);
@@ -254,22 +256,22 @@ QWidget *TWendrow::buildFilesPage()
 QWidget *TWendrow::buildSettingsPage()
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("Defaults"));
+    page->setObjectName(u"Defaults"_s);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
     auto *paths = new QGridLayout;
     paths->setHorizontalSpacing(4);
-    PathButton = makeButton(page, "PathButton", u"Encoder"_qs);
-    BladePath = makeReadOnlyEdit(page, "BladePath", u"Encoder path"_qs);
-    BladePath->setText(u"bladeenc"_qs);
+    PathButton = makeButton(page, "PathButton", u"Encoder"_s);
+    BladePath = makeReadOnlyEdit(page, "BladePath", u"Encoder path"_s);
+    BladePath->setText(u"bladeenc"_s);
     BEVersion = new QLabel(page);
-    BEVersion->setObjectName(QStringLiteral("BEVersion"));
-    BEVersion->setMinimumWidth(BEVersion->fontMetrics().horizontalAdvance(u"v0.00"_qs) + 4);
-    OutFolderButton = makeButton(page, "OutFolderButton", u"Target folder"_qs, true);
-    OutputFolder = makeReadOnlyEdit(page, "OutputFolder", u"Target folder"_qs);
-    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_qs);
+    BEVersion->setObjectName(u"BEVersion"_s);
+    BEVersion->setMinimumWidth(BEVersion->fontMetrics().horizontalAdvance(u"v0.00"_s) + 4);
+    OutFolderButton = makeButton(page, "OutFolderButton", u"Target folder"_s, true);
+    OutputFolder = makeReadOnlyEdit(page, "OutputFolder", u"Target folder"_s);
+    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);
     paths->addWidget(PathButton, 0, 0);
     paths->addWidget(BladePath, 0, 1);
     paths->addWidget(BEVersion, 0, 2);
@@ -279,19 +281,19 @@ QWidget *TWendrow::buildSettingsPage()
     layout->addLayout(paths);
 
     auto *groups = new QHBoxLayout;
-    auto *attributes = new QGroupBox(u"Default file attributes"_qs, page);
-    attributes->setObjectName(QStringLiteral("AttributesGroup"));
+    auto *attributes = new QGroupBox(u"Default file attributes"_s, page);
+    attributes->setObjectName(u"AttributesGroup"_s);
     auto *attrLayout = new QGridLayout(attributes);
     attrLayout->setSpacing(0);
-    Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_qs, BitrateMenu);
-    Priority = makeDropDown(attributes, "Priority", u"Lower"_qs, PrioMenu);
-    MonoBit = makeButton(attributes, "MonoBit", u"Produce mono"_qs, true);
-    DeleteBit = makeButton(attributes, "DeleteBit", u"Delete source"_qs, true);
-    CRCBit = makeButton(attributes, "CRCBit", u"Checksums"_qs, true);
-    PrivateBit = makeButton(attributes, "PrivateBit", u"Private bit"_qs, true);
-    CopyrightBit = makeButton(attributes, "CopyrightBit", u"Copyright bit"_qs, true);
-    OriginalBit = makeButton(attributes, "OriginalBit", u"Original bit"_qs, true);
-    CopyBit = makeButton(attributes, "CopyBit", u"Copy bit"_qs, true);
+    Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_s, BitrateMenu);
+    Priority = makeDropDown(attributes, "Priority", u"Lower"_s, PrioMenu);
+    MonoBit = makeButton(attributes, "MonoBit", u"Produce mono"_s, true);
+    DeleteBit = makeButton(attributes, "DeleteBit", u"Delete source"_s, true);
+    CRCBit = makeButton(attributes, "CRCBit", u"Checksums"_s, true);
+    PrivateBit = makeButton(attributes, "PrivateBit", u"Private bit"_s, true);
+    CopyrightBit = makeButton(attributes, "CopyrightBit", u"Copyright bit"_s, true);
+    OriginalBit = makeButton(attributes, "OriginalBit", u"Original bit"_s, true);
+    CopyBit = makeButton(attributes, "CopyBit", u"Copy bit"_s, true);
     const QList<QToolButton *> left{Bitrate, Priority, MonoBit, DeleteBit, CRCBit};
     const QList<QToolButton *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit};
     for (int i = 0; i < left.size(); ++i)
@@ -300,16 +302,16 @@ QWidget *TWendrow::buildSettingsPage()
         attrLayout->addWidget(right[i], i, 1);
     groups->addWidget(attributes);
 
-    auto *options = new QGroupBox(u"Other options"_qs, page);
-    options->setObjectName(QStringLiteral("OptionsGroup"));
+    auto *options = new QGroupBox(u"Other options"_s, page);
+    options->setObjectName(u"OptionsGroup"_s);
     auto *optLayout = new QVBoxLayout(options);
     optLayout->setSpacing(0);
-    OffOverWrite = makeButton(options, "OffOverWrite", u"Turn off overwrite check"_qs, true);
-    OffSpace = makeButton(options, "OffSpace", u"Turn off space check"_qs, true);
-    CloseProg = makeButton(options, "CloseProg", u"Close after done"_qs, true);
-    ShutDown = makeButton(options, "ShutDown", u"Shutdown after done"_qs, true);
-    SaveListButton = makeButton(options, "SaveListButton", u"Save unfinished job"_qs, true);
-    RegistryButton = makeButton(options, "RegistryButton", u"File manager menu"_qs, true);
+    OffOverWrite = makeButton(options, "OffOverWrite", u"Turn off overwrite check"_s, true);
+    OffSpace = makeButton(options, "OffSpace", u"Turn off space check"_s, true);
+    CloseProg = makeButton(options, "CloseProg", u"Close after done"_s, true);
+    ShutDown = makeButton(options, "ShutDown", u"Shutdown after done"_s, true);
+    SaveListButton = makeButton(options, "SaveListButton", u"Save unfinished job"_s, true);
+    RegistryButton = makeButton(options, "RegistryButton", u"File manager menu"_s, true);
     for (QToolButton *b :
          {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
         optLayout->addWidget(b);
@@ -324,7 +326,7 @@ QWidget *TWendrow::buildSettingsPage()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_qs);
+    ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_s);
     bottom->addWidget(ResetButton);
     layout->addLayout(bottom);
     layout->addStretch(1);
@@ -342,23 +344,23 @@ QWidget *TWendrow::buildSettingsPage()
 QWidget *TWendrow::buildMinPanel()
 {
     auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("MinPanel"));
+    panel->setObjectName(u"MinPanel"_s);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
 
     SpeedBar1 = new QFrame(panel);
-    SpeedBar1->setObjectName(QStringLiteral("SpeedBar1"));
+    SpeedBar1->setObjectName(u"SpeedBar1"_s);
     static_cast<QFrame *>(SpeedBar1)->setFrameShape(QFrame::StyledPanel);
     SpeedBar1->installEventFilter(this);
     auto *bar = new QHBoxLayout(SpeedBar1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(2);
-    Open = makeButton(SpeedBar1, "Open", u"Add"_qs);
-    Encode = makeButton(SpeedBar1, "Encode", u"Encode"_qs, true);
-    Stop = makeButton(SpeedBar1, "Stop", u"Stop"_qs, true);
-    Pause = makeButton(SpeedBar1, "Pause", u"Pause"_qs, true);
-    Bye = makeButton(SpeedBar1, "Bye", u"Bye"_qs);
+    Open = makeButton(SpeedBar1, "Open", u"Add"_s);
+    Encode = makeButton(SpeedBar1, "Encode", u"Encode"_s, true);
+    Stop = makeButton(SpeedBar1, "Stop", u"Stop"_s, true);
+    Pause = makeButton(SpeedBar1, "Pause", u"Pause"_s, true);
+    Bye = makeButton(SpeedBar1, "Bye", u"Bye"_s);
     const std::pair<QToolButton *, const char *> icons[] = {{Open, "list-add"},
                                                             {Encode, "media-playback-start"},
                                                             {Stop, "media-playback-stop"},
@@ -367,7 +369,7 @@ QWidget *TWendrow::buildMinPanel()
     for (const auto &[button, icon] : icons) {
         button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(u"Encode"_qs) + 40);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(u"Encode"_s) + 40);
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -383,39 +385,38 @@ QWidget *TWendrow::buildMinPanel()
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     auto *figures = new QHBoxLayout;
     figures->setSpacing(2);
-    AllBar1 = new PanelStrip(QStringLiteral("AllBar1"),
-                             {{u"000"_qs, {u"00000"_qs}, right, false, u"Current file"_qs},
-                              {u"of"_qs, {}, Qt::AlignCenter},
-                              {u"000"_qs, {u"00000"_qs}, right, false, u"Files in the queue"_qs},
-                              {u"Estimated time for"_qs, {}, Qt::AlignCenter}},
+    AllBar1 = new PanelStrip(u"AllBar1"_s,
+                             {{u"000"_s, {u"00000"_s}, right, false, u"Current file"_s},
+                              {u"of"_s, {}, Qt::AlignCenter},
+                              {u"000"_s, {u"00000"_s}, right, false, u"Files in the queue"_s},
+                              {u"Estimated time for"_s, {}, Qt::AlignCenter}},
                              panel);
     figures->addWidget(AllBar1);
-    Selector = makeDropDown(panel, "Selector", u"batch"_qs, EstMenu);
+    Selector = makeDropDown(panel, "Selector", u"batch"_s, EstMenu);
     Selector->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Selector->setMinimumWidth(Selector->fontMetrics().horizontalAdvance(u"current"_qs) + 24);
+    Selector->setMinimumWidth(Selector->fontMetrics().horizontalAdvance(u"current"_s) + 24);
     figures->addWidget(Selector);
-    AllBar2 =
-        new PanelStrip(QStringLiteral("AllBar2"),
-                       {{u"00:00:00"_qs, {u"000:00:00"_qs}, right, false, u"Remaining time"_qs},
-                        {u"Speed"_qs, {}, Qt::AlignCenter},
-                        {u"0.00x"_qs, {u"000.00x"_qs}, right, true, u"Speed"_qs}},
-                       panel);
+    AllBar2 = new PanelStrip(u"AllBar2"_s,
+                             {{u"00:00:00"_s, {u"000:00:00"_s}, right, false, u"Remaining time"_s},
+                              {u"Speed"_s, {}, Qt::AlignCenter},
+                              {u"0.00x"_s, {u"000.00x"_s}, right, true, u"Speed"_s}},
+                             panel);
     figures->addWidget(AllBar2, 1);
     layout->addLayout(figures);
 
-    AllBar3 = new PanelStrip(QStringLiteral("AllBar3"),
-                             {{u"Elapsed time"_qs, {}, Qt::AlignCenter},
-                              {u"00:00:00"_qs, {u"000:00:00"_qs}, right, false, u"Elapsed time"_qs},
+    AllBar3 = new PanelStrip(u"AllBar3"_s,
+                             {{u"Elapsed time"_s, {}, Qt::AlignCenter},
+                              {u"00:00:00"_s, {u"000:00:00"_s}, right, false, u"Elapsed time"_s},
                               {QString(), {}, Qt::AlignCenter},
                               {QString(), {}, Qt::AlignCenter, true},
-                              {u"0%"_qs, {u"100%"_qs}, right, false, u"Batch done"_qs}},
+                              {u"0%"_s, {u"100%"_s}, right, false, u"Batch done"_s}},
                              panel);
     AllBar3->panel(2)->setFrameShape(QFrame::NoFrame);
     AllBar3->panel(2)->setMinimumWidth(4);
     // The progress bar lies over the fourth panel.
     Completed = new QProgressBar(AllBar3->panel(3));
-    Completed->setObjectName(QStringLiteral("Completed"));
-    Completed->setAccessibleName(u"Batch progress"_qs);
+    Completed->setObjectName(u"Completed"_s);
+    Completed->setAccessibleName(u"Batch progress"_s);
     Completed->setRange(0, 100);
     Completed->setValue(0);
     Completed->setTextVisible(false);

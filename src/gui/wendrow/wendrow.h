@@ -2,8 +2,6 @@
 
 #include "encode/nowencoding.h"
 #include "seams/prompter.h"
-#include "queue/filedata.h"
-#include "space/space.h"
 
 #include <QIcon>
 #include <QList>
@@ -11,13 +9,14 @@
 #include <QSet>
 #include <QStringList>
 
-#include <optional>
+#include <memory>
 
 class IEncoderLauncher;
 class IFileIntake;
 class IPowerOff;
 class ISingleInstance;
 class ITickCounter;
+class IVolumes;
 class PanelStrip;
 class QActionGroup;
 class QButtonGroup;
@@ -40,6 +39,7 @@ struct WendrowSeams
     IEncoderLauncher *launcher = nullptr;
     ITickCounter *ticks = nullptr;
     IPowerOff *powerOff = nullptr;
+    IVolumes *volumes = nullptr;
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -53,7 +53,7 @@ public:
     TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *parent = nullptr);
     ~TWendrow() override;
 
-    // ==== src/app/wendrow.cpp: creation and layout ====
+    // ==== src/gui/wendrow/wendrow.cpp: creation and layout ====
 public:
     void FormCreate();
     [[nodiscard]] QueueModel *queueModel() const { return m_queue; }
@@ -135,7 +135,7 @@ private:
     QWidget *buildMinPanel();
     void fitWindowSize();
 
-    // ==== src/app/wendrow_window.cpp: the window's own behaviour ====
+    // ==== src/gui/wendrow/wendrow_window.cpp: the window's own behaviour ====
 public:
     void FormPaint();
     bool FormCloseQuery();
@@ -177,10 +177,15 @@ protected:
 
 private:
     void installApplicationHooks();
+    // Questions and messages; the progress ticks wait while one is open.
+    [[nodiscard]] bool ask(const QString &text, const QString &title,
+                           IPrompter::Icon icon = IPrompter::Icon::Warning);
+    void tell(const QString &text, const QString &title, IPrompter::Icon icon);
     QString m_applicationTitle;
     bool m_closingOnSignal = false;
+    bool m_asking = false; // a question is open: ticks wait for its answer
 
-    // ==== src/app/wendrow_intake.cpp: hand-off and file intake service ====
+    // ==== src/gui/wendrow/wendrow_intake.cpp: hand-off and file intake service ====
 public:
     // Ends the process, unless the first copy ended meanwhile and this one took over.
     void SingleAlreadyRunning();
@@ -198,7 +203,7 @@ private:
     quint32 m_addFlags = 0;                        // of the command being carried out
     QSet<std::pair<quint64, quint64>> m_scanChain; // folders the scan is inside
 
-    // ==== src/queue/wendrow_queue.cpp: queueing files ====
+    // ==== src/gui/wendrow/wendrow_queue.cpp: queueing files ====
 public:
     struct QueueResult
     {
@@ -211,7 +216,7 @@ public:
 private:
     QueueModel *m_queue = nullptr;
 
-    // ==== src/queue/wendrow_space.cpp: totals and free space ====
+    // ==== src/gui/wendrow/wendrow_space.cpp: totals and free space ====
 public:
     void RefreshTotals();
     void DriveClick(QAction *entry);
@@ -222,10 +227,21 @@ public:
     long double BatchSourceBytes = 0;
     long double BatchEncodedBytes = 0;
 
-    // ==== src/encode/wendrow_encode.cpp: starting files ====
+private:
+    // The sums of the rows up to a count, kept across appends.
+    struct TotalsCache;
+    std::unique_ptr<TotalsCache> m_totalsCache;
+
+    // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
 public:
+    enum class StartResult
+    {
+        Started,       // the encoder runs on the next queued file
+        NothingQueued, // no row is "Queued"
+        Stopped,       // a check failed and the run controls are idle
+    };
     void EncodeClick();
-    int StartNextFile();
+    StartResult StartNextFile();
     void ResetRunControls();
     // The encoder program that BladePath names, as the check and the start use it.
     [[nodiscard]] QString encoderProgram() const;
@@ -235,15 +251,10 @@ public:
     quint32 BatchLastTick = 0;
 
 private:
-    // Questions and messages; the progress ticks wait while one is open.
-    [[nodiscard]] bool ask(const QString &text, const QString &title,
-                           IPrompter::Icon icon = IPrompter::Icon::Warning);
-    void tell(const QString &text, const QString &title, IPrompter::Icon icon);
-    // Back into the queue after a halt or a stop; the abandoned file's time leaves
-    // the batch clock.
-    void requeueCurrentFile();
+    // Every way a run ends: the timer stops and the run controls go idle.
+    void stopRun();
 
-    // ==== src/encode/wendrow_progress.cpp: progress and completion ====
+    // ==== src/gui/wendrow/wendrow_progress.cpp: progress and completion ====
 public:
     void ProgressTick();
     void CompleteFile();
@@ -253,24 +264,14 @@ private:
     void runningTick();
     void endOfBatch();
     void showElapsed(bool shown);
+    // Back into the queue after a halt or a stop; the abandoned file's time leaves
+    // the batch clock.
+    void requeueCurrentFile();
     QString m_elapsedText; // the elapsed-time panel's text while it blinks
-    bool m_asking = false; // a question is open: ticks wait for its answer
 
-    // ==== src/encode/wendrow_pause.cpp: pause and stop ====
+    // ==== src/gui/wendrow/wendrow_pause.cpp: pause and stop ====
 public:
     void PauseClick();
     void StopClick();
     void AbortEncoder();
-
-private:
-    struct TotalsCache
-    {
-        quint64 generation = 0;
-        QString driveRoot;
-        QString outputFolder;
-        QStringList mountPoints;
-        int rows = 0;
-        Totals totals;
-    };
-    TotalsCache m_totalsCache;
 };

@@ -1,12 +1,14 @@
 #include "wendrow/wendrow.h"
 
-#include "widgets/panelstrip.h"
+#include "encode/encoderargs.h"
 #include "encode/encoderpath.h"
-#include "encode/progresssample.h"
+#include "encode/mp3path.h"
+#include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
-#include "queue/queuemodel.h"
+#include "space/space.h"
+#include "widgets/panelstrip.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -19,18 +21,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
-bool TWendrow::ask(const QString &text, const QString &title, IPrompter::Icon icon)
-{
-    const QScopedValueRollback asking(m_asking, true);
-    return m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::YesNo) ==
-           IPrompter::Answer::Yes;
-}
-
-void TWendrow::tell(const QString &text, const QString &title, IPrompter::Icon icon)
-{
-    const QScopedValueRollback asking(m_asking, true);
-    m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::Ok);
-}
+using namespace Qt::StringLiterals;
 
 QString TWendrow::encoderProgram() const
 {
@@ -39,26 +30,28 @@ QString TWendrow::encoderProgram() const
 
 void TWendrow::EncodeClick()
 {
-    const int result = StartNextFile();
-    if (result == 0) {
+    switch (StartNextFile()) {
+    case StartResult::Started:
         // The idle time since the last sample does not count.
         BatchStartTick = m_seams.ticks->now() - (BatchLastTick - BatchStartTick);
-    } else if (result == 1) {
-        tell(u"Nothing to do!"_qs, u"Warning"_qs, IPrompter::Icon::Warning);
-        Timer->stop();
-        ResetRunControls();
+        break;
+    case StartResult::NothingQueued:
+        tell(u"Nothing to do!"_s, u"Warning"_s, IPrompter::Icon::Warning);
+        stopRun();
+        break;
+    case StartResult::Stopped:
+        break;
     }
 }
 
-int TWendrow::StartNextFile()
+TWendrow::StartResult TWendrow::StartNextFile()
 {
     for (;;) {
         const QString program = encoderProgram();
         if (program.isEmpty()) {
-            tell(u"BladeEnc not found. Check his path!"_qs, u"Error"_qs, IPrompter::Icon::Error);
-            Timer->stop();
-            ResetRunControls();
-            return -1;
+            tell(u"BladeEnc not found. Check his path!"_s, u"Error"_s, IPrompter::Icon::Error);
+            stopRun();
+            return StartResult::Stopped;
         }
 
         QueueRow *row = nullptr;
@@ -67,23 +60,22 @@ int TWendrow::StartNextFile()
                 row = m_queue->row(i);
         }
         if (!row)
-            return 1;
+            return StartResult::NothingQueued;
 
         TNowEncoding &now = NowEncoding;
         now.CurrentItem = row;
         m_queue->setCut(row, false);
-        m_queue->setStatus(row, u"Preparing..."_qs);
+        m_queue->setStatus(row, u"Preparing..."_s);
         now.CurrentFile = &row->data;
         TFileData &file = *now.CurrentFile;
 
         if (!QFileInfo::exists(file.Path)) {
             tell(u"Input file not found.\r\rHandle for this situation\ris still not "
-                 u"completed.\rRemove this file from queue."_qs,
-                 u"Error"_qs, IPrompter::Icon::Error);
-            Timer->stop();
-            ResetRunControls();
-            m_queue->setStatus(row, u"Queued"_qs);
-            return -1;
+                 u"completed.\rRemove this file from queue."_s,
+                 u"Error"_s, IPrompter::Icon::Error);
+            stopRun();
+            m_queue->setStatus(row, u"Queued"_s);
+            return StartResult::Stopped;
         }
 
         now.CurrentOutputPath = mp3PathFor(file.Path);
@@ -93,10 +85,9 @@ int TWendrow::StartNextFile()
         if (!OffOverWrite->isChecked() &&
             (QFileInfo::exists(now.CurrentOutputPath) ||
              (!targetPath.isEmpty() && QFileInfo::exists(targetPath))) &&
-            !ask(u"File "_qs + name + u" is already compressed.\rOverwrite?"_qs, u"Warning!"_qs)) {
-            m_queue->setStatus(row, u"Completed above"_qs);
-            Timer->stop();
-            ResetRunControls();
+            !ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s)) {
+            m_queue->setStatus(row, u"Completed above"_s);
+            stopRun();
             file.EncodedBytes = file.SourceSize; // counts as done in the batch
             m_queue->noteRowsEdited();
             RefreshTotals();
@@ -104,29 +95,27 @@ int TWendrow::StartNextFile()
         }
 
         if (!OffSpace->isChecked()) {
-            // An unknown free space (0) never asks.
             const auto short_ = [&file](double free) {
-                return free > 0 && static_cast<long double>(file.ExpectedBytes) * 1.2L >=
-                                       static_cast<long double>(free);
+                return spaceIsShort(file.ExpectedBytes, free);
             };
             bool skip = false;
             bool asked = false;
-            if (short_(DiskFreeText(QFileInfo(now.CurrentOutputPath).path()).bytes)) {
+            if (short_(DiskFreeText(*m_seams.volumes, QFileInfo(now.CurrentOutputPath).path())
+                           .bytes)) {
                 asked = true;
-                skip = ask(u"Probably there are not enough free space for encoding file\r"_qs +
-                               name + u"\rSkip this file?"_qs,
-                           u"Warning!"_qs);
+                skip = ask(u"Probably there are not enough free space for encoding file\r"_s +
+                               name + u"\rSkip this file?"_s,
+                           u"Warning!"_s);
             }
             if ((!asked || !skip) && !OutputFolder->text().isEmpty() &&
-                short_(DiskFreeText(OutputFolder->text()).bytes))
+                short_(DiskFreeText(*m_seams.volumes, OutputFolder->text()).bytes))
                 skip = ask(u"Probably there are not enough free space in target folder for "
-                           u"file\r"_qs +
-                               name + u"\rSkip this file?"_qs,
-                           u"Warning!"_qs);
+                           u"file\r"_s +
+                               name + u"\rSkip this file?"_s,
+                           u"Warning!"_s);
             if (skip) {
-                m_queue->setStatus(row, u"Skipped"_qs);
-                Timer->stop();
-                ResetRunControls();
+                m_queue->setStatus(row, u"Skipped"_s);
+                stopRun();
                 file.EncodedBytes = file.SourceSize;
                 m_queue->noteRowsEdited();
                 RefreshTotals();
@@ -144,12 +133,11 @@ int TWendrow::StartNextFile()
         (void)now.OutputHandle.open(QIODevice::ReadOnly);
 
         if (!m_seams.launcher->start(program, encoderArguments(file))) {
-            tell(u"Fatal error!"_qs, u"Error"_qs, IPrompter::Icon::Error);
-            m_queue->setStatus(row, u"Queued"_qs);
+            tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
+            m_queue->setStatus(row, u"Queued"_s);
             now.OutputHandle.close();
-            Timer->stop();
-            ResetRunControls();
-            return -1;
+            stopRun();
+            return StartResult::Stopped;
         }
 
         file.Busy = 1;
@@ -161,8 +149,14 @@ int TWendrow::StartNextFile()
         Encode->setEnabled(false);
         Stop->setEnabled(true);
         Pause->setEnabled(true);
-        return 0;
+        return StartResult::Started;
     }
+}
+
+void TWendrow::stopRun()
+{
+    Timer->stop();
+    ResetRunControls();
 }
 
 void TWendrow::ResetRunControls()
@@ -176,10 +170,10 @@ void TWendrow::ResetRunControls()
     Pause->setEnabled(false);
     Pause->setChecked(false);
 
-    AllBar1->setText(0, u"000"_qs);
-    AllBar2->setText(0, u"00:00:00"_qs);
-    AllBar2->setText(2, u"0.00x"_qs);
-    AllBar3->setText(4, u"0%"_qs);
+    AllBar1->setText(0, u"000"_s);
+    AllBar2->setText(0, u"00:00:00"_s);
+    AllBar2->setText(2, u"0.00x"_s);
+    AllBar3->setText(4, u"0%"_s);
     Completed->setValue(0);
     setApplicationTitle(BaseTitle);
 }

@@ -1,7 +1,7 @@
 #include "wendrow/wendrow.h"
 
-#include "queue/folderscan.h"
 #include "intake/intakecommand.h"
+#include "queue/folderscan.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
 
@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -104,9 +106,9 @@ void TWendrow::AddFolder(const QString &folder)
     Messages->repaint();
     for (const QString &name : listSubfolders(folder))
         AddFolder(folder + name + u'/');
-    AddMatching(folder, QStringLiteral("*.wav"));
-    AddMatching(folder, QStringLiteral("*.aif"));
-    AddMatching(folder, QStringLiteral("*.aiff"));
+    AddMatching(folder, u"*.wav"_s);
+    AddMatching(folder, u"*.aif"_s);
+    AddMatching(folder, u"*.aiff"_s);
 
     m_scanChain.remove(*id);
 }

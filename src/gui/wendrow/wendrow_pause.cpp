@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 void TWendrow::PauseClick()
 {
     if (Pause->isChecked()) {
@@ -24,7 +26,7 @@ void TWendrow::PauseClick()
 
 void TWendrow::StopClick()
 {
-    if (!ask(u"Task is not completed.\rAre you sure to lose changes?"_qs, u"Warning"_qs,
+    if (!ask(u"Task is not completed.\rAre you sure to lose changes?"_s, u"Warning"_s,
              IPrompter::Icon::Question)) {
         Encode->setChecked(true);
         return;

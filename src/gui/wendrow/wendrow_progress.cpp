@@ -1,19 +1,24 @@
 #include "wendrow/wendrow.h"
 
-#include "widgets/panelstrip.h"
 #include "encode/mp3move.h"
+#include "encode/mp3path.h"
 #include "encode/progresssample.h"
+#include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/poweroff.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
-#include "queue/queuemodel.h"
+#include "space/space.h"
+#include "space/textformats.h"
+#include "widgets/panelstrip.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 void TWendrow::ProgressTick()
 {
@@ -58,7 +63,7 @@ void TWendrow::runningTick()
     TNowEncoding &now = NowEncoding;
     TFileData &file = *now.CurrentFile;
 
-    TotalBar->setText(1, DiskFreeText(chosenDriveRoot()).text);
+    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, chosenDriveRoot()).text);
     now.LastTick = m_seams.ticks->now();
     BatchLastTick = m_seams.ticks->now();
 
@@ -114,8 +119,7 @@ void TWendrow::CompleteFile()
     if (!targetPath.isEmpty())
         (void)moveMp3(now.CurrentOutputPath, targetPath); // on failure it stays beside the source
 
-    const int next = StartNextFile();
-    if (next == 1)
+    if (StartNextFile() == StartResult::NothingQueued)
         endOfBatch();
 }
 
@@ -126,7 +130,7 @@ void TWendrow::endOfBatch()
         SaveSettings();
         QString why;
         if (!m_seams.powerOff->powerOff(&why))
-            tell(u"The computer could not be shut down.\r"_qs + why, u"Error"_qs,
+            tell(u"The computer could not be shut down.\r"_s + why, u"Error"_s,
                  IPrompter::Icon::Error);
     }
     if (CloseProg->isChecked())
@@ -135,9 +139,8 @@ void TWendrow::endOfBatch()
 
 void TWendrow::HaltFile()
 {
-    ResetRunControls();
-    Timer->stop();
-    tell(u"BladeEnc halts!"_qs, u"Error!"_qs, IPrompter::Icon::Error);
+    stopRun();
+    tell(u"BladeEnc halts!"_s, u"Error!"_s, IPrompter::Icon::Error);
     requeueCurrentFile();
     NowEncoding.OutputHandle.close();
 }
@@ -146,7 +149,7 @@ void TWendrow::requeueCurrentFile()
 {
     TNowEncoding &now = NowEncoding;
     now.CurrentFile->Busy = 0;
-    m_queue->setStatus(now.CurrentItem, u"Queued"_qs);
+    m_queue->setStatus(now.CurrentItem, u"Queued"_s);
     m_queue->setPicture(now.CurrentItem, PictureWaiting);
     BatchStartTick += now.LastTick - now.FileStartTick;
     QueueChange();

@@ -8,6 +8,8 @@
 #include <QLoggingCategory>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcQueue, "wendrow.queue", QtWarningMsg)
 
 TWendrow::QueueResult TWendrow::QueueFile(const QString &path)
@@ -46,12 +48,12 @@ TWendrow::QueueResult TWendrow::QueueFile(const QString &path)
 void TWendrow::ReportAddResults(quint32 flags)
 {
     if (flags & AddDuplicate)
-        Messages->setText(QStringLiteral("There were duplicates, they were not queued."));
+        Messages->setText(u"There were duplicates, they were not queued."_s);
     if (flags & AddUnsupported)
-        Messages->setText(QStringLiteral("There were unsupported files, they were not included."));
+        Messages->setText(u"There were unsupported files, they were not included."_s);
     if ((flags & AddDuplicate) && (flags & AddUnsupported))
         Messages->setText(
-            QStringLiteral("There were unsupported files and duplicates, they were not included."));
+            u"There were unsupported files and duplicates, they were not included."_s);
     if (flags & (AddDuplicate | AddUnsupported)) {
         raise();
         activateWindow();

@@ -1,18 +1,23 @@
 #include "wendrow/wendrow.h"
 
-#include "widgets/panelstrip.h"
 #include "queue/queuemodel.h"
+#include "seams/volumes.h"
 #include "space/space.h"
+#include "space/textformats.h"
+#include "wendrow/totalscache.h"
+#include "widgets/panelstrip.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
 
+using namespace Qt::StringLiterals;
+
 QString TWendrow::chosenDriveRoot() const
 {
     const QAction *checked = m_drives->checkedAction();
-    return checked ? ::chosenDriveRoot(checked->text()) : u"/"_qs;
+    return checked ? ::chosenDriveRoot(checked->text()) : u"/"_s;
 }
 
 void TWendrow::RefreshTotals()
@@ -21,22 +26,20 @@ void TWendrow::RefreshTotals()
 
     // Sums are of whole byte counts, exact in either order, so rows appended since
     // the last refresh are simply added; anything else starts over.
-    TotalsCache &cache = m_totalsCache;
+    TotalsCache &cache = *m_totalsCache;
     const QString driveRoot = chosenDriveRoot();
     const QString outputFolder = OutputFolder->text();
     int from = cache.rows;
     if (cache.generation != m_queue->generation() || cache.driveRoot != driveRoot ||
         cache.outputFolder != outputFolder || from > m_queue->count() || cache.rows == 0) {
-        cache = TotalsCache{m_queue->generation(), driveRoot, outputFolder, mountedRoots(), 0, {}};
+        cache = TotalsCache{m_queue->generation(),          driveRoot, outputFolder,
+                            m_seams.volumes->mountPoints(), 0,         {}};
         from = 0;
     }
     std::vector<const TFileData *> rows;
     rows.reserve(size_t(m_queue->count() - from));
-    for (int i = from; i < m_queue->count(); ++i) {
-        TFileData &d = m_queue->row(i)->data;
-        d.Position = i;
-        rows.push_back(&d);
-    }
+    for (int i = from; i < m_queue->count(); ++i)
+        rows.push_back(&m_queue->row(i)->data);
     const Totals added = computeTotals(rows, driveRoot, outputFolder, cache.mountPoints);
     cache.totals.batchSourceBytes += added.batchSourceBytes;
     cache.totals.batchEncodedBytes += added.batchEncodedBytes;
@@ -51,7 +54,7 @@ void TWendrow::RefreshTotals()
 void TWendrow::DriveClick(QAction *entry)
 {
     entry->setChecked(true);
-    TotalBar->setText(1, DiskFreeText(chosenDriveRoot()).text);
+    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, chosenDriveRoot()).text);
     RefreshTotals();
 }
 

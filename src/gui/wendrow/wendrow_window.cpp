@@ -1,8 +1,8 @@
 #include "wendrow/wendrow.h"
 
-#include "window/snapping.h"
-#include "seams/prompter.h"
 #include "queue/probe.h"
+#include "seams/prompter.h"
+#include "window/snapping.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,10 +11,26 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+bool TWendrow::ask(const QString &text, const QString &title, IPrompter::Icon icon)
+{
+    const QScopedValueRollback asking(m_asking, true);
+    return m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::YesNo) ==
+           IPrompter::Answer::Yes;
+}
+
+void TWendrow::tell(const QString &text, const QString &title, IPrompter::Icon icon)
+{
+    const QScopedValueRollback asking(m_asking, true);
+    m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::Ok);
+}
 
 void TWendrow::FormPaint()
 {
@@ -35,8 +51,8 @@ bool TWendrow::FormCloseQuery()
 {
     if (Encode->isEnabled())
         return true;
-    if (!m_closingOnSignal && !ask(u"Encoding is not completed.\rAre you sure to lose changes?"_qs,
-                                   u"Warning"_qs, IPrompter::Icon::Question)) {
+    if (!m_closingOnSignal && !ask(u"Encoding is not completed.\rAre you sure to lose changes?"_s,
+                                   u"Warning"_s, IPrompter::Icon::Question)) {
         Encode->setChecked(true);
         return false;
     }
@@ -179,7 +195,7 @@ void TWendrow::changeEvent(QEvent *event)
 void TWendrow::setApplicationTitle(const QString &title)
 {
     m_applicationTitle = title;
-    setWindowTitle(title == BaseTitle ? u"Wendrow 2.92"_qs : title);
+    setWindowTitle(title == BaseTitle ? u"Wendrow 2.92"_s : title);
 }
 
 void TWendrow::restoreRequested(const QByteArray &activationToken)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "fakeseams.h"
+#include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+#include "wendrow/wendrow.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The window on faked seams in a fresh temporary folder, made anew for every test
+// function. A test class derives from it and calls setUpWindow() in init() and
+// tearDownWindow() in cleanup().
+class WindowFixture
+{
+protected:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeSeams> m_fakes;
+    std::unique_ptr<TWendrow> m_window;
+
+    static void setUpApplication()
+    {
+        QCoreApplication::setApplicationName(QString::fromLatin1("Wendrow"));
+    }
+
+    void setUpWindow(const QStringList &pathList = {})
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), pathList);
+    }
+    void tearDownWindow()
+    {
+        m_window.reset();
+        m_fakes.reset();
+        m_dir.reset();
+    }
+
+    TWendrow &w() const { return *m_window; }
+    FakeSeams &f() const { return *m_fakes; }
+    QueueRow *row(int i) const { return m_window->queueModel()->row(i); }
+
+    // A file in the temporary folder; a folder part in name is made on the way.
+    QString file(const QString &name, const QByteArray &bytes = fixtures::wave(1000)) const
+    {
+        return fixtures::write(QDir(m_dir->path()), name, bytes);
+    }
+    QStringList queuedPaths() const
+    {
+        QStringList paths;
+        const QueueModel *q = m_window->queueModel();
+        for (int i = 0; i < q->count(); ++i)
+            paths << q->row(i)->data.Path;
+        return paths;
+    }
+    // The texts of every question and message so far, in order.
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const FakePrompter::Question &q : m_fakes->prompter.asked)
+            texts << q.text;
+        return texts;
+    }
+    // Unique paths, positions equal to row indexes, rows owning their records.
+    void checkInvariants() const
+    {
+        const QueueModel *q = m_window->queueModel();
+        QSet<QString> seen;
+        for (int i = 0; i < q->count(); ++i) {
+            const QueueRow *r = q->row(i);
+            QCOMPARE(r->data.Position, i);
+            QCOMPARE(r->data.Item, r);
+            QVERIFY(!seen.contains(r->data.Path));
+            seen.insert(r->data.Path);
+            QCOMPARE(q->findPath(r->data.Path), r);
+        }
+    }
+};

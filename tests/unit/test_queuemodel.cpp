@@ -1,0 +1,151 @@
+#include "queue/queuemodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<QueueRow> rowFor(const QString &path)
+{
+    auto row = std::make_unique<QueueRow>();
+    row->data.Path = path;
+    row->data.DisplayName = path.section(u'/', -1).section(u'.', 0, 0);
+    return row;
+}
+
+} // namespace
+
+class QueueModelTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QueueModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+
+    // The queue's paths in row order.
+    QStringList paths() const
+    {
+        QStringList list;
+        for (int i = 0; i < m_model->count(); ++i)
+            list << m_model->row(i)->data.Path;
+        return list;
+    }
+    // Position is the row index, each record points at its row, and the path
+    // index finds exactly the queued paths.
+    void checkInvariants() const
+    {
+        for (int i = 0; i < m_model->count(); ++i) {
+            const QueueRow *r = m_model->row(i);
+            QCOMPARE(r->data.Position, i);
+            QCOMPARE(r->data.Item, r);
+            QCOMPARE(m_model->findPath(r->data.Path), r);
+            QCOMPARE(m_model->data(m_model->index(i, QueueModel::NameColumn)).toString(),
+                     r->caption);
+        }
+    }
+    void fill(const QStringList &list)
+    {
+        for (const QString &p : list)
+            m_model->append(rowFor(p));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_model = std::make_unique<QueueModel>();
+        // Checks every signal the model sends against what views expect.
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+    void cleanup()
+    {
+        m_tester.reset();
+        m_model.reset();
+    }
+
+    void append()
+    {
+        fill({u"/m/a.wav"_s, u"/m/b.wav"_s});
+        QCOMPARE(paths(), (QStringList{u"/m/a.wav"_s, u"/m/b.wav"_s}));
+        QCOMPARE(m_model->row(1)->caption, u"b"_s);
+        QCOMPARE(m_model->row(1)->status, u"Queued"_s);
+        QVERIFY(!m_model->findPath(u"/m/c.wav"_s));
+        checkInvariants();
+    }
+
+    void remove()
+    {
+        fill({u"/a"_s, u"/b"_s, u"/c"_s, u"/d"_s});
+        const quint64 before = m_model->generation();
+        m_model->removeAt(1);
+        QCOMPARE(paths(), (QStringList{u"/a"_s, u"/c"_s, u"/d"_s}));
+        QVERIFY(!m_model->findPath(u"/b"_s));
+        QVERIFY(m_model->generation() != before);
+        checkInvariants();
+        m_model->removeAt(2);
+        m_model->removeAt(0);
+        QCOMPARE(paths(), QStringList{u"/c"_s});
+        checkInvariants();
+    }
+
+    void move_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("one down") << 0 << 1 << 2 << u"bcade"_s;
+        QTest::newRow("one up") << 3 << 1 << 0 << u"dabce"_s;
+        QTest::newRow("two down to the end") << 1 << 2 << 3 << u"adebc"_s;
+        QTest::newRow("two up by one") << 2 << 2 << 1 << u"acdbe"_s;
+        QTest::newRow("all rows, nowhere to go") << 0 << 5 << 0 << u"abcde"_s;
+        QTest::newRow("in place") << 2 << 1 << 2 << u"abcde"_s;
+        QTest::newRow("past the end refused") << 3 << 2 << 4 << u"abcde"_s;
+        QTest::newRow("range past the end refused") << 4 << 2 << 0 << u"abcde"_s;
+        QTest::newRow("negative refused") << -1 << 1 << 0 << u"abcde"_s;
+        QTest::newRow("empty range") << 1 << 0 << 3 << u"abcde"_s;
+    }
+    void move()
+    {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        fill({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+        QSignalSpy moved(m_model.get(), &QAbstractItemModel::rowsMoved);
+        m_model->move(first, count, to);
+        QCOMPARE(paths().join(QString()), order);
+        QCOMPARE(moved.size(), order == u"abcde" ? 0 : 1);
+        checkInvariants();
+    }
+
+    void clear()
+    {
+        fill({u"/a"_s, u"/b"_s});
+        m_model->clear();
+        QCOMPARE(m_model->count(), 0);
+        QVERIFY(!m_model->findPath(u"/a"_s));
+        fill({u"/a"_s});
+        checkInvariants();
+    }
+
+    // Appends alone leave the generation, so sums kept across appends stay valid;
+    // every other change moves it.
+    void generation()
+    {
+        const quint64 start = m_model->generation();
+        fill({u"/a"_s, u"/b"_s, u"/c"_s});
+        QCOMPARE(m_model->generation(), start);
+        m_model->move(0, 1, 2);
+        const quint64 afterMove = m_model->generation();
+        QVERIFY(afterMove != start);
+        m_model->noteRowsEdited();
+        QVERIFY(m_model->generation() != afterMove);
+    }
+};
+
+QTEST_APPLESS_MAIN(QueueModelTest)
+#include "test_queuemodel.moc"
