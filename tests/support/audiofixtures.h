@@ -89,6 +89,54 @@ inline QByteArray aiff(quint16 channels = 2, const QByteArray &rate = extended44
     return "FORM" + be32(quint32(body.size())) + body;
 }
 
+// One chunk as RIFF (little-endian size) or AIFF (big-endian size) lay it out: its
+// name, its size, its body and, after a body of odd length, one pad byte. `declared`
+// writes another size than the body's; `pad` false leaves the pad byte out.
+inline QByteArray chunk(bool bigEndian, const QByteArray &id, const QByteArray &body,
+                        qint64 declared = -1, bool pad = true)
+{
+    const quint32 size = declared < 0 ? quint32(body.size()) : quint32(declared);
+    QByteArray out = id + (bigEndian ? be32(size) : le32(size)) + body;
+    if (pad && body.size() % 2 != 0)
+        out += '\0';
+    return out;
+}
+inline QByteArray riffChunk(const QByteArray &id, const QByteArray &body, qint64 declared = -1,
+                            bool pad = true)
+{
+    return chunk(false, id, body, declared, pad);
+}
+inline QByteArray aiffChunk(const QByteArray &id, const QByteArray &body, qint64 declared = -1,
+                            bool pad = true)
+{
+    return chunk(true, id, body, declared, pad);
+}
+
+// The 16 bytes of a WAVE "fmt " chunk body (PCMWAVEFORMAT).
+inline QByteArray fmtBody(quint16 channels = 2, quint32 rate = 44100, quint16 bits = 16,
+                          quint16 formatTag = 1)
+{
+    return le16(formatTag) + le16(channels) + le32(rate) + le32(rate * channels * bits / 8) +
+           le16(quint16(channels * bits / 8)) + le16(bits);
+}
+
+// The 18 bytes of an AIFF "COMM" chunk body.
+inline QByteArray commBody(quint16 channels = 2, const QByteArray &rate = extended44100(),
+                           quint16 bits = 16, quint32 frames = 1000)
+{
+    return be16(channels) + be32(frames) + be16(bits) + rate;
+}
+
+// A RIFF WAVE or FORM AIFF file holding the given chunks, in that order.
+inline QByteArray riffWave(const QByteArray &chunks)
+{
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+inline QByteArray formAiff(const QByteArray &chunks)
+{
+    return "FORM" + be32(quint32(4 + chunks.size())) + "AIFF" + chunks;
+}
+
 inline QString write(const QDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);

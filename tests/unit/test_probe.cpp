@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fixtures;
 
@@ -17,6 +19,37 @@ class ProbeTest : public QObject
     {
         static int n = 0;
         return probeAudioFile(write(QDir(m_dir.path()), QString::number(++n) + u".wav", bytes));
+    }
+
+    // This process's read system calls and the bytes they returned, from /proc/self/io.
+    struct ReadCount
+    {
+        bool known = false;
+        qint64 calls = 0;
+        qint64 bytes = 0;
+    };
+    static ReadCount readCount()
+    {
+        ReadCount c;
+        const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return c;
+        char text[1024];
+        const ssize_t got = ::read(fd, text, sizeof text - 1); // one call, counted alike
+        ::close(fd);
+        if (got <= 0)
+            return c;
+        text[got] = 0;
+        const QList<QByteArray> lines = QByteArray(text).split('\n');
+        int found = 0;
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("syscr: "))
+                c.calls = line.mid(7).toLongLong(), ++found;
+            else if (line.startsWith("rchar: "))
+                c.bytes = line.mid(7).toLongLong(), ++found;
+        }
+        c.known = found == 2;
+        return c;
     }
 
 private Q_SLOTS:
@@ -65,9 +98,114 @@ private Q_SLOTS:
             << aiff(2, QByteArray::fromHex("4040AC44000000000000")) << false << 0 << 0 << 0;
         QTest::newRow("aifc is not aiff")
             << QByteArray(aiff()).replace(8, 4, "AIFC") << false << 0 << 0 << 0;
-        // COMM is searched on 4-byte steps only, as the chunks are even-sized.
+        // Two stray bytes are no chunk: the walk reads "xxCO" with a size past the end.
         QTest::newRow("aiff comm off the grid")
             << aiff(2, extended44100(), 16, QByteArray("xx")) << false << 0 << 0 << 0;
+
+        // Chunks before "fmt " are walked over, each padded to an even length.
+        const QByteArray fmt = riffChunk("fmt ", fmtBody());
+        const QByteArray data = riffChunk("data", QByteArray(400, 0));
+        const QByteArray oddList = "INFOISFT" + le32(7) + "Wendrow"; // 19 bytes
+        QTest::newRow("wave JUNK before fmt")
+            << riffWave(riffChunk("JUNK", QByteArray(28, 0)) + fmt + data) << true << 2 << 16
+            << 44100;
+        QTest::newRow("wave odd LIST before fmt")
+            << riffWave(riffChunk("LIST", oddList) + riffChunk("fmt ", fmtBody(1, 48000, 24)) +
+                        data)
+            << true << 1 << 24 << 48000;
+        QTest::newRow("wave JUNK and bext before fmt")
+            << riffWave(riffChunk("JUNK", QByteArray(92, 0)) +
+                        riffChunk("bext", QByteArray(602, 'b')) +
+                        riffChunk("fmt ", fmtBody(2, 32000)) + data)
+            << true << 2 << 16 << 32000;
+        QTest::newRow("wave data before fmt")
+            << riffWave(riffChunk("data", QByteArray(1001, 0)) + fmt) << true << 2 << 16 << 44100;
+        QTest::newRow("wave fmt last, ending the file")
+            << riffWave(riffChunk("JUNK", QByteArray(28, 0)) + fmt) << true << 2 << 16 << 44100;
+        QTest::newRow("wave walked fmt of 18 bytes")
+            << riffWave(riffChunk("JUNK", {}) + riffChunk("fmt ", fmtBody() + le16(0)) + data)
+            << true << 2 << 16 << 44100;
+        QTest::newRow("wave walked extensible fmt")
+            << riffWave(
+                   riffChunk("JUNK", {}) +
+                   riffChunk("fmt ", fmtBody(2, 48000, 24, 0xFFFE) + le16(22) + QByteArray(22, 1)) +
+                   data)
+            << true << 2 << 24 << 48000;
+        QTest::newRow("wave walked format tag 2")
+            << riffWave(riffChunk("JUNK", {}) + riffChunk("fmt ", fmtBody(2, 44100, 16, 2)) + data)
+            << true << 2 << 16 << 44100;
+        QTest::newRow("wave 255 chunks before fmt")
+            << riffWave(riffChunk("JUNK", {}).repeated(255) + fmt + data) << true << 2 << 16
+            << 44100;
+        QTest::newRow("wave fmt at 12, JUNK after")
+            << riffWave(fmt + riffChunk("JUNK", QByteArray(27, 0)) + data) << true << 2 << 16
+            << 44100;
+
+        // The fixed offsets of the canonical layout would read bytes 20..35 of these as
+        // 16-bit stereo 44100 (the first chunk's body is format fields); only the walk
+        // refuses them.
+        const QByteArray decoy = riffChunk("JUNK", fmtBody());
+        QTest::newRow("wave walked format tag 85")
+            << riffWave(decoy + riffChunk("fmt ", fmtBody(2, 44100, 16, 85)) + data) << false << 0
+            << 0 << 0;
+        QTest::newRow("wave walked fmt of 14 bytes")
+            << riffWave(decoy + riffChunk("fmt ", fmtBody().left(14)) + data) << false << 0 << 0
+            << 0;
+        QTest::newRow("wave chunk size 0xFFFFFFFF")
+            << riffWave(riffChunk("JUNK", fmtBody(), 0xFFFFFFFF) + fmt + data) << false << 0 << 0
+            << 0;
+        QTest::newRow("wave chunk past the end of the file")
+            << riffWave(riffChunk("JUNK", fmtBody(), 5000) + fmt + data) << false << 0 << 0 << 0;
+        QTest::newRow("wave chunk size overflowing 32 bits")
+            << riffWave(riffChunk("JUNK", fmtBody(), 0xFFFFFFF8) + fmt + data) << false << 0 << 0
+            << 0;
+        QTest::newRow("wave chunk header cut")
+            << riffWave(decoy + fmt.left(6)) << false << 0 << 0 << 0;
+        QTest::newRow("wave walked fmt cut")
+            << riffWave(decoy + fmt.left(8 + 10)) << false << 0 << 0 << 0;
+        QTest::newRow("wave without fmt") << riffWave(decoy + data) << false << 0 << 0 << 0;
+        QTest::newRow("wave odd chunk without its pad")
+            << riffWave(decoy + riffChunk("LIST", oddList, -1, false) + fmt + data) << false << 0
+            << 0 << 0;
+        QTest::newRow("wave 256 chunks before fmt")
+            << riffWave(decoy + riffChunk("JUNK", {}).repeated(255) + fmt + data) << false << 0 << 0
+            << 0;
+
+        // AIFF chunks are walked too; the 4-byte scan found COMM at multiples of 4 only,
+        // and also inside other chunks' bodies.
+        const QByteArray comm = aiffChunk("COMM", commBody());
+        const QByteArray ssnd = aiffChunk("SSND", be32(0) + be32(0) + QByteArray(100, 0));
+        const QByteArray comm48000 =
+            aiffChunk("COMM", commBody(1, QByteArray::fromHex("400EBB80000000000000"), 8));
+        QTest::newRow("aiff odd NAME before COMM")
+            << formAiff(aiffChunk("NAME", "Take1") + comm + ssnd) << true << 2 << 16 << 44100;
+        QTest::newRow("aiff odd SSND before COMM")
+            << formAiff(aiffChunk("SSND", QByteArray(1001, 0)) + comm48000) << true << 1 << 8
+            << 48000;
+        QTest::newRow("aiff COMM look-alike inside an earlier chunk")
+            << formAiff(aiffChunk("APPL", "wndr" + comm48000) + comm + ssnd) << true << 2 << 16
+            << 44100;
+        QTest::newRow("aiff 255 chunks before COMM")
+            << formAiff(aiffChunk("ANNO", {}).repeated(255) + comm + ssnd) << true << 2 << 16
+            << 44100;
+        // These the 4-byte scan accepts, finding a COMM at a multiple of 4.
+        QTest::newRow("aiff COMM after SSND larger than the file")
+            << formAiff(aiffChunk("SSND", be32(0) + be32(0), 0x7FFFFFF0) + comm) << false << 0 << 0
+            << 0;
+        QTest::newRow("aiff chunk size 0xFFFFFFFF")
+            << formAiff(aiffChunk("APPL", "wndr", 0xFFFFFFFF) + comm + ssnd) << false << 0 << 0
+            << 0;
+        QTest::newRow("aiff chunk header cut")
+            << formAiff(aiffChunk("APPL", "wndr" + comm) + "SSN") << false << 0 << 0 << 0;
+        QTest::newRow("aiff COMM of 16 bytes")
+            << formAiff(aiffChunk("COMM", commBody(), 16) + ssnd) << false << 0 << 0 << 0;
+        QTest::newRow("aiff COMM past the end of the file")
+            << formAiff(aiffChunk("COMM", commBody(), 4000)) << false << 0 << 0 << 0;
+        QTest::newRow("aiff odd NAME without its pad")
+            << formAiff(aiffChunk("NAME", "Take1", -1, false) + comm + ssnd) << false << 0 << 0
+            << 0;
+        QTest::newRow("aiff 256 chunks before COMM")
+            << formAiff(aiffChunk("ANNO", {}).repeated(256) + comm + ssnd) << false << 0 << 0 << 0;
     }
     void headers()
     {
@@ -84,6 +222,107 @@ private Q_SLOTS:
             QCOMPARE(r.header.sampleRate, rate);
             QCOMPARE(r.header.sourceSize, qint64(bytes.size()));
         }
+        // The in-memory probe (the fuzz entry) gives the same answer for the same bytes.
+        const ProbeResult m = probeAudioBytes(bytes, bytes.size());
+        QCOMPARE(m.flags, r.flags);
+        if (accepted) {
+            QCOMPARE(m.header.channels, r.header.channels);
+            QCOMPARE(m.header.bitsPerSample, r.header.bitsPerSample);
+            QCOMPARE(m.header.sampleRate, r.header.sampleRate);
+            QCOMPARE(m.header.sourceSize, r.header.sourceSize);
+        }
+    }
+
+    // The header region in memory with the whole size: the sizes come from the whole
+    // size, and what the rules would read beyond the region counts as missing.
+    void headRegion()
+    {
+        const ProbeResult canonical = probeAudioBytes(waveHeader(0), 10584044);
+        QCOMPARE(canonical.flags, quint32(AddOk));
+        QCOMPARE(canonical.header.sourceSize, qint64(10584044));
+        QCOMPARE(expectedDuration(canonical.header), 64);
+        QCOMPARE(expectedMp3Bytes(canonical.header, 128), qint64(960004));
+
+        const QByteArray aiffHead = "FORM" + be32(0xFFFFFFFF) + "AIFF" + "SSND" + be32(0xFFFFFFFF);
+        const qint64 aiffSize = 20 + qint64(0xFFFFFFFF) + 1 + 26;
+        QCOMPARE(probeAudioBytes(aiffHead, aiffSize).flags, quint32(AddUnsupported));
+        QCOMPARE(probeAudioBytes(QByteArray(aiffHead + QByteArray(1000, 0)), aiffSize).flags,
+                 quint32(AddUnsupported));
+
+        // A whole size below the region cuts the region to it.
+        QCOMPARE(probeAudioBytes(wave(1000), 1000).flags, quint32(AddOk));
+        QCOMPARE(probeAudioBytes(wave(1000), 35).flags, quint32(AddUnsupported));
+        QCOMPARE(probeAudioBytes(wave(1000), 0).flags, quint32(AddUnsupported));
+        QCOMPARE(probeAudioBytes({}, 1000).flags, quint32(AddUnsupported));
+        QCOMPARE(probeAudioBytes(wave(1000), -1).flags, quint32(AddUnsupported));
+    }
+
+    // Files of more than 4 GiB, sparse so they take no disk, whose wanted chunk lies
+    // behind a chunk of 4 GiB: the walk jumps over it in a few reads.
+    void bigSparseFiles_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("tailAt");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("accepted");
+        const qint64 past4G = 20 + qint64(0xFFFFFFFF) + 1; // after the body and its pad
+        QTest::newRow("aiff COMM after SSND of 0xFFFFFFFF bytes")
+            << QByteArray("FORM" + be32(0xFFFFFFFF) + "AIFF" + "SSND" + be32(0xFFFFFFFF)) << past4G
+            << aiffChunk("COMM", commBody()) << true;
+        QTest::newRow("aiff of 4 GiB without COMM")
+            << QByteArray("FORM" + be32(0xFFFFFFFF) + "AIFF" + "SSND" + be32(0xFFFFFFFE))
+            << 20 + qint64(0xFFFFFFFE) << QByteArray() << false;
+        QTest::newRow("wave fmt after JUNK of 0xFFFFFFFE bytes")
+            << QByteArray("RIFF" + le32(0xFFFFFFFF) + "WAVE" + "JUNK" + le32(0xFFFFFFFE))
+            << 20 + qint64(0xFFFFFFFE) << riffChunk("fmt ", fmtBody()) + riffChunk("data", {})
+            << true;
+    }
+    void bigSparseFiles()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, tailAt);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, accepted);
+        const qint64 size = tailAt + tail.size();
+        const QString path = m_dir.filePath(u"sparse.aiff"_qs);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(head), head.size());
+            if (!f.resize(size))
+                QSKIP("this file system cannot hold a file of more than 4 GiB");
+            QVERIFY(f.seek(tailAt));
+            QCOMPARE(f.write(tail), tail.size());
+        }
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        if (qint64(st.st_blocks) * 512 > 16 * 1024 * 1024) {
+            QFile::remove(path);
+            QSKIP("this file system does not keep files sparse");
+        }
+
+        const ReadCount before = readCount();
+        const ProbeResult r = probeAudioFile(path);
+        const ReadCount after = readCount();
+        QFile::remove(path);
+
+        QCOMPARE(r.flags, accepted ? quint32(AddOk) : quint32(AddUnsupported));
+        if (accepted) {
+            QCOMPARE(r.header.channels, 2);
+            QCOMPARE(r.header.bitsPerSample, 16);
+            QCOMPARE(r.header.sampleRate, 44100);
+            QCOMPARE(r.header.sourceSize, size);
+        }
+        if (!before.known || !after.known)
+            QSKIP("/proc/self/io is not readable here");
+        const ReadCount idle = readCount(); // what reading the counters costs
+        const ReadCount idleAfter = readCount();
+        const qint64 calls = (after.calls - before.calls) - (idleAfter.calls - idle.calls);
+        const qint64 bytes = (after.bytes - before.bytes) - (idleAfter.bytes - idle.bytes);
+        QVERIFY2(calls <= 4, qPrintable(u"%1 read calls"_qs.arg(calls)));
+        QVERIFY2(bytes <= 3 * 8192, qPrintable(u"%1 bytes read"_qs.arg(bytes)));
     }
 
     // The whole file size counts, header included; halves round to even.

@@ -14,15 +14,36 @@
 
 namespace {
 
-// Reads a file at any offset through one buffer, so the header fields and the
-// AIFF chunk search cost a handful of system calls.
+// The most chunks the walk looks at to find "fmt " or "COMM", the wanted one included.
+// Recorders and editors put a handful before it; the bound keeps a file of many tiny
+// chunks from being read to its end.
+constexpr int kMaxChunks = 256;
+
+// The first `size` bytes of a file, read at any offset: from an open file through one
+// buffer, so the header fields and a run of small chunks cost one system call, or from
+// memory. A read past `size`, or past what the file or the memory holds, fails.
 class HeaderReader
 {
 public:
-    explicit HeaderReader(int fd) : m_fd(fd) {}
+    HeaderReader(int fd, qint64 size) : m_fd(fd), m_size(qMax<qint64>(0, size)) {}
+    HeaderReader(QByteArrayView bytes, qint64 size)
+        : m_memory(bytes.first(qBound<qint64>(0, size, bytes.size()))),
+          m_size(qMax<qint64>(0, size))
+    {
+    }
+
+    [[nodiscard]] qint64 size() const { return m_size; }
 
     [[nodiscard]] bool read(qint64 offset, unsigned char *out, int count)
     {
+        if (offset < 0 || count < 0 || count > m_size || offset > m_size - count)
+            return false;
+        if (m_fd < 0) {
+            if (offset > m_memory.size() - count)
+                return false;
+            std::memcpy(out, m_memory.data() + offset, count);
+            return true;
+        }
         if (offset < m_start || offset + count > m_start + m_length) {
             if (!fill(offset))
                 return false;
@@ -45,7 +66,9 @@ private:
         return true;
     }
 
-    int m_fd;
+    int m_fd = -1;
+    QByteArrayView m_memory;
+    qint64 m_size;
     std::array<unsigned char, 8192> m_buffer{};
     qint64 m_start = 0;
     qint64 m_length = 0;
@@ -68,10 +91,53 @@ quint32 be32(const unsigned char *p)
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
+struct Chunk
+{
+    qint64 body = 0; // offset of the body, after the 8-byte chunk header
+    quint32 size = 0;
+};
+
+// Walks the chunks that follow the 12-byte RIFF or FORM header to the first one named
+// `id`. A chunk is a 4-byte name, a 32-bit size (little-endian in RIFF, big-endian in
+// AIFF) and a body padded to an even length. Only the chunk headers are read. Fails when
+// a chunk header is cut off, a chunk (the wanted one too) runs past the end of the file,
+// or the wanted chunk is not among the first kMaxChunks; each step moves forward by at
+// least 8 bytes and the offsets stay within the file, so nothing wraps.
+bool findChunk(HeaderReader &in, const char id[4], bool bigEndian, Chunk &found)
+{
+    qint64 at = 12;
+    for (int n = 0; n < kMaxChunks; ++n) {
+        unsigned char head[8];
+        if (in.size() - at < 8 || !in.read(at, head, sizeof head))
+            return false;
+        const quint32 size = bigEndian ? be32(head + 4) : le32(head + 4);
+        if (qint64(size) > in.size() - (at + 8))
+            return false;
+        if (std::memcmp(head, id, 4) == 0) {
+            found = {at + 8, size};
+            return true;
+        }
+        at += 8 + qint64(size) + (size & 1);
+    }
+    return false;
+}
+
 bool readWave(HeaderReader &in, AudioHeader &h)
 {
+    // Where "fmt " opens the first chunk, the fields are read at the fixed offsets of
+    // the canonical layout, as Part 3.1 says; otherwise the chunks are walked to it.
+    qint64 fields = 20;
+    unsigned char id[4];
+    if (!in.read(12, id, sizeof id))
+        return false;
+    if (std::memcmp(id, "fmt ", 4) != 0) {
+        Chunk fmt;
+        if (!findChunk(in, "fmt ", false, fmt) || fmt.size < 16)
+            return false;
+        fields = fmt.body;
+    }
     unsigned char fmt[16];
-    if (!in.read(20, fmt, sizeof fmt))
+    if (!in.read(fields, fmt, sizeof fmt))
         return false;
     if (le16(fmt) == 85) // MPEG layer 3 inside a WAVE container
         return false;
@@ -84,21 +150,38 @@ bool readWave(HeaderReader &in, AudioHeader &h)
 
 bool readAiff(HeaderReader &in, AudioHeader &h)
 {
-    unsigned char group[4];
-    qint64 at = 12;
-    for (;; at += 4) {
-        if (!in.read(at, group, 4))
-            return false; // the end came before a COMM group
-        if (std::memcmp(group, "COMM", 4) == 0)
-            break;
-    }
-    unsigned char comm[22]; // size, channels, frames, bits, rate
-    if (!in.read(at + 4, comm, sizeof comm))
+    Chunk chunk;
+    if (!findChunk(in, "COMM", true, chunk) || chunk.size < 18)
         return false;
-    h.channels = qint32(be16(comm + 4));
-    h.bitsPerSample = qint32(be16(comm + 10));
-    h.sampleRate = ExtendedToInt(comm + 12);
+    unsigned char comm[18]; // channels, frames, bits, rate
+    if (!in.read(chunk.body, comm, sizeof comm))
+        return false;
+    h.channels = qint32(be16(comm));
+    h.bitsPerSample = qint32(be16(comm + 6));
+    h.sampleRate = ExtendedToInt(comm + 8);
     return true;
+}
+
+ProbeResult probe(HeaderReader &in)
+{
+    ProbeResult result;
+    AudioHeader &h = result.header;
+    h.sourceSize = in.size();
+    bool recognised = false;
+    unsigned char riff[12];
+    if (in.read(0, riff, sizeof riff)) {
+        if (std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0)
+            recognised = readWave(in, h);
+        else if (std::memcmp(riff, "FORM", 4) == 0 && std::memcmp(riff + 8, "AIFF", 4) == 0)
+            recognised = readAiff(in, h);
+    }
+    // A header with no channels or no sample size has no play time, and one whose
+    // bytes per second overflow 32 bits is no audio the encoder takes.
+    const qint64 perSecond = qint64(h.channels) * h.bitsPerSample * h.sampleRate;
+    if (!recognised || !isAcceptedSampleRate(h.sampleRate) || h.channels <= 0 ||
+        h.bitsPerSample <= 0 || perSecond > std::numeric_limits<qint32>::max())
+        result.flags = AddUnsupported;
+    return result;
 }
 
 // The file size over the bits of one second: an eighth of the play time. The
@@ -135,43 +218,31 @@ bool isAcceptedSampleRate(qint64 rate)
 
 ProbeResult probeAudioFile(const QString &path)
 {
-    ProbeResult result;
-    AudioHeader &h = result.header;
+    ProbeResult unsupported;
+    unsupported.flags = AddUnsupported;
     // Its MP3 would be written over the source itself.
-    if (path.endsWith(u".mp3", Qt::CaseInsensitive)) {
-        result.flags = AddUnsupported;
-        return result;
-    }
+    if (path.endsWith(u".mp3", Qt::CaseInsensitive))
+        return unsupported;
     // Non-blocking, so a named pipe or a device cannot hang the window.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.flags = AddUnsupported;
-        return result;
-    }
+    if (fd < 0)
+        return unsupported;
     struct stat st
     {
     };
-    bool recognised = false;
+    ProbeResult result = unsupported;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        h.sourceSize = st.st_size;
-        HeaderReader in(fd);
-        unsigned char riff[12];
-        if (in.read(0, riff, sizeof riff)) {
-            if (std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0)
-                recognised = readWave(in, h);
-            else if (std::memcmp(riff, "FORM", 4) == 0 && std::memcmp(riff + 8, "AIFF", 4) == 0)
-                recognised = readAiff(in, h);
-        }
+        HeaderReader in(fd, st.st_size);
+        result = probe(in);
     }
     ::close(fd);
-
-    // A header with no channels or no sample size has no play time, and one whose
-    // bytes per second overflow 32 bits is no audio the encoder takes.
-    const qint64 perSecond = qint64(h.channels) * h.bitsPerSample * h.sampleRate;
-    if (!recognised || !isAcceptedSampleRate(h.sampleRate) || h.channels <= 0 ||
-        h.bitsPerSample <= 0 || perSecond > std::numeric_limits<qint32>::max())
-        result.flags = AddUnsupported;
     return result;
+}
+
+ProbeResult probeAudioBytes(QByteArrayView head, qint64 wholeSize)
+{
+    HeaderReader in(head, wholeSize);
+    return probe(in);
 }
 
 qint32 expectedDuration(const AudioHeader &header)

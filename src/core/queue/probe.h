@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,7 +28,22 @@ struct ProbeResult
 
 // Reads just enough of a RIFF WAVE or AIFF header to learn its format, and refuses
 // what the encoder is not to be given. Never blocks on a pipe or device.
+//
+// WAVE: where "fmt " opens the first chunk (offset 12) the fields are read at the fixed
+// offsets of the canonical layout (Part 3.1); otherwise, and for AIFF's "COMM" always,
+// the chunks (each padded to an even length) are walked from offset 12 to the wanted
+// one, reading only chunk headers. The walk refuses a file whose chunk header is cut
+// off, whose chunk runs past the end of the file, whose wanted chunk is too short
+// ("fmt " under 16 bytes, "COMM" under 18) or is not among the first 256 chunks. Format
+// tag 85 is refused wherever "fmt " lies. The sizes use the whole file size.
 [[nodiscard]] ProbeResult probeAudioFile(const QString &path);
+
+// The same probe on bytes in memory, a pure function of its arguments (a fuzz target
+// calls it with wholeSize = head.size()): `head` is the start of a file whose whole
+// length is `wholeSize`; a field or chunk header beyond `head` counts as missing.
+// probeAudioFile runs exactly these rules on the bytes of the file; refusing a name
+// ending in ".mp3", and anything not a regular file, is its own.
+[[nodiscard]] ProbeResult probeAudioBytes(QByteArrayView head, qint64 wholeSize);
 
 // The 10-byte big-endian 80-bit extended value of an AIFF sample rate, rounded.
 // Values that do not fit 32 bits give 0, which no accepted rate equals.
