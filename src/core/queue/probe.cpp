@@ -1,5 +1,6 @@
 #include "queue/probe.h"
 
+#include "encode/encodercontract.h"
 #include "space/numbers.h"
 
 #include <QFile>
@@ -125,7 +126,7 @@ bool findChunk(HeaderReader &in, const char id[4], bool bigEndian, Chunk &found)
 bool readWave(HeaderReader &in, AudioHeader &h)
 {
     // Where "fmt " opens the first chunk, the fields are read at the fixed offsets of
-    // the canonical layout, as Part 3.1 says; otherwise the chunks are walked to it.
+    // the canonical layout; otherwise the chunks are walked to it.
     qint64 fields = 20;
     unsigned char id[4];
     if (!in.read(12, id, sizeof id))
@@ -213,7 +214,7 @@ qint32 ExtendedToInt(const unsigned char b[10])
 
 bool isAcceptedSampleRate(qint64 rate)
 {
-    return rate == 32000 || rate == 44100 || rate == 48000;
+    return encodercontract::isAcceptedSampleRate(rate);
 }
 
 ProbeResult probeAudioFile(const QString &path)

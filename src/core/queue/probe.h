@@ -30,7 +30,7 @@ struct ProbeResult
 // what the encoder is not to be given. Never blocks on a pipe or device.
 //
 // WAVE: where "fmt " opens the first chunk (offset 12) the fields are read at the fixed
-// offsets of the canonical layout (Part 3.1); otherwise, and for AIFF's "COMM" always,
+// offsets of the canonical 44-byte layout; otherwise, and for AIFF's "COMM" always,
 // the chunks (each padded to an even length) are walked from offset 12 to the wanted
 // one, reading only chunk headers. The walk refuses a file whose chunk header is cut
 // off, whose chunk runs past the end of the file, whose wanted chunk is too short
