@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
 using namespace fixtures;
 
 class ProbeTest : public QObject
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, tail);
         QFETCH(bool, accepted);
         const qint64 size = tailAt + tail.size();
-        const QString path = m_dir.filePath(u"sparse.aiff"_qs);
+        const QString path = m_dir.filePath(u"sparse.aiff"_s);
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -321,8 +322,8 @@ private Q_SLOTS:
         const ReadCount idleAfter = readCount();
         const qint64 calls = (after.calls - before.calls) - (idleAfter.calls - idle.calls);
         const qint64 bytes = (after.bytes - before.bytes) - (idleAfter.bytes - idle.bytes);
-        QVERIFY2(calls <= 4, qPrintable(u"%1 read calls"_qs.arg(calls)));
-        QVERIFY2(bytes <= 3 * 8192, qPrintable(u"%1 bytes read"_qs.arg(bytes)));
+        QVERIFY2(calls <= 4, qPrintable(u"%1 read calls"_s.arg(calls)));
+        QVERIFY2(bytes <= 3 * 8192, qPrintable(u"%1 bytes read"_s.arg(bytes)));
     }
 
     // The whole file size counts, header included; halves round to even.
@@ -375,12 +376,12 @@ private Q_SLOTS:
     void notFiles()
     {
         // A WAVE file named like an MP3: encoding it would overwrite it.
-        const QString misnamed = write(QDir(m_dir.path()), u"take.MP3"_qs, wave(1000));
+        const QString misnamed = write(QDir(m_dir.path()), u"take.MP3"_s, wave(1000));
         QCOMPARE(probeAudioFile(misnamed).flags, quint32(AddUnsupported));
-        QVERIFY(QDir(m_dir.path()).mkdir(u"folder.wav"_qs));
-        QCOMPARE(probeAudioFile(m_dir.filePath(u"folder.wav"_qs)).flags, quint32(AddUnsupported));
-        QCOMPARE(probeAudioFile(m_dir.filePath(u"missing.wav"_qs)).flags, quint32(AddUnsupported));
-        const QByteArray fifo = QFile::encodeName(m_dir.filePath(u"pipe.wav"_qs));
+        QVERIFY(QDir(m_dir.path()).mkdir(u"folder.wav"_s));
+        QCOMPARE(probeAudioFile(m_dir.filePath(u"folder.wav"_s)).flags, quint32(AddUnsupported));
+        QCOMPARE(probeAudioFile(m_dir.filePath(u"missing.wav"_s)).flags, quint32(AddUnsupported));
+        const QByteArray fifo = QFile::encodeName(m_dir.filePath(u"pipe.wav"_s));
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         QCOMPARE(probeAudioFile(QFile::decodeName(fifo)).flags, quint32(AddUnsupported));
     }
@@ -389,12 +390,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << u"/music/song.wav"_qs << u"song"_qs;
-        QTest::newRow("two dots") << u"/music/a.b.wav"_qs << u"a.b"_qs;
-        QTest::newRow("no dot") << u"/music/track"_qs << u"track"_qs;
-        QTest::newRow("dot in folder") << u"/my.music/track"_qs << u"track"_qs;
-        QTest::newRow("colon is a letter") << u"/m/c:song.wav"_qs << u"c:song"_qs;
-        QTest::newRow("relative") << u"Take 1.aiff"_qs << u"Take 1"_qs;
+        QTest::newRow("plain") << u"/music/song.wav"_s << u"song"_s;
+        QTest::newRow("two dots") << u"/music/a.b.wav"_s << u"a.b"_s;
+        QTest::newRow("no dot") << u"/music/track"_s << u"track"_s;
+        QTest::newRow("dot in folder") << u"/my.music/track"_s << u"track"_s;
+        QTest::newRow("colon is a letter") << u"/m/c:song.wav"_s << u"c:song"_s;
+        QTest::newRow("relative") << u"Take 1.aiff"_s << u"Take 1"_s;
     }
     void displayName()
     {
