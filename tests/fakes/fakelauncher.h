@@ -40,6 +40,7 @@ public:
     }
     void suspend() override { calls << u"suspend"_s; }
     void resume() override { calls << u"resume"_s; }
+    QString lastErrorLine() const override { return errorLine; }
 
     // The encoder ends with code, and says so.
     void finish(qint32 code)
@@ -53,4 +54,5 @@ public:
     QStringList calls; // "start", "suspend", "resume", "terminate" in order
     QList<Start> starts;
     int statusQueries = 0;
+    QString errorLine; // what the "encoder" said last on standard error
 };

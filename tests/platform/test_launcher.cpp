@@ -201,14 +201,48 @@ private Q_SLOTS:
             return fds;
         };
         QTRY_COMPARE(openDescriptors(), (QStringList{u"0"_s, u"1"_s, u"2"_s}));
-        const QStringList fds = openDescriptors();
-        for (const QString &fd : fds)
-            QCOMPARE(QFile::symLinkTarget(proc + u"fd/"_s + fd), QProcess::nullDevice());
+        // Input and output lead nowhere; standard error is the pipe we read.
+        QCOMPARE(QFile::symLinkTarget(proc + u"fd/0"_s), QProcess::nullDevice());
+        QCOMPARE(QFile::symLinkTarget(proc + u"fd/1"_s), QProcess::nullDevice());
+        char target[64] = {};
+        const QByteArray fd2 = QFile::encodeName(proc + u"fd/2"_s);
+        QVERIFY(::readlink(fd2.constData(), target, sizeof target - 1) > 0);
+        QVERIFY2(QByteArray(target).startsWith("pipe:"), target);
 
         QCOMPARE(QFile::symLinkTarget(proc + u"cwd"_s), QDir::currentPath());
         QFile environment(proc + u"environ"_s);
         QVERIFY(environment.open(QIODevice::ReadOnly));
         QVERIFY(environment.readAll().split('\0').contains("WENDROW_PROBE=inherited value"));
+    }
+
+    void keepsTheLastErrorLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one line") << u"echo 'No data chunk' >&2; exit 255"_s << u"No data chunk"_s;
+        QTest::newRow("the last of several, blank ones skipped")
+            << u"printf 'first\\nsecond\\n\\n  \\n' >&2; exit 255"_s << u"second"_s;
+        QTest::newRow("nothing said") << u"exit 255"_s << QString();
+        QTest::newRow("standard output is not kept") << u"echo out; exit 255"_s << QString();
+        // Far more than the pipe holds: read as it comes, so the encoder never blocks.
+        QTest::newRow("a flood, then the reason")
+            << u"head -c 2000000 /dev/zero | tr '\\0' x >&2; echo >&2; echo reason >&2"_s
+            << u"reason"_s;
+        QTest::newRow("a long line is cut") << u"head -c 5000 /dev/zero | tr '\\0' y >&2"_s
+                                          << QString(300, u'y');
+    }
+    void keepsTheLastErrorLine()
+    {
+        QFETCH(QString, text);
+        ProcessEncoderLauncher launcher;
+        QSignalSpy exited(&launcher, &IEncoderLauncher::exited);
+        QVERIFY(launcher.start(shell, script(text)));
+        QVERIFY(exited.wait(20000));
+        QTEST(launcher.lastErrorLine(), "line");
+        // Until the next start.
+        QVERIFY(launcher.start(u"/bin/true"_s, {}));
+        QVERIFY(exited.wait(20000));
+        QCOMPARE(launcher.lastErrorLine(), QString());
     }
 
     void ownSession()

@@ -25,6 +25,9 @@ public:
     virtual void terminate() = 0;
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // The last line the encoder wrote on its standard error, bounded in length;
+    // empty when it wrote none. Kept after the encoder ended, until the next start.
+    [[nodiscard]] virtual QString lastErrorLine() const = 0;
 
 Q_SIGNALS:
     // The encoder has ended; its status can be read at once.

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int startWaitMs = 5000;
 constexpr int reapWaitMs = 5000;
+// Enough for a few lines of the encoder's complaints, and no more.
+constexpr qsizetype errorTail = 4096;
+constexpr qsizetype errorLineLength = 300;
 
 // Runs in the child between fork and exec, so only async-signal-safe calls.
 // Qt reports a failed exec through a pipe of its own that is open here with
@@ -41,7 +44,10 @@ ProcessEncoderLauncher::ProcessEncoderLauncher(QObject *parent)
 {
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
+    // Read as it comes, so a talkative encoder never blocks on a full pipe.
+    m_process.setReadChannel(QProcess::StandardError);
+    connect(&m_process, &QProcess::readyReadStandardError, this,
+            &ProcessEncoderLauncher::readErrors);
 
     // Looked up here: sysconf is not on the list of calls safe after fork.
     const long limit = ::sysconf(_SC_OPEN_MAX);
@@ -54,6 +60,7 @@ ProcessEncoderLauncher::ProcessEncoderLauncher(QObject *parent)
     });
 
     connect(&m_process, &QProcess::finished, this, [this] {
+        readErrors();
         if (m_started && !m_killed)
             Q_EMIT exited();
     });
@@ -70,6 +77,7 @@ bool ProcessEncoderLauncher::start(const QString &program, const QStringList &ar
         return false;
     m_started = false;
     m_killed = false;
+    m_errors.clear();
     m_process.start(program, arguments);
     if (m_process.waitForStarted(startWaitMs)) {
         m_started = true;
@@ -114,6 +122,24 @@ void ProcessEncoderLauncher::suspend()
 void ProcessEncoderLauncher::resume()
 {
     signalGroup(SIGCONT);
+}
+
+void ProcessEncoderLauncher::readErrors()
+{
+    m_errors += m_process.readAllStandardError();
+    if (m_errors.size() > errorTail)
+        m_errors = m_errors.right(errorTail);
+}
+
+QString ProcessEncoderLauncher::lastErrorLine() const
+{
+    const QList<QByteArray> lines = m_errors.split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QByteArray text = line->trimmed();
+        if (!text.isEmpty())
+            return QString::fromUtf8(text.left(errorLineLength));
+    }
+    return {};
 }
 
 void ProcessEncoderLauncher::signalGroup(int signal)

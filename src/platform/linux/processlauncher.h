@@ -23,11 +23,14 @@ public:
     void terminate() override;
     void suspend() override;
     void resume() override;
+    [[nodiscard]] QString lastErrorLine() const override;
 
 private:
     void signalGroup(int signal);
+    void readErrors();
 
     QProcess m_process;
     bool m_started = false; // a process was started and its status can be read
     bool m_killed = false;  // terminate() ended it
+    QByteArray m_errors;    // the tail of its standard error
 };
