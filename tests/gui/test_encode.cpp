@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 using namespace fixtures;
@@ -136,6 +139,136 @@ private Q_SLOTS:
         QCOMPARE(w().BatchSourceBytes, 2 * 3528000.0L);
     }
 
+    // Each tick measures the chosen drive again.
+    void runningTickShowsTheFreeSpace()
+    {
+        queue(u"a.wav"_s, 3528000);
+        w().Encode->click();
+        f().volumes.setFree(u"/"_s, quint64(7) * 1024 * 1024);
+        tick(1000);
+        QCOMPARE(w().TotalBar->text(1), u"7mb"_s);
+        f().volumes.spaces.clear();
+        tick(1000);
+        QCOMPARE(w().TotalBar->text(1), u"Unknown"_s);
+    }
+
+    // Short files end before a progress tick: their completion is the sample that
+    // moves the batch clock, so the next batch neither starts at a stale tick nor
+    // shows nothing.
+    void batchClockOfShortFiles()
+    {
+        queue(u"a.wav"_s, 3528000);
+        queue(u"b.wav"_s, 3528000);
+        f().ticks.value = 500000000; // a desktop that has run for days
+        w().Encode->click();
+        f().ticks.advance(400);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w().AllBar3->text(4), u"50%"_s);
+        QCOMPARE(w().Completed->value(), 50);
+        f().ticks.advance(700);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
+        QCOMPARE(w().AllBar3->text(1), u"00:00:01"_s);
+        QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 1100);
+
+        // An hour later a new batch goes on from 1.1 s, the idle hour left out.
+        queue(u"c.wav"_s, 3528000);
+        f().ticks.advance(3600000);
+        w().Encode->click();
+        grow(80000);
+        tick(2000);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
+        QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 3100);
+        QVERIFY(!w().AllBar2->text(0).contains(u'-'));
+    }
+
+    // The encoder's padding takes the batch past 100 %: the panel says so, the bar
+    // stays full.
+    void batchBarStaysFull()
+    {
+        queue(u"a.wav"_s, 3528000);
+        w().Encode->click();
+        grow(400000); // 125 % of what 3,528,000 bytes give
+        tick(1000);
+        QCOMPARE(w().AllBar3->text(4), u"125%"_s);
+        QCOMPARE(w().Completed->value(), 100);
+    }
+
+    // A halt while paused shows the elapsed time again and leaves no blink behind.
+    void haltWhilePaused()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        w().Encode->click();
+        tick(3000);
+        w().Pause->click();
+        tick(1000);
+        QCOMPARE(w().AllBar3->text(1), QString());
+        f().launcher.finish(-1);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
+        QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
+        w().Encode->click();
+        tick(2000);
+        w().Pause->click();
+        tick(1000);
+        tick(1000);
+        // The halted file's 3 s left the clock; no stale text comes back.
+        QCOMPARE(w().AllBar3->text(1), u"00:00:02"_s);
+    }
+
+    // The MP3 path must never lead to the source, nor be anything but a file: the
+    // row is skipped with a message, the source untouched, and nothing blocks.
+    void unsafeMp3Paths_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString over =
+            u"The MP3 of a.wav would be written over the file itself:\r%1\rleads to it. The file is skipped."_s;
+        const QString odd =
+            u"The MP3 of a.wav cannot be written:\r%1\ris not a regular file. The file is skipped."_s;
+        QTest::newRow("symbolic link to the source") << u"symlink"_s << over;
+        QTest::newRow("hard link to the source") << u"hardlink"_s << over;
+        QTest::newRow("named pipe") << u"fifo"_s << odd;
+        QTest::newRow("folder") << u"folder"_s << odd;
+        QTest::newRow("dangling link") << u"dangling"_s << odd;
+    }
+    void unsafeMp3Paths()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString source = queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        QFile original(source);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        const QString mp3 = m_dir->filePath(u"a.mp3"_s);
+        const QByteArray mp3Name = QFile::encodeName(mp3);
+        if (kind == u"symlink")
+            QVERIFY(QFile::link(source, mp3));
+        else if (kind == u"hardlink")
+            QCOMPARE(::link(QFile::encodeName(source).constData(), mp3Name.constData()), 0);
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(mp3Name.constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir(m_dir->path()).mkdir(u"a.mp3"_s));
+        else
+            QVERIFY(QFile::link(m_dir->filePath(u"nowhere/x"_s), mp3));
+        w().OffOverWrite->setChecked(true);
+        w().Encode->click();
+        QCOMPARE(questions(), QStringList{message.arg(mp3)});
+        QCOMPARE(row(0)->status, u"Skipped"_s);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+        // The next file runs.
+        QCOMPARE(f().launcher.starts.size(), 1);
+        QCOMPARE(f().launcher.starts.first().arguments.last(), m_dir->filePath(u"b.wav"_s));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(u"nowhere/x"_s)));
+    }
+
     void completesAndRunsTheNext()
     {
         queue(u"a.wav"_s);
@@ -162,33 +295,56 @@ private Q_SLOTS:
         QCOMPARE(f().powerOff.calls, 0);
     }
 
+    void exitCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("errorLine");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("gave up, with a reason")
+            << -1 << u"bladeenc: No 'data' chunk marker"_s
+            << u"BladeEnc halts!\ra.wav\rbladeenc: No 'data' chunk marker"_s;
+        QTest::newRow("gave up, silent") << -1 << QString() << u"BladeEnc halts!\ra.wav"_s;
+        // Any other code would otherwise hold the batch at its last percentage.
+        QTest::newRow("another code")
+            << 3 << u"oops"_s << u"BladeEnc halts!\ra.wav\rExit code 3\roops"_s;
+    }
     void exitCodes()
     {
+        QFETCH(int, code);
+        QFETCH(QString, errorLine);
         queue(u"a.wav"_s);
         w().Encode->click();
         grow(16000);
         tick(1000);
-        const QString status = row(0)->status;
-        f().launcher.status = {IEncoderLauncher::State::Exited, 3};
-        tick(1000);
-        QCOMPARE(row(0)->status, status); // an unknown code changes nothing
-        QVERIFY(running());
         f().launcher.status = {IEncoderLauncher::State::Unknown, 0};
         tick(1000);
         QVERIFY(running());
+        QVERIFY(f().prompter.asked.isEmpty());
 
-        f().launcher.status = {IEncoderLauncher::State::Exited, -1};
+        f().launcher.status = {IEncoderLauncher::State::Exited, code};
+        f().launcher.errorLine = errorLine;
+        f().prompter.whileAsking = [this] {
+            // The row is no longer busy when the message shows.
+            QCOMPARE(row(0)->data.Busy, quint8(0));
+            QVERIFY(idle());
+        };
         const quint32 batchStart = w().BatchStartTick;
         tick(1000);
-        QCOMPARE(questions(), QStringList{u"BladeEnc halts!"_s});
+        QTEST(questions().value(0), "message");
+        QCOMPARE(questions().size(), 1);
         QCOMPARE(f().prompter.asked.first().title, u"Error!"_s);
         QCOMPARE(row(0)->status, u"Queued"_s);
         QCOMPARE(row(0)->picture, int(PictureWaiting));
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QVERIFY(idle());
         // The abandoned file's time up to its last sample leaves the batch clock.
-        QCOMPARE(w().BatchStartTick - batchStart, 1000u);
-        QVERIFY(QFile::exists(w().NowEncoding.CurrentOutputPath)); // the partial MP3 stays
+        QCOMPARE(w().BatchStartTick - batchStart, 1000u); // the unknown state took no sample
+        // The partial MP3 is gone, so the next run asks nothing about it.
+        QVERIFY(!QFile::exists(w().NowEncoding.CurrentOutputPath));
+        f().prompter.whileAsking = nullptr;
+        w().Encode->click();
+        QCOMPARE(questions().size(), 1);
+        QVERIFY(running());
     }
 
     void encoderAndSourceChecks()
@@ -369,7 +525,9 @@ private Q_SLOTS:
         QVERIFY(w().Encode->isChecked() && !w().Stop->isChecked());
         QCOMPARE(w().Pause->isChecked(), paused);
         QVERIFY(!f().launcher.calls.contains(u"terminate"_s));
-        QCOMPARE(f().launcher.calls.contains(u"resume"_s), false);
+        // Held while the question is open, and going on after a No unless paused.
+        QCOMPARE(f().launcher.calls, paused ? (QStringList{u"start"_s, u"suspend"_s})
+                                            : (QStringList{u"start"_s, u"suspend"_s, u"resume"_s}));
         QVERIFY(w().Timer->isActive());
     }
 
@@ -413,11 +571,31 @@ private Q_SLOTS:
         QCOMPARE(w().AllBar3->text(1), u"00:00:04"_s);
         // Only the file's time up to its last sample leaves the clock, not the pause.
         QCOMPARE(w().BatchStartTick - batchStart, 4000u);
-        // Encode starts the same row again, asking about its partial MP3.
-        f().prompter.answers = {Answer::Yes};
+        // Encode starts the same row again; its partial MP3 is gone, so nothing is asked.
+        QVERIFY(!QFile::exists(w().NowEncoding.CurrentOutputPath));
         w().Encode->click();
-        QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_s);
+        QCOMPARE(questions().size(), 1);
         QCOMPARE(f().launcher.starts.size(), 2);
+    }
+
+    // Stopped before its first sample, a file has taken no time of the batch, even
+    // when the last sample was of a file done an hour before.
+    void stopBeforeTheFirstSample()
+    {
+        queue(u"a.wav"_s);
+        w().Encode->click();
+        tick(2000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
+        queue(u"b.wav"_s);
+        f().ticks.advance(3600000);
+        w().Encode->click();
+        const quint32 batchStart = w().BatchStartTick;
+        f().prompter.answers = {Answer::Yes};
+        w().Stop->click();
+        QVERIFY(idle());
+        QCOMPARE(w().BatchStartTick, batchStart);
     }
 
     void closeDuringBatch()

@@ -228,8 +228,8 @@ private Q_SLOTS:
         QTest::newRow("a flood, then the reason")
             << u"head -c 2000000 /dev/zero | tr '\\0' x >&2; echo >&2; echo reason >&2"_s
             << u"reason"_s;
-        QTest::newRow("a long line is cut") << u"head -c 5000 /dev/zero | tr '\\0' y >&2"_s
-                                          << QString(300, u'y');
+        QTest::newRow("a long line is cut")
+            << u"head -c 5000 /dev/zero | tr '\\0' y >&2"_s << QString(300, u'y');
     }
     void keepsTheLastErrorLine()
     {

@@ -258,10 +258,12 @@ private:
 public:
     void ProgressTick();
     void CompleteFile();
-    void HaltFile();
+    // Any exit but success; code -1 is the encoder giving up.
+    void HaltFile(qint32 code = -1);
 
 private:
     void runningTick();
+    void completionSample();
     void endOfBatch();
     void showElapsed(bool shown);
     // Back into the queue after a halt or a stop; the abandoned file's time leaves

@@ -3,6 +3,7 @@
 #include "encode/encoderargs.h"
 #include "encode/encoderpath.h"
 #include "encode/mp3path.h"
+#include "encode/watchfile.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/prompter.h"
@@ -125,12 +126,28 @@ TWendrow::StartResult TWendrow::StartNextFile()
 
         // The watch: an empty MP3 the encoder writes into, read through this handle.
         now.OutputHandle.close();
-        {
-            QFile create(now.CurrentOutputPath);
-            (void)create.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const WatchFile watch = openWatchFile(now.CurrentOutputPath, file.Path);
+        if (watch.result == WatchFile::Result::IsTheSource ||
+            watch.result == WatchFile::Result::NotARegularFile) {
+            tell(watch.result == WatchFile::Result::IsTheSource
+                     ? u"The MP3 of "_s + name + u" would be written over the file itself:\r"_s +
+                           now.CurrentOutputPath + u"\rleads to it. The file is skipped."_s
+                     : u"The MP3 of "_s + name + u" cannot be written:\r"_s +
+                           now.CurrentOutputPath +
+                           u"\ris not a regular file. The file is skipped."_s,
+                 u"Error"_s, IPrompter::Icon::Error);
+            m_queue->setStatus(row, u"Skipped"_s);
+            stopRun();
+            file.EncodedBytes = file.SourceSize;
+            m_queue->noteRowsEdited();
+            RefreshTotals();
+            continue;
         }
-        now.OutputHandle.setFileName(now.CurrentOutputPath);
-        (void)now.OutputHandle.open(QIODevice::ReadOnly);
+        if (watch.result == WatchFile::Result::Opened)
+            (void)now.OutputHandle.open(watch.fd, QIODevice::ReadOnly,
+                                        QFileDevice::AutoCloseHandle);
+        else
+            now.OutputHandle.setFileName(now.CurrentOutputPath);
 
         if (!m_seams.launcher->start(program, encoderArguments(file))) {
             tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
@@ -145,6 +162,8 @@ TWendrow::StartResult TWendrow::StartNextFile()
         if (!selected.isEmpty() && selected.first().row() == file.Position)
             QueueChange();
         now.FileStartTick = m_seams.ticks->now();
+        // Until its first sample the file has taken no time.
+        now.LastTick = now.FileStartTick;
         Timer->start();
         Encode->setEnabled(false);
         Stop->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/watchfile.h"
 #include "seams/encoderlauncher.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
@@ -26,8 +27,15 @@ void TWendrow::PauseClick()
 
 void TWendrow::StopClick()
 {
+    // The encoder waits for the answer: finishing meanwhile, its file would be
+    // thrown back into the queue by a Yes.
+    const bool paused = Pause->isChecked();
+    if (!paused)
+        m_seams.launcher->suspend();
     if (!ask(u"Task is not completed.\rAre you sure to lose changes?"_s, u"Warning"_s,
              IPrompter::Icon::Question)) {
+        if (!paused)
+            m_seams.launcher->resume();
         Encode->setChecked(true);
         return;
     }
@@ -35,6 +43,7 @@ void TWendrow::StopClick()
     ResetRunControls();
     showElapsed(true);
     requeueCurrentFile();
+    removeUnfinishedMp3(NowEncoding.CurrentOutputPath, NowEncoding.CurrentFile->Path);
 }
 
 void TWendrow::AbortEncoder()

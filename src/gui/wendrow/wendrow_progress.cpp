@@ -3,11 +3,13 @@
 #include "encode/mp3move.h"
 #include "encode/mp3path.h"
 #include "encode/progresssample.h"
+#include "encode/watchfile.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/poweroff.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
+#include "space/numbers.h"
 #include "space/space.h"
 #include "space/textformats.h"
 #include "widgets/panelstrip.h"
@@ -33,11 +35,12 @@ void TWendrow::ProgressTick()
         runningTick();
         return;
     case IEncoderLauncher::State::Exited:
+        // Any code but success is a halt: a row left "Preparing..." would hold
+        // the batch for ever.
         if (status.code == 0)
             CompleteFile();
-        else if (status.code == -1)
-            HaltFile();
-        // Any other code: the row keeps its last status until the user stops.
+        else
+            HaltFile(status.code);
         return;
     }
 }
@@ -94,7 +97,9 @@ void TWendrow::runningTick()
     AllBar3->setText(1, out.elapsedText);
     AllBar2->setText(2, out.speedText);
     AllBar2->setText(0, out.remainingText);
-    Completed->setValue(out.batchPercentRounded);
+    // The encoder's padding can take the batch past 100 %; the panel says so, the
+    // bar cannot.
+    Completed->setValue(qBound(0, out.batchPercentRounded, 100));
     AllBar3->setText(4, out.batchPercentText);
     if ((AppMinimized == 1 || AppActive == 0) && applicationTitle() != out.title)
         setApplicationTitle(out.title);
@@ -111,6 +116,7 @@ void TWendrow::CompleteFile()
     m_queue->setPicture(now.CurrentItem, PictureFinished);
     now.OutputHandle.close();
     Timer->stop();
+    completionSample();
     if (file.HasTag)
         WriteTag(file);
     file.Done = 1;
@@ -121,6 +127,24 @@ void TWendrow::CompleteFile()
 
     if (StartNextFile() == StartResult::NothingQueued)
         endOfBatch();
+}
+
+void TWendrow::completionSample()
+{
+    // A file shorter than a tick has no running sample; without this one the batch
+    // clock would keep a stale last tick and the next batch would count from it.
+    TFileData &file = *NowEncoding.CurrentFile;
+    BatchLastTick = NowEncoding.LastTick;
+    BatchEncodedBytes += static_cast<long double>(file.SourceSize - file.EncodedBytes);
+    file.EncodedBytes = file.SourceSize;
+    m_queue->noteRowsEdited();
+    showElapsed(true);
+    AllBar3->setText(1, SecondsToHms(tickDifference(BatchLastTick, BatchStartTick) / 1000));
+    if (BatchSourceBytes != 0) {
+        const qint32 percent = roundTo32(BatchEncodedBytes / BatchSourceBytes * 100);
+        Completed->setValue(qBound(0, percent, 100));
+        AllBar3->setText(4, QString::number(percent) + u'%');
+    }
 }
 
 void TWendrow::endOfBatch()
@@ -137,12 +161,22 @@ void TWendrow::endOfBatch()
         close();
 }
 
-void TWendrow::HaltFile()
+void TWendrow::HaltFile(qint32 code)
 {
+    TNowEncoding &now = NowEncoding;
     stopRun();
-    tell(u"BladeEnc halts!"_s, u"Error!"_s, IPrompter::Icon::Error);
+    showElapsed(true);
+    now.CurrentFile->Busy = 0;
+    // Which file, and the encoder's own reason, so one bad file can be found.
+    QString text = u"BladeEnc halts!\r"_s + QFileInfo(now.CurrentFile->Path).fileName();
+    if (code != -1)
+        text += u"\rExit code "_s + QString::number(code);
+    if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
+        text += u"\r"_s + why;
+    tell(text, u"Error!"_s, IPrompter::Icon::Error);
     requeueCurrentFile();
-    NowEncoding.OutputHandle.close();
+    now.OutputHandle.close();
+    removeUnfinishedMp3(now.CurrentOutputPath, now.CurrentFile->Path);
 }
 
 void TWendrow::requeueCurrentFile()
