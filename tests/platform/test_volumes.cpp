@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/statvfs.h>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +97,11 @@ private Q_SLOTS:
         const std::optional<IVolumes::Space> space =
             volumes.space(driveRootOf(dir.path(), volumes.mountPoints()));
         QVERIFY(space);
+        struct statvfs st
+        {
+        };
+        QCOMPARE(::statvfs(QFile::encodeName(dir.path()).constData(), &st), 0);
+        QCOMPARE(space->availableBlocks, quint64(st.f_bavail));
         QVERIFY(space->availableBlocks <= space->totalBlocks);
     }
 

@@ -24,7 +24,7 @@ class EncoderPathTest : public QObject
     }
 
 private Q_SLOTS:
-    // A bare name: the current folder first, then beside our executable, then PATH.
+    // A bare name: beside our executable, then PATH, never the current folder.
     void lookupOrder()
     {
         QTemporaryDir tmp;
@@ -41,13 +41,22 @@ private Q_SLOTS:
         QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromPath);
         const QString fromBeside = program(beside);
         QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromBeside);
+        QFile::remove(fromBeside);
         const QString fromHere = program(here);
-        QCOMPARE(QFileInfo(resolveEncoderPath(u"bladeenc"_s, beside)).canonicalFilePath(),
-                 QFileInfo(fromHere).canonicalFilePath());
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromPath);
+        QFile::remove(fromPath);
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), QString());
+        // One beside us that cannot run is still ours: its start fails, it is not
+        // "not found".
+        QVERIFY(program(beside) == fromBeside);
+        QFile::setPermissions(fromBeside, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(resolveEncoderPath(u"bladeenc"_s, beside), fromBeside);
 
         // A path with a folder is taken as it is, and must name a file.
         QCOMPARE(resolveEncoderPath(fromBeside, here), fromBeside);
         QCOMPARE(resolveEncoderPath(u"./bladeenc"_s, beside), u"./bladeenc"_s);
+        QCOMPARE(QFileInfo(u"./bladeenc"_s).canonicalFilePath(),
+                 QFileInfo(fromHere).canonicalFilePath());
         QCOMPARE(resolveEncoderPath(tmp.filePath(u"none/bladeenc"_s), here), QString());
         QCOMPARE(resolveEncoderPath(here, beside), QString()); // a folder is no program
         QCOMPARE(resolveEncoderPath(QString(), beside), QString());

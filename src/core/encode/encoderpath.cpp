@@ -4,25 +4,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-bool isProgram(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-} // namespace
-
 QString resolveEncoderPath(const QString &text, const QString &programFolder)
 {
     if (text.isEmpty())
         return {};
     if (text.contains(u'/'))
         return QFileInfo(text).isFile() ? text : QString();
-    const QString here = QDir::current().filePath(text);
-    if (isProgram(here))
-        return here;
+    // Never the current folder: whatever an untrusted folder holds under that name
+    // would run with the user's files. One beside us that cannot run is still the
+    // one meant, and its start fails as a full path's would.
     const QString beside = QDir(programFolder).filePath(text);
-    if (isProgram(beside))
+    if (QFileInfo(beside).isFile())
         return beside;
     return QStandardPaths::findExecutable(text);
 }

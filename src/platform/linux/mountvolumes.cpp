@@ -107,5 +107,7 @@ std::optional<IVolumes::Space> MountVolumes::space(const QString &root)
     };
     if (::statvfs(QFile::encodeName(root).constData(), &st) != 0)
         return std::nullopt;
-    return Space{st.f_bfree, st.f_blocks, st.f_frsize};
+    // What this user may write: the blocks kept back for root do not count, or the
+    // space check would pass while the encoder's writes fail.
+    return Space{st.f_bavail, st.f_blocks, st.f_frsize};
 }
