@@ -26,7 +26,7 @@ constexpr char kHelp[] =
     "  -CRC          CRC protection in every frame\n"
     "  -PRIVATE      set the private bit\n"
     "  -COPYRIGHT    set the copyright bit\n"
-    "  -ORIGINAL     set the original bit (the default)\n"
+    "  -ORIGINAL     set the original bit (clear unless this is given)\n"
     "  -COPY         clear the original bit\n"
     "  -DELETE       delete the source once the MP3 is complete and on disk\n"
     "  -PRIO=NAME    process priority: Idle, Lowest, Lower, Normal, Higher or Highest\n"

@@ -350,16 +350,19 @@ private Q_SLOTS:
             const auto row = [name](const char *what) -> QTestData & {
                 return QTest::addRow("%s %s", name, what);
             };
-            row("defaults") << format << 2 << 44100 << QStringList{} << 128 << joint << u"o"_s;
+            row("defaults") << format << 2 << 44100 << QStringList{} << 128 << joint << QString();
             row("as the front end starts it")
                 << format << 2 << 44100 << QStringList{u"-QUIT"_s, u"-128"_s, u"-PRIO=Lower"_s}
-                << 128 << joint << u"o"_s;
-            row("crc") << format << 2 << 44100 << QStringList{u"-CRC"_s} << 128 << joint << u"co"_s;
-            row("mono") << format << 2 << 44100 << QStringList{u"-MONO"_s} << 128 << mono << u"o"_s;
+                << 128 << joint << QString();
+            row("crc") << format << 2 << 44100 << QStringList{u"-CRC"_s} << 128 << joint << u"c"_s;
+            row("mono") << format << 2 << 44100 << QStringList{u"-MONO"_s} << 128 << mono
+                        << QString();
             row("private") << format << 2 << 44100 << QStringList{u"-PRIVATE"_s} << 128 << joint
-                           << u"po"_s;
+                           << u"p"_s;
             row("copyright") << format << 2 << 44100 << QStringList{u"-COPYRIGHT"_s} << 128 << joint
-                             << u"Co"_s;
+                             << u"C"_s;
+            row("original") << format << 2 << 44100 << QStringList{u"-ORIGINAL"_s} << 128 << joint
+                            << u"o"_s;
             row("copy") << format << 2 << 44100 << QStringList{u"-COPY"_s} << 128 << joint
                         << QString();
             row("copy then original")
@@ -369,11 +372,11 @@ private Q_SLOTS:
                 << format << 2 << 44100 << QStringList{u"-ORIGINAL"_s, u"-COPY"_s} << 128 << joint
                 << QString();
             row("32 kbit keeps 44100 Hz")
-                << format << 2 << 44100 << QStringList{u"-32"_s} << 32 << joint << u"o"_s;
+                << format << 2 << 44100 << QStringList{u"-32"_s} << 32 << joint << QString();
             row("320 kbit") << format << 2 << 44100 << QStringList{u"-320"_s} << 320 << joint
-                            << u"o"_s;
+                            << QString();
             row("last bit rate wins") << format << 2 << 44100 << QStringList{u"-320"_s, u"-64"_s}
-                                      << 64 << joint << u"o"_s;
+                                      << 64 << joint << QString();
             row("lower case") << format << 2 << 44100
                               << QStringList{u"-crc"_s,       u"-mono"_s, u"-private"_s,
                                              u"-copyright"_s, u"-copy"_s, u"-192"_s}
@@ -383,11 +386,11 @@ private Q_SLOTS:
                                                u"-PRIVATE"_s,  u"-COPY"_s, u"-COPYRIGHT"_s,
                                                u"-ORIGINAL"_s, u"-256"_s,  u"-PRIO=Normal"_s}
                                 << 256 << mono << u"cpCo"_s;
-            row("mono source") << format << 1 << 44100 << QStringList{} << 128 << mono << u"o"_s;
+            row("mono source") << format << 1 << 44100 << QStringList{} << 128 << mono << QString();
             row("mono source crc at 48000 Hz")
-                << format << 1 << 48000 << QStringList{u"-CRC"_s} << 128 << mono << u"co"_s;
+                << format << 1 << 48000 << QStringList{u"-CRC"_s} << 128 << mono << u"c"_s;
             row("32000 Hz crc") << format << 2 << 32000 << QStringList{u"-CRC"_s, u"-96"_s} << 96
-                                << joint << u"co"_s;
+                                << joint << u"c"_s;
         }
     }
 
@@ -855,6 +858,13 @@ private Q_SLOTS:
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY(run.out.startsWith("Usage: bladeenc "));
+        // The original bit is clear unless asked for.
+        const QString help = QString::fromLocal8Bit(run.out);
+        const QRegularExpressionMatch original =
+            QRegularExpression(u"^  -ORIGINAL .*$"_s, QRegularExpression::MultilineOption)
+                .match(help);
+        QVERIFY2(original.hasMatch() && !original.captured().contains(u"default"_s),
+                 qPrintable(help));
     }
 };
 
