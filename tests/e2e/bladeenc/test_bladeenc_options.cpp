@@ -1,7 +1,9 @@
 #include "options.h"
+#include "samples.h"
 
 #include <QTest>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,42 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(Action, action);
         QCOMPARE(parse(args).action, action);
+    }
+
+    void conditionSamples_data()
+    {
+        QTest::addColumn<double>("sample");
+        QTest::addColumn<double>("conditioned");
+
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("negative NaN") << -std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("+Inf") << inf << 0.0;
+        QTest::newRow("-Inf") << -inf << 0.0;
+        QTest::newRow("1e30") << 1e30 << 1.0;
+        QTest::newRow("-1e30") << -1e30 << -1.0;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1.0;
+        QTest::newRow("just over full scale") << 1.0000001 << 1.0;
+        QTest::newRow("full scale") << 1.0 << 1.0;
+        QTest::newRow("negative full scale") << -1.0 << -1.0;
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("negative quarter") << -0.25 << -0.25;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("denormal") << std::numeric_limits<double>::denorm_min()
+                                  << std::numeric_limits<double>::denorm_min();
+    }
+
+    void conditionSamples()
+    {
+        QFETCH(double, sample);
+        QFETCH(double, conditioned);
+
+        // Between two ordinary samples, which must come through as they were.
+        std::vector<double> samples{0.125, sample, -0.75};
+        bladeenc::conditionSamples(samples);
+        QCOMPARE(samples[0], 0.125);
+        QCOMPARE(samples[1], conditioned);
+        QCOMPARE(samples[2], -0.75);
     }
 
     void mp3Path_data()
