@@ -1,6 +1,8 @@
 #include "encoder.h"
 
 #include "mixdown.h"
+#include "samples.h"
+#include "sourceheader.h"
 
 #include <lame/lame.h>
 #include <sndfile.h>
@@ -9,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -68,6 +71,31 @@ bool sameFile(const FileStatus &a, const FileStatus &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Opens without waiting: opening a named pipe for reading, or one for writing that no
+// one reads, would otherwise block until another process comes, which may be never.
+// Blocking is restored for the reads and writes. A terminal never becomes ours.
+int openWithoutWaiting(const char *path, int flags, mode_t mode = 0)
+{
+    const int fd = ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status != -1)
+            static_cast<void>(::fcntl(fd, F_SETFL, status & ~O_NONBLOCK));
+    }
+    return fd;
+}
+
+std::string notAudioFile(const std::string &path, mode_t mode)
+{
+    const char *kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a named pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a special file";
+    return path + " is " + kind + ", not a WAV or AIFF file";
+}
+
 // The MP3 is written into the file at its path, never by replacing it: the front end
 // watches its size through a handle it opened before the start.
 class Mp3Output
@@ -86,12 +114,15 @@ public:
     [[nodiscard]] std::string open(const std::string &path, const FileStatus &source)
     {
         m_path = path;
-        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = openWithoutWaiting(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         m_created = m_fd >= 0;
         if (m_fd < 0 && errno == EEXIST)
-            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            m_fd = openWithoutWaiting(path.c_str(), O_WRONLY);
         if (m_fd < 0) {
             const int error = errno;
+            FileStatus st{};
+            if (error == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+                return path + " is a named pipe that nothing reads; nothing was written";
             return "cannot create " + path + ": " + errorText(error) + "; nothing was written";
         }
         FileStatus st{};
@@ -244,13 +275,13 @@ LamePtr makeLame(const Options &options, const SF_INFO &info)
     return lame;
 }
 
-void mixToStereo(const float *in, int frames, const std::vector<ChannelWeights> &weights,
-                 float *out)
+void mixToStereo(const double *in, int frames, const std::vector<ChannelWeights> &weights,
+                 double *out)
 {
     const std::size_t channels = weights.size();
     for (int f = 0; f < frames; ++f, in += channels, out += 2) {
-        float left = 0;
-        float right = 0;
+        double left = 0;
+        double right = 0;
         for (std::size_t c = 0; c < channels; ++c) {
             left += weights[c].left * in[c];
             right += weights[c].right * in[c];
@@ -261,25 +292,27 @@ void mixToStereo(const float *in, int frames, const std::vector<ChannelWeights> 
 }
 
 // Samples go to LAME in the source's own resolution: 16-bit input takes the same
-// route through the library as in the lame program.
+// route through the library as in the lame program. Floating-point samples are read
+// as doubles, which hold a float or a double source exactly, so that a value beyond
+// the range of a float is clamped like any other instead of becoming an infinity.
 enum class SampleKind
 {
     Short,
     Int,
-    Float
+    Real
 };
 
 SampleKind sampleKindOf(const SF_INFO &info)
 {
     if (info.channels > 2)
-        return SampleKind::Float; // mixed down in floating point
+        return SampleKind::Real; // mixed down in floating point
     switch (info.format & SF_FORMAT_SUBMASK) {
     case SF_FORMAT_PCM_24:
     case SF_FORMAT_PCM_32:
         return SampleKind::Int;
     case SF_FORMAT_FLOAT:
     case SF_FORMAT_DOUBLE:
-        return SampleKind::Float;
+        return SampleKind::Real;
     default:
         return SampleKind::Short; // 8 and 16 bits, and the companded and ADPCM codings
     }
@@ -319,57 +352,92 @@ template <> struct Pcm<int>
     }
 };
 
-template <> struct Pcm<float>
+template <> struct Pcm<double>
 {
-    static sf_count_t read(SNDFILE *file, float *pcm, sf_count_t frames)
+    static sf_count_t read(SNDFILE *file, double *pcm, sf_count_t frames)
     {
-        return sf_readf_float(file, pcm, frames);
+        return sf_readf_double(file, pcm, frames);
     }
-    static int mono(lame_t lame, float *pcm, int frames, unsigned char *out, int size)
+    static int mono(lame_t lame, double *pcm, int frames, unsigned char *out, int size)
     {
-        return lame_encode_buffer_ieee_float(lame, pcm, pcm, frames, out, size);
+        return lame_encode_buffer_ieee_double(lame, pcm, pcm, frames, out, size);
     }
-    static int stereo(lame_t lame, float *pcm, int frames, unsigned char *out, int size)
+    static int stereo(lame_t lame, double *pcm, int frames, unsigned char *out, int size)
     {
-        return lame_encode_buffer_interleaved_ieee_float(lame, pcm, frames, out, size);
+        return lame_encode_buffer_interleaved_ieee_double(lame, pcm, frames, out, size);
     }
 };
 
-// Reads the whole source and writes what LAME makes of it as it goes; returns an
-// error text, empty when all of it was encoded (the flush is left to the caller).
+struct Encoded
+{
+    std::string error;     // empty when all of the source was read and encoded
+    sf_count_t frames = 0; // frames read from the source
+};
+
+// Reads the whole source and writes what LAME makes of it as it goes (the flush is
+// left to the caller).
 template <typename Sample>
-std::string encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame, int channels,
-                          const std::vector<ChannelWeights> &weights, Mp3Output &mp3)
+Encoded encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame, int channels,
+                      const std::vector<ChannelWeights> &weights, Mp3Output &mp3)
 {
     using P = Pcm<Sample>;
     std::vector<Sample> pcm(std::size_t(kFramesPerRead) * std::size_t(channels));
     std::vector<Sample> stereo(channels > 2 ? std::size_t(kFramesPerRead) * 2 : 0);
     std::vector<unsigned char> coded(kMp3BufferSize);
+    Encoded result;
     for (;;) {
         const sf_count_t frames = P::read(sound, pcm.data(), kFramesPerRead);
         if (frames > 0) {
+            result.frames += frames;
             const int n = static_cast<int>(frames);
+            if constexpr (std::is_same_v<Sample, double>)
+                conditionSamples(std::span(pcm.data(), std::size_t(n) * std::size_t(channels)));
             int bytes = 0;
             if (channels == 1) {
                 bytes = P::mono(lame, pcm.data(), n, coded.data(), kMp3BufferSize);
             } else if (channels == 2) {
                 bytes = P::stereo(lame, pcm.data(), n, coded.data(), kMp3BufferSize);
-            } else if constexpr (std::is_same_v<Sample, float>) {
-                // More channels are always read as floats (sampleKindOf).
+            } else if constexpr (std::is_same_v<Sample, double>) {
+                // More channels are always read as doubles (sampleKindOf).
                 mixToStereo(pcm.data(), n, weights, stereo.data());
                 bytes = P::stereo(lame, stereo.data(), n, coded.data(), kMp3BufferSize);
             }
-            if (bytes < 0)
-                return "the MP3 encoder failed (LAME error " + std::to_string(bytes) + ")";
-            if (const int code = mp3.write(coded.data(), std::size_t(bytes)); code != 0)
-                return "cannot write " + mp3.path() + ": " + errorText(code);
+            if (bytes < 0) {
+                result.error = "the MP3 encoder failed (LAME error " + std::to_string(bytes) + ")";
+                return result;
+            }
+            if (const int code = mp3.write(coded.data(), std::size_t(bytes)); code != 0) {
+                result.error = "cannot write " + mp3.path() + ": " + errorText(code);
+                return result;
+            }
         }
         if (frames < kFramesPerRead) {
             if (sf_error(sound) != SF_ERR_NO_ERROR)
-                return "cannot read " + sourcePath + ": " + sf_strerror(sound);
-            return {};
+                result.error = "cannot read " + sourcePath + ": " + sf_strerror(sound);
+            return result;
         }
     }
+}
+
+bool isMpeg(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_MPEG_LAYER_I:
+    case SF_FORMAT_MPEG_LAYER_II:
+    case SF_FORMAT_MPEG_LAYER_III:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// formatTag: the WAVE format tag, or -1 when libsndfile found the MPEG data.
+std::string holdsMpeg(const std::string &path, int formatTag)
+{
+    return path + " holds MPEG audio" +
+           (formatTag < 0 ? std::string()
+                          : " (WAVE format tag " + std::to_string(formatTag) + ")") +
+           ", which bladeenc does not encode again";
 }
 
 } // namespace
@@ -377,14 +445,25 @@ std::string encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t 
 EncodeResult encodeFile(const Options &options)
 {
     const std::string &sourcePath = options.source;
-    const FileDescriptor sourceFd(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor sourceFd(openWithoutWaiting(sourcePath.c_str(), O_RDONLY));
     FileStatus source{};
     if (sourceFd.get() < 0 || ::fstat(sourceFd.get(), &source) != 0) {
         const int error = errno;
+        // A socket cannot be opened at all; say what it is rather than why not.
+        if (::stat(sourcePath.c_str(), &source) == 0 && !S_ISREG(source.st_mode))
+            return {false, notAudioFile(sourcePath, source.st_mode)};
         return {false, "cannot open " + sourcePath + ": " + errorText(error)};
     }
-    if (S_ISDIR(source.st_mode))
-        return {false, sourcePath + " is a folder, not a WAV or AIFF file"};
+    if (!S_ISREG(source.st_mode))
+        return {false, notAudioFile(sourcePath, source.st_mode)};
+
+    // Checked before libsndfile sees the file: its MPEG decoder writes its own lines to
+    // standard error, for MPEG data in a WAV file and for a bare MPEG stream alike.
+    const SourceHeader header = readSourceHeader(sourceFd.get(), std::uint64_t(source.st_size));
+    if (header.container == Container::Other)
+        return {false, sourcePath + " is not a WAV or AIFF file"};
+    if (header.waveFormat == kWaveFormatMpeg || header.waveFormat == kWaveFormatMpegLayer3)
+        return {false, holdsMpeg(sourcePath, header.waveFormat)};
 
     SF_INFO info{};
     const SndFilePtr sound(sf_open_fd(sourceFd.get(), SFM_READ, &info, SF_FALSE));
@@ -394,6 +473,8 @@ EncodeResult encodeFile(const Options &options)
     }
     if (!supportedContainer(info.format))
         return {false, sourcePath + " is not a WAV or AIFF file"};
+    if (isMpeg(info.format))
+        return {false, holdsMpeg(sourcePath, -1)};
     if (!supportedRate(info.samplerate)) {
         return {false, sourcePath + ": unsupported sample rate " + std::to_string(info.samplerate) +
                            " Hz (32000, 44100 or 48000 Hz can be encoded)"};
@@ -421,20 +502,21 @@ EncodeResult encodeFile(const Options &options)
     if (std::string error = mp3.open(mp3Path, source); !error.empty())
         return {false, error};
 
-    std::string failure;
+    Encoded encoded;
     switch (sampleKindOf(info)) {
     case SampleKind::Short:
-        failure = encodeSamples<short>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+        encoded = encodeSamples<short>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
         break;
     case SampleKind::Int:
-        failure = encodeSamples<int>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+        encoded = encodeSamples<int>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
         break;
-    case SampleKind::Float:
-        failure = encodeSamples<float>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
+    case SampleKind::Real:
+        encoded =
+            encodeSamples<double>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
         break;
     }
-    if (!failure.empty())
-        return {false, mp3.fail(failure)};
+    if (!encoded.error.empty())
+        return {false, mp3.fail(encoded.error)};
     std::vector<unsigned char> coded(kMp3BufferSize);
     const int tail = lame_encode_flush(lame.get(), coded.data(), kMp3BufferSize);
     if (tail < 0)
@@ -445,6 +527,16 @@ EncodeResult encodeFile(const Options &options)
     if (const int code = mp3.finish(options.deleteSource); code != 0)
         return {false, mp3.fail("cannot write " + mp3Path + ": " + errorText(code))};
 
+    // A recording that was cut off (its header written first, its end never) still makes
+    // a good MP3 of what is there, but the source may be all that is left of the rest.
+    // libsndfile counts its frames from the header's size and the file's, whichever is
+    // less, so a source that shrank while it was read shows in the count.
+    if (header.cutShort || (info.frames != SF_COUNT_MAX && encoded.frames < info.frames)) {
+        return {true, sourcePath +
+                          " is shorter than its header says (cut off?); what it "
+                          "holds was encoded" +
+                          (options.deleteSource ? ", and it was not deleted" : "")};
+    }
     if (!options.deleteSource)
         return {true, {}};
     // The MP3 is complete; a source we cannot delete is worth a warning, not a failure.

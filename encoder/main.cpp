@@ -6,6 +6,7 @@
 #include <lame/lame.h>
 #include <sndfile.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr char kHelp[] =
     "  -CRC          CRC protection in every frame\n"
     "  -PRIVATE      set the private bit\n"
     "  -COPYRIGHT    set the copyright bit\n"
-    "  -ORIGINAL     set the original bit (the default)\n"
+    "  -ORIGINAL     set the original bit (clear unless this is given)\n"
     "  -COPY         clear the original bit\n"
     "  -DELETE       delete the source once the MP3 is complete and on disk\n"
     "  -PRIO=NAME    process priority: Idle, Lowest, Lower, Normal, Higher or Highest\n"
@@ -36,6 +37,8 @@ constexpr char kHelp[] =
     "  --version     output version information and exit\n"
     "\n"
     "Switches are case-insensitive; the last one of a kind wins.\n"
+    "A source shorter than its header says is encoded as far as it goes, with a\n"
+    "warning, and is never deleted.\n"
     "Exit status: 0 when the MP3 is complete, 255 when bladeenc gives up.\n";
 
 void printError(std::string_view message)
@@ -47,6 +50,10 @@ void printError(std::string_view message)
 
 int main(int argc, char **argv)
 {
+    // A write to a pipe that nobody reads, or past the file size limit, then fails with
+    // an error that is reported like any other, instead of killing bladeenc.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const bladeenc::CommandLine commandLine = bladeenc::parseCommandLine(args);
     switch (commandLine.action) {

@@ -25,7 +25,7 @@ struct Options
     bool deleteSource = false;
     bool privateBit = false;
     bool copyright = false;
-    bool original = true;
+    bool original = false;            // set by -ORIGINAL, cleared by -COPY; the later one wins
     std::optional<Priority> priority; // none: keep the inherited one
     std::string source;
 };

@@ -115,7 +115,7 @@ private Q_SLOTS:
             QCOMPARE(h.mono, c.mono || c.channels == 1);
             QCOMPARE(h.privateBit, c.privateBit);
             QCOMPARE(h.copyright, c.copyright);
-            QCOMPARE(h.original, !c.copy);
+            QCOMPARE(h.original, c.original); // set only by -ORIGINAL, which follows -COPY
 
             QProcess decoder;
             decoder.start(u"mpg123"_s, {u"-q"_s, u"-w"_s, dir.filePath(u"decoded.wav"_s), mp3});

@@ -1,7 +1,9 @@
 #include "options.h"
+#include "samples.h"
 
 #include <QTest>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
 
         QTest::newRow("source only")
-            << QStringList{u"a.wav"_s} << 128 << u"o"_s << kNoPriority << u"a.wav"_s;
+            << QStringList{u"a.wav"_s} << 128 << QString() << kNoPriority << u"a.wav"_s;
         QTest::newRow("as the front end builds it")
             << QStringList{u"-QUIT"_s,    u"-CRC"_s,          u"-MONO"_s,        u"-DELETE"_s,
                            u"-PRIVATE"_s, u"-COPY"_s,         u"-COPYRIGHT"_s,   u"-ORIGINAL"_s,
@@ -53,31 +55,38 @@ private Q_SLOTS:
                            u"-copy"_s,   u"-prio=IDLE"_s, u"a.wav"_s}
             << 128 << u"cmdpC"_s << int(Priority::Idle) << u"a.wav"_s;
         QTest::newRow("last bit rate wins") << QStringList{u"-128"_s, u"-64"_s, u"a.wav"_s} << 64
-                                            << u"o"_s << kNoPriority << u"a.wav"_s;
+                                            << QString() << kNoPriority << u"a.wav"_s;
+        // The original bit is clear unless asked for, so the front end's toggle decides it.
+        QTest::newRow("original") << QStringList{u"-ORIGINAL"_s, u"a.wav"_s} << 128 << u"o"_s
+                                  << kNoPriority << u"a.wav"_s;
+        QTest::newRow("original in lower case") << QStringList{u"-original"_s, u"a.wav"_s} << 128
+                                                << u"o"_s << kNoPriority << u"a.wav"_s;
+        QTest::newRow("copy alone")
+            << QStringList{u"-COPY"_s, u"a.wav"_s} << 128 << QString() << kNoPriority << u"a.wav"_s;
         QTest::newRow("copy after original") << QStringList{u"-ORIGINAL"_s, u"-COPY"_s, u"a.wav"_s}
                                              << 128 << QString() << kNoPriority << u"a.wav"_s;
         QTest::newRow("original after copy") << QStringList{u"-COPY"_s, u"-ORIGINAL"_s, u"a.wav"_s}
                                              << 128 << u"o"_s << kNoPriority << u"a.wav"_s;
         QTest::newRow("last priority wins")
-            << QStringList{u"-PRIO=Idle"_s, u"-PRIO=Lower"_s, u"a.wav"_s} << 128 << u"o"_s
+            << QStringList{u"-PRIO=Idle"_s, u"-PRIO=Lower"_s, u"a.wav"_s} << 128 << QString()
             << int(Priority::Lower) << u"a.wav"_s;
         QTest::newRow("double dash ends the switches")
-            << QStringList{u"-MONO"_s, u"--"_s, u"-CRC"_s} << 128 << u"mo"_s << kNoPriority
+            << QStringList{u"-MONO"_s, u"--"_s, u"-CRC"_s} << 128 << u"m"_s << kNoPriority
             << u"-CRC"_s;
         QTest::newRow("help after double dash is a file")
-            << QStringList{u"--"_s, u"--help"_s} << 128 << u"o"_s << kNoPriority << u"--help"_s;
+            << QStringList{u"--"_s, u"--help"_s} << 128 << QString() << kNoPriority << u"--help"_s;
         QTest::newRow("lone dash is a file")
-            << QStringList{u"-"_s} << 128 << u"o"_s << kNoPriority << u"-"_s;
+            << QStringList{u"-"_s} << 128 << QString() << kNoPriority << u"-"_s;
         for (const int kbit : {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}) {
             QTest::addRow("bit rate %d", kbit)
-                << QStringList{u"-"_s + QString::number(kbit), u"a.wav"_s} << kbit << u"o"_s
+                << QStringList{u"-"_s + QString::number(kbit), u"a.wav"_s} << kbit << QString()
                 << kNoPriority << u"a.wav"_s;
         }
         const QStringList names{u"Idle"_s,   u"Lowest"_s, u"Lower"_s,
                                 u"Normal"_s, u"Higher"_s, u"Highest"_s};
         for (int i = 0; i < names.size(); ++i) {
             QTest::addRow("priority %s", qPrintable(names[i]))
-                << QStringList{u"-PRIO="_s + names[i], u"a.wav"_s} << 128 << u"o"_s << i
+                << QStringList{u"-PRIO="_s + names[i], u"a.wav"_s} << 128 << QString() << i
                 << u"a.wav"_s;
         }
     }
@@ -166,6 +175,42 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(Action, action);
         QCOMPARE(parse(args).action, action);
+    }
+
+    void conditionSamples_data()
+    {
+        QTest::addColumn<double>("sample");
+        QTest::addColumn<double>("conditioned");
+
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("negative NaN") << -std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("+Inf") << inf << 0.0;
+        QTest::newRow("-Inf") << -inf << 0.0;
+        QTest::newRow("1e30") << 1e30 << 1.0;
+        QTest::newRow("-1e30") << -1e30 << -1.0;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1.0;
+        QTest::newRow("just over full scale") << 1.0000001 << 1.0;
+        QTest::newRow("full scale") << 1.0 << 1.0;
+        QTest::newRow("negative full scale") << -1.0 << -1.0;
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("negative quarter") << -0.25 << -0.25;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("denormal") << std::numeric_limits<double>::denorm_min()
+                                  << std::numeric_limits<double>::denorm_min();
+    }
+
+    void conditionSamples()
+    {
+        QFETCH(double, sample);
+        QFETCH(double, conditioned);
+
+        // Between two ordinary samples, which must come through as they were.
+        std::vector<double> samples{0.125, sample, -0.75};
+        bladeenc::conditionSamples(samples);
+        QCOMPARE(samples[0], 0.125);
+        QCOMPARE(samples[1], conditioned);
+        QCOMPARE(samples[2], -0.75);
     }
 
     void mp3Path_data()

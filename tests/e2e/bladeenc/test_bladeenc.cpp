@@ -1,6 +1,9 @@
 // The real bladeenc on small generated WAV and AIFF files: what reaches the frame
-// headers, what a real decoder makes of the output, how the file grows, and what is
-// left of the source and the MP3 when it gives up.
+// headers, what a real decoder makes of the output, how the file grows, what it makes
+// of damaged or cut-off sources, and what is left of the source and the MP3 when it
+// gives up.
+#include "support/audiofixtures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,11 +20,14 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -72,6 +78,62 @@ constexpr qint64 kFrameSamples = 1152;
         done += n;
     }
     return sf_close(file) == 0 && ok;
+}
+
+// A WAV of 4-byte floats or 8-byte doubles in which every channel carries a 440 Hz sine
+// at 0.5, with the odd samples dropped in from the first frame to the last, each in the
+// next channel.
+QByteArray floatWave(int bytesPerSample, int channels, int rate, qint64 frames,
+                     const QList<double> &odd)
+{
+    std::vector<double> samples(std::size_t(frames * channels));
+    for (qint64 i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c)
+            samples[std::size_t(i * channels + c)] =
+                0.5 * std::sin(2 * M_PI * 440 * double(i) / rate);
+    }
+    for (qsizetype k = 0; k < odd.size(); ++k) {
+        const qint64 frame = odd.size() > 1 ? k * (frames - 1) / (odd.size() - 1) : 0;
+        samples[std::size_t(frame * channels + k % channels)] = odd[k];
+    }
+    QByteArray pcm;
+    for (const double v : samples) {
+        if (bytesPerSample == 4) {
+            const float f = float(v); // the rows give floats only what a float can hold
+            quint32 bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            pcm += fixtures::le32(bits);
+        } else {
+            quint64 bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            pcm += fixtures::le32(quint32(bits)) + fixtures::le32(quint32(bits >> 32));
+        }
+    }
+    constexpr quint16 kIeeeFloat = 3;
+    return fixtures::waveHeader(quint32(pcm.size()), quint16(channels), quint32(rate),
+                                quint16(bytesPerSample * 8), kIeeeFloat) +
+           pcm;
+}
+
+// MPEG audio in a WAV file, with the format chunk Windows writes: layer 3 (format tag 85,
+// 12 more bytes) or layers 1 and 2 (tag 80, 22 more bytes). By default the data is zeros,
+// which an MPEG decoder cannot find a frame in and says so on standard error, if it is
+// given it. Empty chunks before the format chunk make the header long to walk.
+QByteArray mpegWave(quint16 formatTag, const QByteArray &data = QByteArray(20000, 0),
+                    int emptyChunksBefore = 0)
+{
+    using fixtures::le16;
+    using fixtures::le32;
+    QByteArray fmt = le16(formatTag) + le16(2) + le32(44100) + le32(16000) + le16(1) + le16(0);
+    if (formatTag == 85)
+        fmt += le16(12) + le16(1) + le32(2) + le16(418) + le16(1) + le16(1393);
+    else
+        fmt += le16(22) + QByteArray(22, 0);
+    QByteArray body = "WAVE";
+    for (int i = 0; i < emptyChunksBefore; ++i)
+        body += "skip" + le32(0);
+    body += "fmt " + le32(quint32(fmt.size())) + fmt + "data" + le32(quint32(data.size())) + data;
+    return "RIFF" + le32(quint32(body.size())) + body;
 }
 
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -235,6 +297,7 @@ Decoded decodeWithMpg123(const QString &mpg123, const QString &mp3, const QStrin
 struct Run
 {
     bool started = false;
+    bool finished = false; // within the time given; a bladeenc that hangs is killed
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
     QByteArray out;
@@ -247,7 +310,7 @@ QString bladeencPath()
 }
 
 Run runBladeenc(const QStringList &args, const QString &workDir,
-                const std::function<void()> &childSetup = {})
+                const std::function<void()> &childSetup = {}, int msecs = 60000)
 {
     QProcess process;
     process.setWorkingDirectory(workDir);
@@ -256,7 +319,8 @@ Run runBladeenc(const QStringList &args, const QString &workDir,
     process.start(bladeencPath(), args);
     Run run;
     run.started = process.waitForStarted(10000);
-    if (!run.started || !process.waitForFinished(60000))
+    run.finished = run.started && process.waitForFinished(msecs);
+    if (!run.finished)
         return run;
     run.status = process.exitStatus();
     run.code = process.exitCode();
@@ -296,6 +360,13 @@ enum class Setup
     ExistingMp3BadInput,
     SizeLimitExisting,
     SizeLimitNew,
+    FifoSource,
+    DeviceSource,
+    Mp3InWav,
+    MpegInWav,
+    MpegBehindManyChunks,
+    BareMpeg,
+    Mp3IsFifo,
 };
 
 enum class Mp3After
@@ -350,16 +421,19 @@ private Q_SLOTS:
             const auto row = [name](const char *what) -> QTestData & {
                 return QTest::addRow("%s %s", name, what);
             };
-            row("defaults") << format << 2 << 44100 << QStringList{} << 128 << joint << u"o"_s;
+            row("defaults") << format << 2 << 44100 << QStringList{} << 128 << joint << QString();
             row("as the front end starts it")
                 << format << 2 << 44100 << QStringList{u"-QUIT"_s, u"-128"_s, u"-PRIO=Lower"_s}
-                << 128 << joint << u"o"_s;
-            row("crc") << format << 2 << 44100 << QStringList{u"-CRC"_s} << 128 << joint << u"co"_s;
-            row("mono") << format << 2 << 44100 << QStringList{u"-MONO"_s} << 128 << mono << u"o"_s;
+                << 128 << joint << QString();
+            row("crc") << format << 2 << 44100 << QStringList{u"-CRC"_s} << 128 << joint << u"c"_s;
+            row("mono") << format << 2 << 44100 << QStringList{u"-MONO"_s} << 128 << mono
+                        << QString();
             row("private") << format << 2 << 44100 << QStringList{u"-PRIVATE"_s} << 128 << joint
-                           << u"po"_s;
+                           << u"p"_s;
             row("copyright") << format << 2 << 44100 << QStringList{u"-COPYRIGHT"_s} << 128 << joint
-                             << u"Co"_s;
+                             << u"C"_s;
+            row("original") << format << 2 << 44100 << QStringList{u"-ORIGINAL"_s} << 128 << joint
+                            << u"o"_s;
             row("copy") << format << 2 << 44100 << QStringList{u"-COPY"_s} << 128 << joint
                         << QString();
             row("copy then original")
@@ -369,11 +443,11 @@ private Q_SLOTS:
                 << format << 2 << 44100 << QStringList{u"-ORIGINAL"_s, u"-COPY"_s} << 128 << joint
                 << QString();
             row("32 kbit keeps 44100 Hz")
-                << format << 2 << 44100 << QStringList{u"-32"_s} << 32 << joint << u"o"_s;
+                << format << 2 << 44100 << QStringList{u"-32"_s} << 32 << joint << QString();
             row("320 kbit") << format << 2 << 44100 << QStringList{u"-320"_s} << 320 << joint
-                            << u"o"_s;
+                            << QString();
             row("last bit rate wins") << format << 2 << 44100 << QStringList{u"-320"_s, u"-64"_s}
-                                      << 64 << joint << u"o"_s;
+                                      << 64 << joint << QString();
             row("lower case") << format << 2 << 44100
                               << QStringList{u"-crc"_s,       u"-mono"_s, u"-private"_s,
                                              u"-copyright"_s, u"-copy"_s, u"-192"_s}
@@ -383,11 +457,11 @@ private Q_SLOTS:
                                                u"-PRIVATE"_s,  u"-COPY"_s, u"-COPYRIGHT"_s,
                                                u"-ORIGINAL"_s, u"-256"_s,  u"-PRIO=Normal"_s}
                                 << 256 << mono << u"cpCo"_s;
-            row("mono source") << format << 1 << 44100 << QStringList{} << 128 << mono << u"o"_s;
+            row("mono source") << format << 1 << 44100 << QStringList{} << 128 << mono << QString();
             row("mono source crc at 48000 Hz")
-                << format << 1 << 48000 << QStringList{u"-CRC"_s} << 128 << mono << u"co"_s;
+                << format << 1 << 48000 << QStringList{u"-CRC"_s} << 128 << mono << u"c"_s;
             row("32000 Hz crc") << format << 2 << 32000 << QStringList{u"-CRC"_s, u"-96"_s} << 96
-                                << joint << u"co"_s;
+                                << joint << u"c"_s;
         }
     }
 
@@ -641,6 +715,29 @@ private Q_SLOTS:
             << QStringList{u"cannot open"_s, u"No such file"_s} << Mp3After::None;
         QTest::newRow("source is a folder") << QStringList{del, src} << Setup::FolderSource
                                             << QStringList{u"is a folder"_s} << Mp3After::None;
+        // Opened without waiting for a writer, so these end at once instead of never.
+        QTest::newRow("source is a named pipe")
+            << QStringList{del, src} << Setup::FifoSource
+            << QStringList{u"is a named pipe, not a WAV or AIFF file"_s} << Mp3After::None;
+        QTest::newRow("source is a device")
+            << QStringList{del, src} << Setup::DeviceSource
+            << QStringList{u"is a character device, not a WAV or AIFF file"_s} << Mp3After::None;
+        // Refused before libsndfile's MPEG decoder can add lines of its own.
+        QTest::newRow("MP3 inside a WAV file")
+            << QStringList{del, src} << Setup::Mp3InWav
+            << QStringList{u"holds MPEG audio (WAVE format tag 85)"_s} << Mp3After::None;
+        QTest::newRow("MPEG layer 2 inside a WAV file")
+            << QStringList{del, src} << Setup::MpegInWav
+            << QStringList{u"holds MPEG audio (WAVE format tag 80)"_s} << Mp3After::None;
+        // Further in than bladeenc looks itself: libsndfile finds the MPEG data, and it is
+        // refused all the same (no decoder complaint: these are real MP3 frames).
+        QTest::newRow("MP3 inside a WAV file, behind many chunks")
+            << QStringList{del, src} << Setup::MpegBehindManyChunks
+            << QStringList{u"holds MPEG audio, which bladeenc does not encode again"_s}
+            << Mp3After::None;
+        QTest::newRow("bare MPEG stream")
+            << QStringList{del, src} << Setup::BareMpeg
+            << QStringList{u"is not a WAV or AIFF file"_s} << Mp3After::None;
         QTest::newRow("text file") << QStringList{del, src} << Setup::TextSource
                                    << QStringList{u"is not a WAV or AIFF file"_s} << Mp3After::None;
         QTest::newRow("FLAC file") << QStringList{del, src} << Setup::FlacSource
@@ -654,6 +751,10 @@ private Q_SLOTS:
         QTest::newRow("MP3 path is a folder")
             << QStringList{del, src} << Setup::Mp3IsFolder
             << QStringList{u"cannot create"_s, u"nothing was written"_s} << Mp3After::Any;
+        QTest::newRow("MP3 path is a named pipe that nothing reads")
+            << QStringList{del, src} << Setup::Mp3IsFifo
+            << QStringList{u"in.mp3 is a named pipe that nothing reads; nothing was written"_s}
+            << Mp3After::Any;
         QTest::newRow("source named .mp3")
             << QStringList{del, src} << Setup::SourceNamedMp3
             << QStringList{u"is the source file itself"_s} << Mp3After::Any;
@@ -684,6 +785,7 @@ private Q_SLOTS:
         switch (setup) {
         case Setup::Plain:
         case Setup::Mp3IsFolder:
+        case Setup::Mp3IsFifo:
         case Setup::HardLink:
         case Setup::DiskFull:
         case Setup::SizeLimitExisting:
@@ -709,10 +811,36 @@ private Q_SLOTS:
             source = mp3;
             QVERIFY(writeSignal(source, pcm16, 2, 44100, 44100));
             break;
+        case Setup::FifoSource:
+            QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+            break;
+        case Setup::DeviceSource:
+            QVERIFY(QFile::link(u"/dev/null"_s, source));
+            break;
+        case Setup::Mp3InWav:
+            QVERIFY(writeBytes(source, mpegWave(85)));
+            break;
+        case Setup::MpegInWav:
+            QVERIFY(writeBytes(source, mpegWave(80)));
+            break;
+        case Setup::MpegBehindManyChunks: {
+            const QString wav = path(u"made.wav"_s);
+            QVERIFY(writeSignal(wav, pcm16, 2, 44100, 44100));
+            QCOMPARE(runBladeenc({wav}, m_dir->path()).code, 0);
+            QVERIFY(writeBytes(source, mpegWave(85, readBytes(path(u"made.mp3"_s)), 5000)));
+            break;
+        }
+        case Setup::BareMpeg:
+            // A frame header and then nothing a decoder can sync to.
+            QVERIFY(writeBytes(source, QByteArray("\xff\xfb\x90\x00", 4) + QByteArray(20000, 0)));
+            break;
         }
         switch (setup) {
         case Setup::Mp3IsFolder:
             QVERIFY(QDir(m_dir->path()).mkdir(u"in.mp3"_s));
+            break;
+        case Setup::Mp3IsFifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(mp3).constData(), 0600), 0);
             break;
         case Setup::HardLink:
             QCOMPARE(
@@ -732,22 +860,27 @@ private Q_SLOTS:
             break;
         }
         if (setup == Setup::SizeLimitExisting || setup == Setup::SizeLimitNew) {
-            // Writes past 8 KiB fail with EFBIG instead of killing the encoder.
+            // Writes past 8 KiB fail with EFBIG; bladeenc ignores the SIGXFSZ that would
+            // otherwise kill it.
             childSetup = [] {
-                std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{8192, 8192};
                 setrlimit(RLIMIT_FSIZE, &limit);
             };
         }
-        const QFileInfo sourceInfo(source);
-        const QByteArray sourceBefore = sourceInfo.isFile() ? readBytes(source) : QByteArray();
+        // Only a regular source is read back: reading a named pipe would wait for a writer.
+        FileStatus sourceStatus{};
+        const bool regularSource =
+            ::stat(QFile::encodeName(source).constData(), &sourceStatus) == 0 &&
+            S_ISREG(sourceStatus.st_mode);
+        const QByteArray sourceBefore = regularSource ? readBytes(source) : QByteArray();
         const QByteArray mp3Before = QFileInfo(mp3).isFile() ? readBytes(mp3) : QByteArray();
 
         QStringList resolved;
         for (const QString &arg : args)
             resolved << (arg == u"@"_s ? source : arg);
-        const Run run = runBladeenc(resolved, m_dir->path(), childSetup);
+        const Run run = runBladeenc(resolved, m_dir->path(), childSetup, 20000);
         QVERIFY(run.started);
+        QVERIFY2(run.finished, "bladeenc did not end");
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.code, 255);
         const QString err = QString::fromLocal8Bit(run.err);
@@ -757,7 +890,7 @@ private Q_SLOTS:
             QVERIFY2(err.contains(part), qPrintable(err));
         QCOMPARE(run.out, QByteArray());
 
-        if (sourceInfo.isFile())
+        if (regularSource)
             QVERIFY2(readBytes(source) == sourceBefore, "the source was changed");
         switch (mp3After) {
         case Mp3After::None:
@@ -786,6 +919,221 @@ private Q_SLOTS:
         const Mp3Stream stream = parseMp3(readBytes(path(u"in.mp3"_s)));
         QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
         QVERIFY(stream.frames.size() >= 38);
+    }
+
+    void nonFiniteSamples_data()
+    {
+        QTest::addColumn<int>("bytesPerSample");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QList<double>>("odd");
+
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        const QList<double> floats{nan, inf, -inf, 1e30, -1e30, nan};
+        const QStringList none;
+        QTest::newRow("float stereo") << 4 << 2 << 44100 << none << floats;
+        QTest::newRow("float mono") << 4 << 1 << 48000 << none << floats;
+        QTest::newRow("float stereo mixed to mono")
+            << 4 << 2 << 44100 << QStringList{u"-MONO"_s} << floats;
+        QTest::newRow("float four channels") << 4 << 4 << 44100 << none << floats;
+        QTest::newRow("double stereo, beyond a float's range")
+            << 8 << 2 << 32000 << none << QList<double>{nan, inf, -inf, 1e30, 1e300, -1e300};
+    }
+
+    // LAME aborts on such samples; they become silence or full scale.
+    void nonFiniteSamples()
+    {
+        QFETCH(int, bytesPerSample);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(QStringList, args);
+        QFETCH(QList<double>, odd);
+
+        const QString mpg123 = QStandardPaths::findExecutable(u"mpg123"_s);
+        QVERIFY2(!mpg123.isEmpty(), "mpg123 is not installed (scripts/test installs it)");
+        const QString source = path(u"in.wav"_s);
+        QVERIFY(writeBytes(source, floatWave(bytesPerSample, channels, rate, rate, odd)));
+        const Run run = runBladeenc(args + QStringList{source}, m_dir->path());
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+
+        const Mp3Stream stream = parseMp3(readBytes(path(u"in.mp3"_s)));
+        QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
+        const Decoded decoded = decodeWithMpg123(mpg123, path(u"in.mp3"_s), path(u"out.wav"_s));
+        QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+        QCOMPARE(decoded.channels, channels == 1 || args.contains(u"-MONO"_s) ? 1 : 2);
+        // Every channel, and so every mix of them, is the same sine: a few odd samples
+        // made silent or full scale leave its level as it was.
+        for (int c = 0; c < decoded.channels; ++c) {
+            const double expected = 0.5 * kSineRms;
+            QVERIFY2(std::abs(decoded.rms[c] - expected) <= 0.1 * expected,
+                     qPrintable(u"channel %1: level %2, expected %3"_s.arg(c)
+                                    .arg(decoded.rms[c])
+                                    .arg(expected)));
+        }
+    }
+
+    void cutShortSource_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("beyondHalf"); // bytes kept beyond half of the file
+        QTest::addColumn<QStringList>("args");
+
+        const int pcm16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        const QStringList del{u"-DELETE"_s};
+        QTest::newRow("WAV cut in half, -DELETE") << pcm16 << 0 << del;
+        QTest::newRow("WAV cut in half") << pcm16 << 0 << QStringList{};
+        QTest::newRow("AIFF cut in half, -DELETE")
+            << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << 0 << del;
+        QTest::newRow("float WAV cut inside a sample, -DELETE")
+            << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 3 << del;
+    }
+
+    // A recording cut off after its header was written: the header claims more audio than
+    // the file holds. What is there makes a good MP3; the source is never deleted.
+    void cutShortSource()
+    {
+        QFETCH(int, format);
+        QFETCH(int, beyondHalf);
+        QFETCH(QStringList, args);
+
+        const QString mpg123 = QStandardPaths::findExecutable(u"mpg123"_s);
+        QVERIFY2(!mpg123.isEmpty(), "mpg123 is not installed (scripts/test installs it)");
+        const QString source =
+            path((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_AIFF ? u"in.aiff"_s : u"in.wav"_s);
+        QVERIFY(writeSignal(source, format, 2, 44100, 44100));
+        const QByteArray whole = readBytes(source);
+        const QByteArray cut = whole.left(whole.size() / 2 + beyondHalf);
+        QVERIFY(writeBytes(source, cut));
+        SF_INFO info{};
+        SNDFILE *file = sf_open(QFile::encodeName(source).constData(), SFM_READ, &info);
+        QVERIFY(file);
+        sf_close(file);
+        const qint64 held = info.frames;
+        QVERIFY(held > 0 && held < 44100);
+
+        const Run run = runBladeenc(args + QStringList{source}, m_dir->path());
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 0);
+        const QString err = QString::fromLocal8Bit(run.err);
+        QVERIFY2(err.startsWith(u"bladeenc: "_s + source + u" is shorter than its header says"_s) &&
+                     err.endsWith(u'\n') && err.count(u'\n') == 1,
+                 qPrintable(err));
+        QCOMPARE(err.contains(u"it was not deleted"_s), args.contains(u"-DELETE"_s));
+        QCOMPARE(readBytes(source), cut);
+
+        const Mp3Stream stream = parseMp3(readBytes(path(u"in.mp3"_s)));
+        QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
+        const Decoded decoded = decodeWithMpg123(mpg123, path(u"in.mp3"_s), path(u"out.wav"_s));
+        QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+        // All that the file holds, as in decodes(): the codec's delay and the padding.
+        const qint64 excess = decoded.frames - held - kFrameSamples;
+        QVERIFY2(excess >= 0 && excess < kFrameSamples,
+                 qPrintable(u"%1 samples decoded from %2"_s.arg(decoded.frames).arg(held)));
+    }
+
+    // A source cut while bladeenc reads it: the header was whole when it was opened.
+    void sourceShrinksWhileEncoding()
+    {
+        const QString source = path(u"long.wav"_s);
+        const int seconds = 60;
+        QVERIFY(writeSignal(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100,
+                            sf_count_t(seconds) * 44100, true));
+        const qint64 size = QFileInfo(source).size();
+        const QString mp3 = path(u"long.mp3"_s);
+
+        QProcess process;
+        process.setWorkingDirectory(m_dir->path());
+        process.start(bladeencPath(), {u"-QUIT"_s, u"-DELETE"_s, source});
+        QVERIFY(process.waitForStarted(10000));
+        const qint64 pid = process.processId();
+        QElapsedTimer clock;
+        clock.start();
+        while (QFileInfo(mp3).size() == 0) {
+            QVERIFY2(!process.waitForFinished(1), "bladeenc ended before it could be stopped");
+            QVERIFY(clock.elapsed() < 30000);
+        }
+        // Stopped, bladeenc has read the source up to the offset of its descriptor.
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        while (!readBytes(u"/proc/%1/stat"_s.arg(pid)).contains(") T ")) {
+            QVERIFY(clock.elapsed() < 30000);
+            QTest::qWait(1);
+        }
+        qint64 readUpTo = -1;
+        const QDir fds(u"/proc/%1/fd"_s.arg(pid));
+        const QByteArray sourceName = QFile::encodeName(QFileInfo(source).canonicalFilePath());
+        for (const QString &fd :
+             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+            if (n <= 0 || QByteArray(target, n) != sourceName)
+                continue;
+            const QByteArray info = readBytes(u"/proc/%1/fdinfo/%2"_s.arg(pid).arg(fd));
+            const QRegularExpressionMatch pos =
+                QRegularExpression(u"^pos:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
+                    .match(QString::fromLatin1(info));
+            if (pos.hasMatch())
+                readUpTo = pos.captured(1).toLongLong();
+        }
+        const qint64 second = 44100 * 4;
+        QVERIFY2(readUpTo > 0 && readUpTo + 2 * second < size,
+                 qPrintable(u"stopped at byte %1 of %2"_s.arg(readUpTo).arg(size)));
+        QCOMPARE(::truncate(QFile::encodeName(source).constData(), off_t(readUpTo + second)), 0);
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        QVERIFY(process.waitForFinished(60000));
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(err, u"bladeenc: "_s + source +
+                          u" is shorter than its header says (cut off?); what it holds was "
+                          "encoded, and it was not deleted\n"_s);
+        QCOMPARE(QFileInfo(source).size(), readUpTo + second);
+        QVERIFY(parseMp3(readBytes(mp3)).error.isEmpty());
+    }
+
+    // The reader of an MP3 that is a named pipe goes away: the write fails, and bladeenc
+    // says so instead of dying of SIGPIPE.
+    void mp3PathIsAPipeWhoseReaderLeaves()
+    {
+        const QString source = path(u"in.wav"_s);
+        QVERIFY(writeSignal(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 10 * 44100));
+        const QString mp3 = path(u"in.mp3"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(mp3).constData(), 0600), 0);
+        // Close-on-exec: a bladeenc holding a read end itself would wait on a full pipe.
+        const int reader =
+            ::open(QFile::encodeName(mp3).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+
+        QProcess process;
+        process.setWorkingDirectory(m_dir->path());
+        process.start(bladeencPath(), {source});
+        QVERIFY(process.waitForStarted(10000));
+        // The 160 kB of MP3 do not fit the pipe: bladeenc is still writing when we leave.
+        char buffer[4096];
+        QElapsedTimer clock;
+        clock.start();
+        while (::read(reader, buffer, sizeof buffer) <= 0) {
+            if (process.waitForFinished(1) || clock.elapsed() > 30000) {
+                ::close(reader);
+                QFAIL("bladeenc wrote nothing into the pipe");
+            }
+        }
+        ::close(reader);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 255);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(err.startsWith(u"bladeenc: cannot write "_s + mp3 + u": Broken pipe"_s) &&
+                     err.count(u'\n') == 1,
+                 qPrintable(err));
+        QVERIFY(QFileInfo::exists(source));
     }
 
     void dashPaths_data()
@@ -855,6 +1203,13 @@ private Q_SLOTS:
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY(run.out.startsWith("Usage: bladeenc "));
+        // The original bit is clear unless asked for.
+        const QString help = QString::fromLocal8Bit(run.out);
+        const QRegularExpressionMatch original =
+            QRegularExpression(u"^  -ORIGINAL .*$"_s, QRegularExpression::MultilineOption)
+                .match(help);
+        QVERIFY2(original.hasMatch() && !original.captured().contains(u"default"_s),
+                 qPrintable(help));
     }
 };
 
