@@ -1,5 +1,6 @@
 #include "encoder.h"
 
+#include "encode/encodercontract.h"
 #include "mixdown.h"
 #include "samples.h"
 #include "sourceheader.h"
@@ -240,7 +241,7 @@ bool supportedContainer(int format)
 
 bool supportedRate(int rate)
 {
-    return rate == 32000 || rate == 44100 || rate == 48000;
+    return encodercontract::isAcceptedSampleRate(rate);
 }
 
 LamePtr makeLame(const Options &options, const SF_INFO &info)

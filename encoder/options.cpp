@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "encode/encodercontract.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -17,13 +19,15 @@ struct PriorityEntry
     int nice;
 };
 
+// The names are the window's: it passes them by a file's priority index.
+constexpr auto &names = encodercontract::priorityNames;
 constexpr std::array<PriorityEntry, 6> kPriorities{{
-    {"Idle", Priority::Idle, 19},
-    {"Lowest", Priority::Lowest, 10},
-    {"Lower", Priority::Lower, 6},
-    {"Normal", Priority::Normal, 0},
-    {"Higher", Priority::Higher, -6},
-    {"Highest", Priority::Highest, -20},
+    {names[0], Priority::Idle, 19},
+    {names[1], Priority::Lowest, 10},
+    {names[2], Priority::Lower, 6},
+    {names[3], Priority::Normal, 0},
+    {names[4], Priority::Higher, -6},
+    {names[5], Priority::Highest, -20},
 }};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -149,12 +153,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
 std::string mp3PathFor(std::string_view source)
 {
-    const std::size_t slash = source.rfind('/');
-    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = source.rfind('.');
-    const std::size_t stem =
-        dot != std::string_view::npos && dot >= nameStart ? dot : source.size();
-    return std::string(source.substr(0, stem)) + ".mp3";
+    return std::string(source.substr(0, encodercontract::mp3StemLength(source))) +
+           std::string(encodercontract::mp3Extension);
 }
 
 std::string_view priorityName(Priority priority)

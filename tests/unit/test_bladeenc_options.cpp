@@ -1,3 +1,5 @@
+#include "encode/encoderargs.h"
+#include "encode/mp3path.h"
 #include "options.h"
 #include "samples.h"
 
@@ -234,6 +236,18 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, mp3);
         QCOMPARE(QString::fromStdString(bladeenc::mp3PathFor(source.toStdString())), mp3);
+        // The window looks for the MP3 where the encoder writes it.
+        QCOMPARE(::mp3PathFor(source), mp3);
+    }
+
+    // The window passes -PRIO= by a file's priority index; the encoder must know
+    // every name it can send.
+    void priorityNamesAgree()
+    {
+        for (qint32 i = 0; i < qint32(PriorityNames.size()); ++i)
+            QCOMPARE(QString::fromStdString(
+                         std::string(bladeenc::priorityName(static_cast<bladeenc::Priority>(i)))),
+                     priorityName(i));
     }
 };
 
