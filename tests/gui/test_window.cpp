@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,15 +23,61 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 using namespace fixtures;
+
+namespace {
+
+// Every on/off button of the window.
+const QStringList toggleNames{
+    u"Encode"_s,         u"Stop"_s,          u"Pause"_s,      u"OutFolderButton"_s, u"MonoBit"_s,
+    u"DeleteBit"_s,      u"CRCBit"_s,        u"PrivateBit"_s, u"CopyrightBit"_s,    u"CopyBit"_s,
+    u"OriginalBit"_s,    u"OffOverWrite"_s,  u"OffSpace"_s,   u"CloseProg"_s,       u"ShutDown"_s,
+    u"SaveListButton"_s, u"RegistryButton"_s};
+
+const QString toggle = QAccessibleActionInterface::toggleAction();
+const QString press = QAccessibleActionInterface::pressAction();
+const QString showMenu = QAccessibleActionInterface::showMenuAction();
+const QString setFocus = QAccessibleActionInterface::setFocusAction();
+
+void doAction(QToolButton *button, const QString &action)
+{
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(action);
+}
+
+} // namespace
 
 class WindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
     QRect workArea() const { return m_window->screen()->availableGeometry(); }
+
+    QToolButton *button(const QString &name) const
+    {
+        return m_window->findChild<QToolButton *>(name);
+    }
+    // What operating a button leaves behind: its own signals in order, the questions
+    // asked, the encoder calls and the toggles that are down.
+    QStringList operate(const QString &name, const std::function<void(QToolButton *)> &how)
+    {
+        QToolButton *b = button(name);
+        QStringList trace;
+        QObject probe; // ends the connections with this call
+        connect(b, &QToolButton::toggled, &probe,
+                [&trace](bool on) { trace << (on ? u"toggled on"_s : u"toggled off"_s); });
+        connect(b, &QToolButton::clicked, &probe,
+                [&trace](bool on) { trace << (on ? u"clicked on"_s : u"clicked off"_s); });
+        how(b);
+        trace << questions() << m_fakes->launcher.calls;
+        for (const QString &t : toggleNames)
+            if (button(t)->isChecked())
+                trace << u"down "_s + t;
+        return trace;
+    }
 
 private Q_SLOTS:
     void initTestCase() { setUpApplication(); }
@@ -370,6 +417,156 @@ private Q_SLOTS:
             QAccessible::queryAccessibleInterface(m_window->AllBar2->panel(2));
         QCOMPARE(speed->text(QAccessible::Name), u"0.00x"_s);
         QCOMPARE(speed->text(QAccessible::Description), u"Speed"_s);
+    }
+
+    void toggleTableCoversTheWindow()
+    {
+        QStringList checkable;
+        for (QToolButton *b : m_window->findChildren<QToolButton *>())
+            if (b->isCheckable())
+                checkable << b->objectName();
+        checkable.sort();
+        QStringList expected = toggleNames;
+        expected.sort();
+        QCOMPARE(checkable, expected);
+    }
+
+    void togglesReadLikeToggles_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : toggleNames)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void togglesReadLikeToggles()
+    {
+        QFETCH(QString, name);
+        QToolButton *b = button(name);
+        b->setEnabled(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name), b->text());
+        b->setAccessibleDescription(u"about it"_s);
+        QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked && !iface->state().pressed && !iface->state().disabled);
+        QCOMPARE(iface->actionInterface()->actionNames(), (QStringList{toggle, setFocus}));
+        b->setChecked(true);
+        QVERIFY(iface->state().checked);
+        b->setDown(true);
+        QVERIFY(iface->state().pressed);
+        b->setDown(false);
+        b->setEnabled(false);
+        QVERIFY(iface->state().disabled);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+    }
+
+    // A screen reader's toggle or press must do what a click does, or the button
+    // shows down and nothing starts.
+    void toggleActionsDoWhatAClickDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("action");
+        for (const QString &name : toggleNames)
+            for (const QString &action : {toggle, press})
+                QTest::newRow(qPrintable(name + u' ' + action)) << name << action;
+    }
+    void toggleActionsDoWhatAClickDoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        // Stop and Pause wait for a batch; enabled, they show their handlers' effect.
+        const auto enabledThen = [](const std::function<void(QToolButton *)> &how) {
+            return [how](QToolButton *b) {
+                b->setEnabled(true);
+                how(b);
+            };
+        };
+        const QStringList byAction =
+            operate(name, enabledThen([&action](QToolButton *b) { doAction(b, action); }));
+        tearDownWindow();
+        setUpWindow();
+        const QStringList byClick = operate(name, enabledThen([](QToolButton *b) { b->click(); }));
+        QVERIFY(byClick.contains(u"clicked on"_s));
+        QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
+    }
+
+    void batchThroughActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("toggle") << toggle;
+        QTest::newRow("press") << press;
+    }
+    void batchThroughActions()
+    {
+        QFETCH(QString, action);
+        const QString encoder = file(u"bin/bladeenc"_s, "#!/bin/sh\n");
+        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_window->BladePath->setText(encoder);
+        m_window->OffSpace->setChecked(true);
+        m_window->ReportAddResults(m_window->QueueFile(file(u"a.wav"_s)).flags);
+        FakeLauncher &launcher = m_fakes->launcher;
+
+        // Idle, Stop and Pause are disabled: their actions do nothing.
+        doAction(m_window->Stop, action);
+        doAction(m_window->Pause, action);
+        QVERIFY(launcher.calls.isEmpty() && m_fakes->prompter.asked.isEmpty());
+        QVERIFY(!m_window->Stop->isChecked() && !m_window->Pause->isChecked());
+
+        doAction(m_window->Encode, action);
+        QCOMPARE(launcher.starts.size(), 1);
+        QCOMPARE(row(0)->status, u"Preparing..."_s);
+        QVERIFY(m_window->Encode->isChecked() && !m_window->Encode->isEnabled());
+        QVERIFY(m_window->Timer->isActive());
+        doAction(m_window->Encode, action); // disabled while the batch runs
+        QCOMPARE(launcher.starts.size(), 1);
+
+        doAction(m_window->Pause, action);
+        QCOMPARE(launcher.calls.last(), u"suspend"_s);
+        QVERIFY(m_window->Pause->isChecked());
+        m_fakes->ticks.advance(3000);
+        doAction(m_window->Pause, action);
+        QCOMPARE(launcher.calls.last(), u"resume"_s);
+        QCOMPARE(m_window->PauseTick, 3000u);
+        QVERIFY(!m_window->Pause->isChecked());
+
+        m_fakes->prompter.answers = {IPrompter::Answer::Yes};
+        doAction(m_window->Stop, action);
+        QCOMPARE(questions(),
+                 QStringList{u"Task is not completed.\rAre you sure to lose changes?"_s});
+        QCOMPARE(launcher.calls.last(), u"terminate"_s);
+        QCOMPARE(row(0)->status, u"Queued"_s);
+        QVERIFY(m_window->Encode->isEnabled() && !m_window->Encode->isChecked());
+        QVERIFY(!m_window->Stop->isEnabled() && !m_window->Stop->isChecked());
+        QVERIFY(!m_window->Timer->isActive());
+    }
+
+    // The drop-downs and the plain buttons keep Qt's own interface.
+    void otherButtonsKeepTheirActions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList menu{showMenu};
+        const QStringList plain{press, setFocus};
+        for (const char *name : {"Mp3BitrateButton", "Mp3PrioButton", "Mp3BitsButton",
+                                 "DriveButton", "Bitrate", "Priority", "Selector"})
+            QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::ButtonMenu)
+                                << menu;
+        for (const char *name :
+             {"IDButton", "PathButton", "ClearFolder", "ResetButton", "Open", "Bye"})
+            QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::PushButton)
+                                << plain;
+    }
+    void otherButtonsKeepTheirActions()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QToolButton *b = button(name);
+        b->setEnabled(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(int(iface->role()), role);
+        QVERIFY(!iface->state().checkable);
+        QTEST(iface->actionInterface()->actionNames(), "actions");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "wendrow/totalscache.h"
 #include "widgets/panelstrip.h"
 #include "widgets/queuedelegate.h"
+#include "widgets/togglebutton.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -39,7 +40,8 @@ namespace {
 QToolButton *makeButton(QWidget *parent, const char *name, const QString &caption,
                         bool checkable = false)
 {
-    auto *button = new QToolButton(parent);
+    // A toggle's accessible actions must click it, as its handler listens to clicked().
+    QToolButton *button = checkable ? new ToggleButton(parent) : new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setCheckable(checkable);
