@@ -598,6 +598,33 @@ private Q_SLOTS:
         QCOMPARE(w().BatchStartTick, batchStart);
     }
 
+    // After a batch the focus is where it was, never left on Bye.
+    void focusComesBack_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Encode, pressed with Space") << u"Encode"_s;
+        QTest::newRow("the queue") << u"Queue"_s;
+    }
+    void focusComesBack()
+    {
+        QFETCH(QString, focused);
+        queue(u"a.wav"_s);
+        w().show();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        QWidget *before = w().findChild<QWidget *>(focused);
+        before->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (focused == u"Queue")
+            w().Encode->click();
+        QVERIFY(running());
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+
     void closeDuringBatch()
     {
         queue(u"a.wav"_s);

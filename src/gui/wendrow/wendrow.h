@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -253,6 +254,7 @@ public:
 private:
     // Every way a run ends: the timer stops and the run controls go idle.
     void stopRun();
+    QPointer<QWidget> m_focusBeforeRun; // given back when the run controls go idle
 
     // ==== src/gui/wendrow/wendrow_progress.cpp: progress and completion ====
 public:

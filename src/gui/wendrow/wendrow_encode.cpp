@@ -31,6 +31,9 @@ QString TWendrow::encoderProgram() const
 
 void TWendrow::EncodeClick()
 {
+    // Disabled while the batch runs, Encode hands the focus on to Bye, where the
+    // next Space would quit; it comes back when the run ends.
+    m_focusBeforeRun = focusWidget();
     switch (StartNextFile()) {
     case StartResult::Started:
         // The idle time since the last sample does not count.
@@ -188,6 +191,9 @@ void TWendrow::ResetRunControls()
     Stop->setEnabled(false);
     Pause->setEnabled(false);
     Pause->setChecked(false);
+    if (m_focusBeforeRun && m_focusBeforeRun->isEnabled())
+        m_focusBeforeRun->setFocus();
+    m_focusBeforeRun = nullptr;
 
     AllBar1->setText(0, u"000"_s);
     AllBar2->setText(0, u"00:00:00"_s);
