@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -177,16 +181,98 @@ private Q_SLOTS:
         QTEST(m_window->messageText(), "text");
     }
 
+    // The window is drawn before its own command-line paths are searched.
     void ownCommandLinePathsArriveInOrder()
     {
         const QString a = file(u"b.wav"_s), b = file(u"a.wav"_s);
         TWendrow window(m_fakes->seams(), {a, b, a});
         window.sendOwnPaths();
-        QCOMPARE(window.queueModel()->count(), 0); // not before the event loop runs
+        QCoreApplication::processEvents();
+        QVERIFY(m_fakes->single.service.posted.isEmpty()); // not before the first paint
+        window.show();
         QTRY_COMPARE(window.queueModel()->count(), 2);
+        QCOMPARE(window.FirstPaintPending, quint8(0));
         QCOMPARE(window.queueModel()->row(0)->data.Path, a);
         QCOMPARE(window.queueModel()->row(1)->data.Path, b);
         QCOMPARE(window.messageText(), u"There were duplicates, they were not queued."_s);
+    }
+
+    // A path enters the queue absolute, whatever route it took, so the same file
+    // is never queued twice under two spellings.
+    void pathsAreMadeAbsolute()
+    {
+        const QString path = file(u"music/a.wav"_s);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        send(u"music/a.wav"_s);
+        send(u"./music/../music//a.wav"_s);
+        m_window->FilesDropped({QUrl::fromLocalFile(path)});
+        m_window->QueueFile(u"music/a.wav"_s);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(queuedPaths(), QStringList{path});
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
+    }
+
+    // One hand-off, one summary: a folder command later on does not wipe it, and
+    // the tooltip says what was refused and why.
+    void summaryOfAHandOff()
+    {
+        const QString text = file(u"notes.wav"_s, "not audio");
+        const QString rate = file(u"slow.wav"_s, wave(1000, 2, 22050));
+        const QString missing = m_dir->filePath(u"gone.wav"_s);
+        file(u"more/ok.wav"_s);
+        send(text);
+        send(rate);
+        send(missing);
+        send(m_dir->filePath(u"more"_s));
+        send(m_dir->filePath(u"more/ok.wav"_s));
+        QCOMPARE(m_window->messageText(),
+                 u"There were unsupported files and duplicates, they were not included."_s);
+        QCOMPARE(m_window->Messages->toolTip(),
+                 (QStringList{text + u": not a supported format"_s,
+                              rate + u": a sample rate that cannot be encoded"_s,
+                              missing + u": does not exist"_s,
+                              m_dir->filePath(u"more/ok.wav"_s) + u": already queued"_s})
+                     .join(u'\n'));
+        // The next hand-off starts a new list.
+        m_window->wendrowfilesClose();
+        send(missing);
+        QCOMPARE(m_window->Messages->toolTip(), missing + u": does not exist"_s);
+    }
+
+    void refusalListIsBounded()
+    {
+        for (int i = 0; i < 40; ++i)
+            file(u"many/%1.wav"_s.arg(i, 2, 10, QChar(u'0')), "x");
+        send(m_dir->filePath(u"many"_s));
+        const QStringList lines = m_window->Messages->toolTip().split(u'\n');
+        QCOMPARE(lines.size(), 31);
+        QCOMPARE(lines.last(), u"... and 10 more"_s);
+    }
+
+    // A name that is not UTF-8 cannot be carried into a path we could open: it is
+    // refused, said so, and never called "unsupported".
+    void namesThatAreNotUtf8()
+    {
+        const QByteArray folder = QFile::encodeName(m_dir->filePath(u"old"_s));
+        QVERIFY(QDir(m_dir->path()).mkdir(u"old"_s));
+        const QByteArray bad = folder + "/caf\xe9.wav";
+        const int fd = ::open(bad.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray bytes = wave(1000);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+        file(u"old/fine.wav"_s);
+        send(m_dir->filePath(u"old"_s));
+        QCOMPARE(queuedPaths(), QStringList{m_dir->filePath(u"old/fine.wav"_s)});
+        QCOMPARE(m_window->messageText(),
+                 u"Names that are not valid UTF-8 cannot be queued, such as caf\ufffd.wav."_s);
+        QVERIFY(m_window->Messages->toolTip().endsWith(u": its name is not valid UTF-8"_s));
+        // The same name handed over from another copy arrives mangled the same way.
+        m_window->wendrowfilesClose();
+        send(QFile::decodeName(bad));
+        QCOMPARE(m_window->messageText(),
+                 u"Names that are not valid UTF-8 cannot be queued, such as caf\ufffd.wav."_s);
     }
 
     void messageBarClickClears()

@@ -2,6 +2,7 @@
 
 #include "queue/folderscan.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,4 +56,11 @@ QString absolutePathFor(const QString &path, const QString &workingFolder)
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder + rest;
+}
+
+QString queuePathOf(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }

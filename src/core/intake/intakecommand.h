@@ -21,3 +21,7 @@
 // A path as another process must read it: relative paths joined to the given
 // working folder (a leading "./" dropped), absolute ones unchanged.
 [[nodiscard]] QString absolutePathFor(const QString &path, const QString &workingFolder);
+
+// The one spelling of a path in the queue: absolute, with ".", ".." and doubled
+// slashes taken out by the text alone; links are kept as the user named them.
+[[nodiscard]] QString queuePathOf(const QString &path);

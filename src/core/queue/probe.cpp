@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The most chunks the walk looks at to find "fmt " or "COMM", the wanted one included.
@@ -179,9 +181,14 @@ ProbeResult probe(HeaderReader &in)
     // A header with no channels or no sample size has no play time, and one whose
     // bytes per second overflow 32 bits is no audio the encoder takes.
     const qint64 perSecond = qint64(h.channels) * h.bitsPerSample * h.sampleRate;
-    if (!recognised || !isAcceptedSampleRate(h.sampleRate) || h.channels <= 0 ||
-        h.bitsPerSample <= 0 || perSecond > std::numeric_limits<qint32>::max())
+    if (!recognised || h.channels <= 0 || h.bitsPerSample <= 0 ||
+        perSecond > std::numeric_limits<qint32>::max()) {
         result.flags = AddUnsupported;
+        result.refusal = Refusal::NotAudio;
+    } else if (!isAcceptedSampleRate(h.sampleRate)) {
+        result.flags = AddUnsupported;
+        result.refusal = Refusal::SampleRate;
+    }
     return result;
 }
 
@@ -222,15 +229,20 @@ ProbeResult probeAudioFile(const QString &path)
     ProbeResult unsupported;
     unsupported.flags = AddUnsupported;
     // Its MP3 would be written over the source itself.
-    if (path.endsWith(u".mp3", Qt::CaseInsensitive))
+    if (path.endsWith(u".mp3", Qt::CaseInsensitive)) {
+        unsupported.refusal = Refusal::NamedMp3;
         return unsupported;
+    }
     // Non-blocking, so a named pipe or a device cannot hang the window.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        unsupported.refusal = Refusal::CannotOpen;
         return unsupported;
+    }
     struct stat st
     {
     };
+    unsupported.refusal = Refusal::NotAudio;
     ProbeResult result = unsupported;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         HeaderReader in(fd, st.st_size);
@@ -238,6 +250,31 @@ ProbeResult probeAudioFile(const QString &path)
     }
     ::close(fd);
     return result;
+}
+
+QString refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::Missing:
+        return u"does not exist"_s;
+    case Refusal::CannotOpen:
+        return u"cannot be opened"_s;
+    case Refusal::NotAudio:
+        return u"not a supported format"_s;
+    case Refusal::SampleRate:
+        return u"a sample rate that cannot be encoded"_s;
+    case Refusal::NamedMp3:
+        return u"named like its MP3, which would be written over it"_s;
+    case Refusal::Duplicate:
+        return u"already queued"_s;
+    case Refusal::BadName:
+        return u"its name is not valid UTF-8"_s;
+    case Refusal::NotLocal:
+        return u"not a local file"_s;
+    }
+    return {};
 }
 
 ProbeResult probeAudioBytes(QByteArrayView head, qint64 wholeSize)

@@ -10,7 +10,25 @@ enum AddResult : quint32
     AddOk = 0,
     AddUnsupported = 1,
     AddDuplicate = 2,
+    AddBadName = 4, // a name that is not valid UTF-8 reached us mangled
 };
+
+// Why a path was not queued, for the list the user can read.
+enum class Refusal
+{
+    None,
+    Missing,
+    CannotOpen,
+    NotAudio,   // not a WAV or AIFF file the encoder takes
+    SampleRate, // a rate MPEG-1 layer III cannot encode
+    NamedMp3,   // its MP3 would be written over it
+    Duplicate,
+    BadName,
+    NotLocal, // a dropped address that is not a file here
+};
+
+// "not a supported format", "already queued", ...
+[[nodiscard]] QString refusalText(Refusal refusal);
 
 struct AudioHeader
 {
@@ -23,6 +41,7 @@ struct AudioHeader
 struct ProbeResult
 {
     quint32 flags = AddOk; // AddOk or AddUnsupported
+    Refusal refusal = Refusal::None;
     AudioHeader header;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encode/nowencoding.h"
+#include "queue/probe.h"
 #include "seams/prompter.h"
 
 #include <QIcon>
@@ -201,7 +202,10 @@ private:
     WendrowSeams m_seams;
     IFileIntake *m_intake = nullptr;
     QStringList m_pathList;
-    quint32 m_addFlags = 0;                        // of the command being carried out
+    quint32 m_addFlags = 0;          // of the command being carried out
+    quint32 m_conversationFlags = 0; // of every command of the hand-off so far
+    bool m_ownPathsWaiting = false;  // for the first paint
+    bool m_jobListAfterOwnPaths = false;
     QSet<std::pair<quint64, quint64>> m_scanChain; // folders the scan is inside
 
     // ==== src/gui/wendrow/wendrow_queue.cpp: queueing files ====
@@ -215,7 +219,13 @@ public:
     void ReportAddResults(quint32 flags);
 
 private:
+    // The paths one action refused and why, for the message bar's tooltip.
+    void noteRefused(const QString &path, Refusal refusal);
+    void forgetRefused();
     QueueModel *m_queue = nullptr;
+    QStringList m_refused; // "path: reason", the first screenful
+    qsizetype m_refusedCount = 0;
+    QString m_badName; // one name that was not UTF-8
 
     // ==== src/gui/wendrow/wendrow_space.cpp: totals and free space ====
 public:

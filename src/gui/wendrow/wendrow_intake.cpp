@@ -63,9 +63,17 @@ void TWendrow::sendOwnPaths()
 {
     if (m_pathList.isEmpty() || !m_intake)
         return;
+    // A search blocks the window: it is drawn first, so the user sees the folders
+    // go by in the message bar rather than a black window.
+    if (FirstPaintPending) {
+        m_ownPathsWaiting = true;
+        return;
+    }
+    m_ownPathsWaiting = false;
+    const QString here = QDir::currentPath();
     QStringList commands;
     for (const QString &path : std::as_const(m_pathList))
-        commands << intakeCommand(path);
+        commands << intakeCommand(absolutePathFor(path, here));
     m_intake->postOwnCommands(commands);
     m_pathList.clear();
 }
@@ -75,9 +83,17 @@ void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
     const std::optional<QString> parsed = intakePathOf(msg);
     if (!parsed)
         return;
-    QString path = *parsed;
+    QString path = queuePathOf(*parsed);
     m_addFlags = 0;
-    if (!opensAsFile(path)) {
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        // Nothing there: neither a file nor a folder to search.
+        const bool mangled = path.contains(QChar::ReplacementCharacter);
+        m_addFlags |= mangled ? AddBadName : AddUnsupported;
+        noteRefused(path, mangled ? Refusal::BadName : Refusal::Missing);
+    } else if (!opensAsFile(path)) {
         if (!path.endsWith(u'/'))
             path += u'/';
         repaint();
@@ -86,18 +102,31 @@ void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
     } else {
         m_addFlags |= QueueFile(path).flags;
     }
-    ReportAddResults(m_addFlags);
+    // The summary is of the whole hand-off, so a folder command after a refused
+    // file does not wipe it.
+    m_conversationFlags |= m_addFlags;
+    ReportAddResults(m_conversationFlags);
 }
 
 void TWendrow::wendrowfilesClose()
 {
+    m_conversationFlags = 0;
+    forgetRefused();
     RefreshTotals();
+    if (m_jobListAfterOwnPaths) {
+        m_jobListAfterOwnPaths = false;
+        LoadJobList();
+    }
 }
 
 void TWendrow::AddFolder(const QString &folder)
 {
     // A link back into a folder the scan is already inside would never end.
     const std::optional<FolderIdentity> id = folderIdentity(folder);
+    if (!id && folder.contains(QChar::ReplacementCharacter)) {
+        m_addFlags |= AddBadName;
+        noteRefused(folder, Refusal::BadName);
+    }
     if (!id || m_scanChain.contains(*id))
         return;
     m_scanChain.insert(*id);

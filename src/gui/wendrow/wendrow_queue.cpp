@@ -1,9 +1,11 @@
 #include "wendrow/wendrow.h"
 
+#include "intake/intakecommand.h"
 #include "queue/probe.h"
 #include "queue/queuemodel.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QToolButton>
@@ -12,14 +14,43 @@ using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcQueue, "wendrow.queue", QtWarningMsg)
 
-TWendrow::QueueResult TWendrow::QueueFile(const QString &path)
+namespace {
+
+// Enough lines to fill a screen; the rest are counted.
+constexpr qsizetype refusalLines = 30;
+
+// A name whose bytes were not UTF-8 arrives with replacement characters, naming
+// no file.
+bool isMangledName(const QString &path)
 {
+    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path) &&
+           !QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+TWendrow::QueueResult TWendrow::QueueFile(const QString &given)
+{
+    // One spelling per file, whatever the route, so the duplicate check holds.
+    const QString path = queuePathOf(given);
     const ProbeResult probe = probeAudioFile(path);
     QueueResult result{probe.flags, nullptr};
-    if (m_queue->findPath(path))
+    Refusal refusal = probe.refusal;
+    if (refusal == Refusal::CannotOpen && isMangledName(path)) {
+        result.flags = AddBadName;
+        refusal = Refusal::BadName;
+    } else if (refusal == Refusal::CannotOpen && !QFileInfo::exists(path)) {
+        refusal = Refusal::Missing;
+    }
+    if (m_queue->findPath(path)) {
         result.flags |= AddDuplicate;
-    if (result.flags != AddOk)
+        if (refusal == Refusal::None)
+            refusal = Refusal::Duplicate;
+    }
+    if (result.flags != AddOk) {
+        noteRefused(path, refusal);
         return result;
+    }
 
     auto row = std::make_unique<QueueRow>();
     TFileData &d = row->data;
@@ -45,6 +76,22 @@ TWendrow::QueueResult TWendrow::QueueFile(const QString &path)
     return result;
 }
 
+void TWendrow::noteRefused(const QString &path, Refusal refusal)
+{
+    if (m_refused.size() < refusalLines)
+        m_refused.append(path + u": "_s + refusalText(refusal));
+    ++m_refusedCount;
+    if (refusal == Refusal::BadName && m_badName.isEmpty())
+        m_badName = path;
+}
+
+void TWendrow::forgetRefused()
+{
+    m_refused.clear();
+    m_refusedCount = 0;
+    m_badName.clear();
+}
+
 void TWendrow::ReportAddResults(quint32 flags)
 {
     if (flags & AddDuplicate)
@@ -54,7 +101,19 @@ void TWendrow::ReportAddResults(quint32 flags)
     if ((flags & AddDuplicate) && (flags & AddUnsupported))
         Messages->setText(
             u"There were unsupported files and duplicates, they were not included."_s);
-    if (flags & (AddDuplicate | AddUnsupported)) {
+    // Bytes that are not UTF-8 do not survive into a path we could open: say so
+    // plainly, with one of the names.
+    if ((flags & AddBadName) && !m_badName.isEmpty()) {
+        const QString text = u"Names that are not valid UTF-8 cannot be queued, such as "_s +
+                             m_badName.mid(m_badName.lastIndexOf(u'/') + 1) + u'.';
+        const bool others = flags & (AddDuplicate | AddUnsupported);
+        Messages->setText(others ? Messages->text() + u' ' + text : text);
+    }
+    if (flags & (AddDuplicate | AddUnsupported | AddBadName)) {
+        QStringList lines = m_refused;
+        if (m_refusedCount > m_refused.size())
+            lines << u"... and %1 more"_s.arg(m_refusedCount - m_refused.size());
+        Messages->setToolTip(lines.join(u'\n'));
         raise();
         activateWindow();
     }

@@ -36,7 +36,13 @@ void TWendrow::FormPaint()
 {
     if (FirstPaintPending == 1) {
         FirstPaintPending = 0;
-        LoadJobList();
+        // The command-line paths were sent before the job list is read.
+        if (m_ownPathsWaiting) {
+            m_jobListAfterOwnPaths = true;
+            sendOwnPaths();
+        } else {
+            LoadJobList();
+        }
     }
 }
 
@@ -95,6 +101,7 @@ QString TWendrow::messageText() const
 void TWendrow::MessagesClick()
 {
     Messages->clear();
+    Messages->setToolTip(QString());
 }
 
 void TWendrow::moveEvent(QMoveEvent *event)
@@ -124,15 +131,19 @@ void TWendrow::dropEvent(QDropEvent *event)
 
 void TWendrow::FilesDropped(const QList<QUrl> &urls)
 {
+    forgetRefused();
     quint32 flags = 0;
     for (const QUrl &url : urls) {
         // Only local files can be encoded; anything else counts as unsupported.
-        if (url.isLocalFile())
+        if (url.isLocalFile()) {
             flags |= QueueFile(url.toLocalFile()).flags;
-        else
+        } else {
             flags |= AddUnsupported;
+            noteRefused(url.toDisplayString(), Refusal::NotLocal);
+        }
     }
     ReportAddResults(flags);
+    forgetRefused();
 }
 
 void TWendrow::SpeedBar1DblClick()
