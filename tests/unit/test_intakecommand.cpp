@@ -74,19 +74,44 @@ private Q_SLOTS:
         QTEST(absolutePathFor(path, u"/home/u"_s), "absolute");
     }
 
+    void argumentRule_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("an existing file as typed") << u"Take 10.wav"_s << u"Take 10.wav"_s;
+        QTest::newRow("a folder") << u"sub"_s << u"sub"_s;
+        QTest::newRow("first match in file-manager order") << u"*ake *.wav"_s << u"take 9.wav"_s;
+        QTest::newRow("a dot name sorts first") << u"*.wav"_s << u".hidden.wav"_s;
+        QTest::newRow("no match: unchanged") << u"*.mp3"_s << u"*.mp3"_s;
+        QTest::newRow("missing: unchanged") << u"missing.wav"_s << u"missing.wav"_s;
+        QTest::newRow("? is one character") << u"Take 1?.wav"_s << u"Take 10.wav"_s;
+        QTest::newRow("* matches a leading dot") << u"*hidden*"_s << u".hidden.wav"_s;
+        // Brackets are letters: a missing name never becomes another file.
+        QTest::newRow("brackets are no set") << u"Track [Lx].wav"_s << u"Track [Lx].wav"_s;
+        QTest::newRow("brackets with a star") << u"Track [L*"_s << u"Track [Live].wav"_s;
+        QTest::newRow("wildcards in the folder are letters") << u"s*/x.wav"_s << u"s*/x.wav"_s;
+        QTest::newRow("star in a subfolder") << u"sub/*"_s << u"sub/x.wav"_s;
+        QTest::newRow("several stars") << u"T*k*1*"_s << u"Take 10.wav"_s;
+    }
     void argumentRule()
     {
+        QFETCH(QString, argument);
+        QFETCH(QString, path);
         QTemporaryDir tmp;
         const QDir dir(tmp.path());
-        touch(dir, u"Take 10.wav"_s);
-        touch(dir, u"take 9.wav"_s);
+        for (const QString &name : {u"Take 10.wav"_s, u"take 9.wav"_s, u".hidden.wav"_s,
+                                    u"Track L.wav"_s, u"Track [Live].wav"_s})
+            touch(dir, name);
         QVERIFY(dir.mkdir(u"sub"_s));
+        touch(QDir(tmp.filePath(u"sub"_s)), u"x.wav"_s);
         const QString base = tmp.path() + u'/';
-        QCOMPARE(pathFromArgument(base + u"Take 10.wav"_s), base + u"Take 10.wav"_s);
-        QCOMPARE(pathFromArgument(base + u"sub"_s), base + u"sub"_s);
-        QCOMPARE(pathFromArgument(base + u"*.wav"_s), base + u"take 9.wav"_s);
-        QCOMPARE(pathFromArgument(base + u"*.mp3"_s), base + u"*.mp3"_s);
-        QCOMPARE(pathFromArgument(base + u"missing.wav"_s), base + u"missing.wav"_s);
+        QCOMPARE(pathFromArgument(base + argument), base + path);
+        // Relative arguments stay relative.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        const QString relative = pathFromArgument(argument);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(relative, path);
     }
 
     void fileManagerOrder()

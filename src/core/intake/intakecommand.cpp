@@ -7,7 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <glob.h>
+
+using namespace Qt::StringLiterals;
 
 QString intakeCommand(const QString &path)
 {
@@ -26,23 +27,53 @@ std::optional<QString> intakePathOf(const QStringList &msg)
     return text.mid(2, text.size() - 4);
 }
 
+namespace {
+
+// "*" any run of characters, a leading dot included; "?" one character. Nothing
+// else is special: "[Live]" is a name, not a set.
+bool wildcardMatches(QStringView pattern, QStringView name)
+{
+    qsizetype p = 0, n = 0, star = -1, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            resume = n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
 QString pathFromArgument(const QString &argument)
 {
     const QFileInfo info(argument);
     if (info.exists() || info.isSymLink())
         return argument;
-    if (!argument.contains(u'*') && !argument.contains(u'?') && !argument.contains(u'['))
+    // Wildcards in the file name only; the folder part stays as typed.
+    const qsizetype slash = argument.lastIndexOf(u'/');
+    const QString folder = argument.left(slash + 1);
+    const QStringView pattern = QStringView(argument).mid(slash + 1);
+    if (!pattern.contains(u'*') && !pattern.contains(u'?'))
         return argument;
-    glob_t found{};
     QStringList matches;
-    if (::glob(QFile::encodeName(argument).constData(), GLOB_NOSORT, nullptr, &found) == 0) {
-        for (size_t i = 0; i < found.gl_pathc; ++i)
-            matches << QFile::decodeName(found.gl_pathv[i]);
+    for (const QString &name : listEntries(folder.isEmpty() ? u"."_s : folder)) {
+        if (wildcardMatches(pattern, name))
+            matches << name;
     }
-    ::globfree(&found);
     if (matches.isEmpty())
         return argument;
-    return *std::min_element(matches.cbegin(), matches.cend(), fileManagerLess);
+    return folder + *std::min_element(matches.cbegin(), matches.cend(), fileManagerLess);
 }
 
 QString absolutePathFor(const QString &path, const QString &workingFolder)

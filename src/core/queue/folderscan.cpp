@@ -106,6 +106,11 @@ QStringList listMatching(const QString &folder, const QString &pattern)
     });
 }
 
+QStringList listEntries(const QString &folder)
+{
+    return listFolder(folder, [](const QByteArray &, const dirent &) { return true; });
+}
+
 std::optional<FolderIdentity> folderIdentity(const QString &folder)
 {
     struct stat st

@@ -18,6 +18,9 @@
 // without regard to case, in file-manager order.
 [[nodiscard]] QStringList listMatching(const QString &folder, const QString &pattern);
 
+// Every entry of a folder, of any kind, "." and ".." left out; unsorted.
+[[nodiscard]] QStringList listEntries(const QString &folder);
+
 // Device and inode of a folder, so a scan can tell when a link leads back into a
 // folder it is already inside.
 using FolderIdentity = std::pair<quint64, quint64>;
