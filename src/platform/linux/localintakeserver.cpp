@@ -105,6 +105,16 @@ void LocalIntakeServer::listenAgain()
         pump();
 }
 
+qint64 LocalIntakeServer::unsentBytes() const
+{
+    qint64 unsent = 0;
+    for (const auto &c : m_conversations) {
+        if (c->socket)
+            unsent += c->socket->bytesToWrite();
+    }
+    return unsent;
+}
+
 void LocalIntakeServer::postOwnCommands(const QStringList &commands)
 {
     auto c = std::make_unique<Conversation>();
@@ -153,6 +163,8 @@ bool LocalIntakeServer::takeConnections()
         }
         connect(s, &QLocalSocket::readyRead, this, &LocalIntakeServer::pump);
         connect(s, &QLocalSocket::disconnected, this, &LocalIntakeServer::pump);
+        // A client that had stopped taking its acknowledgements has taken some.
+        connect(s, &QLocalSocket::bytesWritten, this, &LocalIntakeServer::pump);
         auto c = std::make_unique<Conversation>();
         c->socket = s;
         c->idle = QDeadlineTimer(m_limits.idleTime);
@@ -200,22 +212,26 @@ bool LocalIntakeServer::step(Conversation &c)
     }
 
     QLocalSocket &s = *c.socket;
-    if (c.frame.size() < headerSize && s.bytesAvailable() > 0)
-        c.frame += s.read(headerSize - c.frame.size());
-    if (c.frame.size() >= headerSize) {
-        const Header header = decodeHeader(c.frame.constData());
-        if (header.length > maxPayload) {
-            end(c);
-            return true;
-        }
-        const qsizetype total = headerSize + qsizetype(header.length);
-        if (c.frame.size() < total && s.bytesAvailable() > 0)
-            c.frame += s.read(total - c.frame.size());
-        if (c.frame.size() == total) {
-            const QByteArray payload = c.frame.sliced(headerSize);
-            c.frame.clear();
-            carryOut(c, header.kind, payload);
-            return true;
+    // A client that does not take its acknowledgements is not read until it does;
+    // the kernel then holds back what it sends.
+    if (s.bytesToWrite() <= m_limits.unsentAcknowledgements) {
+        if (c.frame.size() < headerSize && s.bytesAvailable() > 0)
+            c.frame += s.read(headerSize - c.frame.size());
+        if (c.frame.size() >= headerSize) {
+            const Header header = decodeHeader(c.frame.constData());
+            if (header.length > maxPayload) {
+                end(c);
+                return true;
+            }
+            const qsizetype total = headerSize + qsizetype(header.length);
+            if (c.frame.size() < total && s.bytesAvailable() > 0)
+                c.frame += s.read(total - c.frame.size());
+            if (c.frame.size() == total) {
+                const QByteArray payload = c.frame.sliced(headerSize);
+                c.frame.clear();
+                carryOut(c, header.kind, payload);
+                return true;
+            }
         }
     }
     // A client that has gone away takes an unfinished frame with it, and one that

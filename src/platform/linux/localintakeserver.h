@@ -25,6 +25,10 @@ struct IntakeLimits
     // copy sends its next frame as soon as it has the acknowledgement; one dropped
     // all the same connects again and goes on with the frame not acknowledged.
     std::chrono::milliseconds idleTime = std::chrono::seconds(3);
+    // While more acknowledgement bytes than this wait for their client, its frames
+    // are not read. A second copy reads each one before it sends the next frame, so
+    // it never has more than one waiting.
+    qint64 unsentAcknowledgements = 4096;
     // How often a listener that has failed is tried again; far below the few seconds
     // a second copy keeps trying to connect.
     std::chrono::milliseconds relistenPause = std::chrono::seconds(1);
@@ -47,6 +51,8 @@ public:
     [[nodiscard]] bool listen(const QString &socketPath, std::function<bool()> holdsLock);
     [[nodiscard]] bool isListening() const { return m_server.isListening(); }
     [[nodiscard]] QString errorString() const { return m_server.errorString(); }
+    // Acknowledgement bytes written and not yet taken by their clients.
+    [[nodiscard]] qint64 unsentBytes() const;
 
     void postOwnCommands(const QStringList &commands) override;
 

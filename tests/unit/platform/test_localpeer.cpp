@@ -720,6 +720,44 @@ private Q_SLOTS:
         QCOMPARE(heard.events, (QStringList{u"exec [\"/long/\"]"_s, u"exec [\"/b.wav\"]"_s}));
     }
 
+    void floodingClientIsNotRead()
+    {
+        QVERIFY(makeFolder());
+        const IntakeLimits limits{.idleTime = 1min, .unsentAcknowledgements = 256};
+        LocalIntakeServer server(limits);
+        QVERIFY(server.listen(m_folder + u"/wendrow.sock"_s, [] { return true; }));
+        int carriedOut = 0;
+        connect(&server, &IFileIntake::executeMacro, this, [&] { ++carriedOut; });
+
+        // Far more acknowledgements than the kernel holds for a client that takes
+        // none of them.
+        constexpr int frames = 10000;
+        QByteArray flood = encode(Kind::Topic, "wendrowfiles");
+        for (int i = 0; i < frames; ++i)
+            flood += encode(Kind::Execute, "[\"/a.wav\"]");
+        QLocalSocket client;
+        client.connectToServer(m_folder + u"/wendrow.sock"_s);
+        QVERIFY(client.waitForConnected(1000));
+        client.setReadBufferSize(1);
+        client.write(flood);
+
+        const qint64 bound = limits.unsentAcknowledgements + encode(Kind::Ack).size();
+        QTRY_VERIFY(server.unsentBytes() > limits.unsentAcknowledgements);
+        const int stalledAt = carriedOut;
+        QTest::qWait(200); // the client goes on sending
+        QVERIFY2(server.unsentBytes() <= bound, qPrintable(QString::number(server.unsentBytes())));
+        QCOMPARE(carriedOut, stalledAt);
+        QVERIFY(carriedOut < frames);
+
+        // Once it takes its acknowledgements the rest is carried out, nothing lost.
+        QByteArray acks;
+        connect(&client, &QLocalSocket::readyRead, this, [&] { acks += client.readAll(); });
+        client.setReadBufferSize(0);
+        acks += client.readAll();
+        QTRY_COMPARE(carriedOut, frames);
+        QTRY_COMPARE(acks.size(), qsizetype(frames + 1) * headerSize);
+    }
+
     void listensAgainAfterItsListenerFailed_data()
     {
         QTest::addColumn<bool>("lockStillOurs");
