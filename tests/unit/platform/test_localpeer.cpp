@@ -193,6 +193,17 @@ class LocalPeerTest : public QObject
         return ::mkdir(QFile::encodeName(m_folder), 0700) == 0;
     }
 
+    // A second copy hands over one command; the window hears it, the restore
+    // request and the end of the conversation.
+    void handOverOne(Heard &heard, const QString &command,
+                     std::chrono::milliseconds answerTime = 5s) const
+    {
+        SecondCopy second(m_folder, {command}, answerTime);
+        QTRY_VERIFY(second.finished());
+        QCOMPARE(second.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events, (QStringList{u"exec "_s + command, u"restore "_s, u"closed"_s}));
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -347,11 +358,7 @@ private Q_SLOTS:
         }
         heard.events.clear();
 
-        SecondCopy other(m_folder, {u"[\"/c.wav\"]"_s});
-        QTRY_VERIFY(other.finished());
-        QCOMPARE(other.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/c.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/c.wav\"]"_s);
     }
 
     void otherUserIsRefused()
@@ -419,11 +426,7 @@ private Q_SLOTS:
         QVERIFY(first.isFirstCopy());
         QVERIFY(first.isListening());
         Heard heard(first.intake());
-        SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s});
-        QTRY_VERIFY(second.finished());
-        QCOMPARE(second.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/a.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/a.wav\"]"_s);
     }
 
     void noAnswerWhileLockHeld_data()
@@ -462,11 +465,7 @@ private Q_SLOTS:
         QVERIFY(second.isListening());
 
         Heard heard(second.intake());
-        SecondCopy third(m_folder, {u"[\"/b.wav\"]"_s});
-        QTRY_VERIFY(third.finished());
-        QCOMPARE(third.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/b.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/b.wav\"]"_s);
     }
 
     void becomesFirstWhenFirstEndsMidway()
@@ -606,11 +605,7 @@ private Q_SLOTS:
             QVERIFY(idle.back()->waitForConnected(1000));
         }
 
-        SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s}, 2s);
-        QTRY_VERIFY(second.finished());
-        QCOMPARE(second.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/a.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/a.wav\"]"_s, 2s);
     }
 
     void clientBeyondTheCapIsReadBounded()
@@ -665,11 +660,7 @@ private Q_SLOTS:
 
         // The service goes on for the next client.
         heard.events.clear();
-        SecondCopy second(m_folder, {u"[\"/b.wav\"]"_s});
-        QTRY_VERIFY(second.finished());
-        QCOMPARE(second.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/b.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/b.wav\"]"_s);
     }
 
     void longCommandIsNotIdle_data()
@@ -788,12 +779,8 @@ private Q_SLOTS:
         QCOMPARE(::shutdown(listener, SHUT_RD), 0);
 
         if (lockStillOurs) {
-            SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s}, 2s);
-            QTRY_VERIFY(second.finished());
-            QCOMPARE(second.result, HandOff::Delivered);
+            handOverOne(heard, u"[\"/a.wav\"]"_s, 2s);
             QVERIFY(first.isListening());
-            QTRY_COMPARE(heard.events,
-                         (QStringList{u"exec [\"/a.wav\"]"_s, u"restore "_s, u"closed"_s}));
         } else {
             QTRY_VERIFY(!first.isListening());
             QTest::qWait(200);
