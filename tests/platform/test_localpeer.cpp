@@ -1,6 +1,7 @@
-#include "seams/fileintake.h"
 #include "linux/intakeframe.h"
+#include "linux/localintakeserver.h"
 #include "linux/localpeer.h"
+#include "seams/fileintake.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +23,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <latch>
 #include <memory>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -121,6 +124,53 @@ bool leaveDeadSocket(const QString &path)
     return bound;
 }
 
+// The descriptor of this process that listens on a socket bound inside folder (Qt
+// binds in a temporary folder there and renames the socket into place).
+int listeningDescriptorIn(const QString &folder)
+{
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    const QStringList names =
+        QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const int fd = name.toInt();
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        sockaddr_un address{};
+        socklen_t addressLength = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) == 0 && listening &&
+            ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &addressLength) == 0 &&
+            address.sun_family == AF_UNIX && QByteArray(address.sun_path).startsWith(prefix))
+            return fd;
+    }
+    return -1;
+}
+
+// Lowers the descriptor limit of this process so that only spare more descriptors
+// can be opened, as in a program that holds a thousand; it comes back at the end.
+class DescriptorRoom
+{
+public:
+    explicit DescriptorRoom(int spare)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        int fd = 0;
+        for (int free = 0;; ++fd) {
+            if (::fcntl(fd, F_GETFD) == -1 && ++free == spare)
+                break;
+        }
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(fd + 1);
+        m_lowered = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorRoom() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    Q_DISABLE_COPY_MOVE(DescriptorRoom)
+    [[nodiscard]] bool lowered() const { return m_lowered; }
+
+private:
+    rlimit m_saved{};
+    bool m_lowered = false;
+};
+
 pid_t deadPid()
 {
     const pid_t child = ::fork();
@@ -141,6 +191,17 @@ class LocalPeerTest : public QObject
     [[nodiscard]] bool makeFolder() const
     {
         return ::mkdir(QFile::encodeName(m_folder), 0700) == 0;
+    }
+
+    // A second copy hands over one command; the window hears it, the restore
+    // request and the end of the conversation.
+    void handOverOne(Heard &heard, const QString &command,
+                     std::chrono::milliseconds answerTime = 5s) const
+    {
+        SecondCopy second(m_folder, {command}, answerTime);
+        QTRY_VERIFY(second.finished());
+        QCOMPARE(second.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events, (QStringList{u"exec "_s + command, u"restore "_s, u"closed"_s}));
     }
 
 private Q_SLOTS:
@@ -297,11 +358,7 @@ private Q_SLOTS:
         }
         heard.events.clear();
 
-        SecondCopy other(m_folder, {u"[\"/c.wav\"]"_s});
-        QTRY_VERIFY(other.finished());
-        QCOMPARE(other.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/c.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/c.wav\"]"_s);
     }
 
     void otherUserIsRefused()
@@ -369,11 +426,7 @@ private Q_SLOTS:
         QVERIFY(first.isFirstCopy());
         QVERIFY(first.isListening());
         Heard heard(first.intake());
-        SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s});
-        QTRY_VERIFY(second.finished());
-        QCOMPARE(second.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/a.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/a.wav\"]"_s);
     }
 
     void noAnswerWhileLockHeld_data()
@@ -412,11 +465,7 @@ private Q_SLOTS:
         QVERIFY(second.isListening());
 
         Heard heard(second.intake());
-        SecondCopy third(m_folder, {u"[\"/b.wav\"]"_s});
-        QTRY_VERIFY(third.finished());
-        QCOMPARE(third.result, HandOff::Delivered);
-        QTRY_COMPARE(heard.events,
-                     (QStringList{u"exec [\"/b.wav\"]"_s, u"restore "_s, u"closed"_s}));
+        handOverOne(heard, u"[\"/b.wav\"]"_s);
     }
 
     void becomesFirstWhenFirstEndsMidway()
@@ -479,7 +528,8 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<QThread>> threads;
         for (int i = 0; i < copies; ++i) {
             threads.emplace_back(QThread::create([&, i] {
-                LocalPeer peer(m_folder, 5s);
+                // Fewer conversations at once than copies: the others wait their turn.
+                LocalPeer peer(m_folder, 5s, IntakeLimits{.conversations = 2});
                 start.arrive_and_wait();
                 if (!peer.isFirstCopy()) {
                     if (peer.handOff(commandsOf(i)) == HandOff::Delivered)
@@ -533,6 +583,242 @@ private Q_SLOTS:
                     ofCopy << r;
             QCOMPARE(ofCopy, commandsOf(i));
         }
+    }
+
+    void idleConnectionsBeyondTheCap()
+    {
+        // Each connection costs the service a descriptor; one that kept them all
+        // would run out, and Qt then closes the listener for good. The listener is
+        // not tried again here: the cap alone keeps it.
+        constexpr int idleCount = 40;
+        LocalPeer first(m_folder, 5s,
+                        IntakeLimits{.conversations = 4, .idleTime = 100ms, .relistenPause = 1min});
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        const DescriptorRoom room(idleCount * 3 / 2);
+        QVERIFY(room.lowered());
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < idleCount; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(first.socketPath());
+            QVERIFY(idle.back()->waitForConnected(1000));
+        }
+
+        handOverOne(heard, u"[\"/a.wav\"]"_s, 2s);
+    }
+
+    void clientBeyondTheCapIsReadBounded()
+    {
+        // One held conversation fills the cap; Qt has accepted the next client and
+        // keeps it in its queue, where it must not read everything that client sends.
+        LocalPeer first(m_folder, 5s, IntakeLimits{.conversations = 1, .idleTime = 1min});
+        QVERIFY(first.isFirstCopy());
+        QLocalSocket held;
+        held.connectToServer(first.socketPath());
+        QVERIFY(held.waitForConnected(1000));
+        held.write(encode(Kind::Topic, "wendrowfiles"));
+        QTRY_COMPARE(held.bytesAvailable(), qint64(headerSize));
+
+        QLocalSocket waiting;
+        waiting.connectToServer(first.socketPath());
+        QVERIFY(waiting.waitForConnected(1000));
+        const QByteArray flood(8 << 20, 'x');
+        waiting.write(flood);
+        QTest::qWait(200); // the client goes on sending
+        QVERIFY2(waiting.bytesToWrite() > flood.size() / 2,
+                 qPrintable(QString::number(waiting.bytesToWrite())));
+    }
+
+    void idleConversationIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QStringList>("events");
+
+        const QByteArray topic = encode(Kind::Topic, "wendrowfiles");
+        QTest::newRow("nothing sent") << QByteArray() << QStringList{};
+        QTest::newRow("silent after the topic") << topic << QStringList{u"closed"_s};
+        QTest::newRow("stuck inside a frame")
+            << topic + encode(Kind::Execute, "[\"/a.wav\"]").left(headerSize + 3)
+            << QStringList{u"closed"_s};
+    }
+
+    void idleConversationIsDropped()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QStringList, events);
+        LocalPeer first(m_folder, 5s, IntakeLimits{.idleTime = 100ms});
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+
+        QLocalSocket client;
+        client.connectToServer(first.socketPath());
+        QVERIFY(client.waitForConnected(1000));
+        client.write(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 2000);
+        QCOMPARE(heard.events, events);
+
+        // The service goes on for the next client.
+        heard.events.clear();
+        handOverOne(heard, u"[\"/b.wav\"]"_s);
+    }
+
+    void longCommandIsNotIdle_data()
+    {
+        QTest::addColumn<bool>("eventLoop");
+        QTest::newRow("the command runs an event loop") << true;
+        QTest::newRow("the command blocks") << false;
+    }
+
+    void longCommandIsNotIdle()
+    {
+        QFETCH(bool, eventLoop);
+        constexpr auto idleTime = 100ms;
+        LocalPeer first(m_folder, 5s, IntakeLimits{.idleTime = idleTime});
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+        const QByteArray ack = encode(Kind::Ack);
+
+        QLocalSocket searching;
+        QLocalSocket waiting;
+        for (QLocalSocket *client : {&searching, &waiting}) {
+            client->connectToServer(first.socketPath());
+            QVERIFY(client->waitForConnected(1000));
+        }
+        waiting.write(encode(Kind::Topic, "wendrowfiles"));
+        QTRY_COMPARE(waiting.bytesAvailable(), qint64(ack.size()));
+        QCOMPARE(waiting.readAll(), ack);
+
+        // A folder search that takes several idle times; the other client sends its
+        // next command meanwhile.
+        connect(first.intake(), &IFileIntake::executeMacro, this, [&](const QStringList &msg) {
+            if (msg != QStringList{u"[\"/long/\"]"_s})
+                return;
+            waiting.write(encode(Kind::Execute, "[\"/b.wav\"]"));
+            QVERIFY(waiting.flush());
+            if (eventLoop)
+                QTest::qWait(int((4 * idleTime).count()));
+            else
+                QThread::msleep(qulonglong((4 * idleTime).count()));
+        });
+        searching.write(encode(Kind::Topic, "wendrowfiles") +
+                        encode(Kind::Execute, "[\"/long/\"]"));
+
+        QTRY_COMPARE(searching.bytesAvailable(), qint64(2 * ack.size()));
+        QTRY_COMPARE(waiting.bytesAvailable(), qint64(ack.size()));
+        QCOMPARE(searching.state(), QLocalSocket::ConnectedState);
+        QCOMPARE(waiting.state(), QLocalSocket::ConnectedState);
+        QCOMPARE(heard.events, (QStringList{u"exec [\"/long/\"]"_s, u"exec [\"/b.wav\"]"_s}));
+    }
+
+    void floodingClientIsNotRead()
+    {
+        QVERIFY(makeFolder());
+        const IntakeLimits limits{.idleTime = 1min, .unsentAcknowledgements = 256};
+        LocalIntakeServer server(limits);
+        QVERIFY(server.listen(m_folder + u"/wendrow.sock"_s, [] { return true; }));
+        int carriedOut = 0;
+        connect(&server, &IFileIntake::executeMacro, this, [&] { ++carriedOut; });
+
+        // Far more acknowledgements than the kernel holds for a client that takes
+        // none of them.
+        constexpr int frames = 10000;
+        QByteArray flood = encode(Kind::Topic, "wendrowfiles");
+        for (int i = 0; i < frames; ++i)
+            flood += encode(Kind::Execute, "[\"/a.wav\"]");
+        QLocalSocket client;
+        client.connectToServer(m_folder + u"/wendrow.sock"_s);
+        QVERIFY(client.waitForConnected(1000));
+        client.setReadBufferSize(1);
+        client.write(flood);
+
+        const qint64 bound = limits.unsentAcknowledgements + encode(Kind::Ack).size();
+        QTRY_VERIFY(server.unsentBytes() > limits.unsentAcknowledgements);
+        const int stalledAt = carriedOut;
+        QTest::qWait(200); // the client goes on sending
+        QVERIFY2(server.unsentBytes() <= bound, qPrintable(QString::number(server.unsentBytes())));
+        QCOMPARE(carriedOut, stalledAt);
+        QVERIFY(carriedOut < frames);
+
+        // Once it takes its acknowledgements the rest is carried out, nothing lost.
+        QByteArray acks;
+        connect(&client, &QLocalSocket::readyRead, this, [&] { acks += client.readAll(); });
+        client.setReadBufferSize(0);
+        acks += client.readAll();
+        QTRY_COMPARE(carriedOut, frames);
+        QTRY_COMPARE(acks.size(), qsizetype(frames + 1) * headerSize);
+    }
+
+    void listensAgainAfterItsListenerFailed_data()
+    {
+        QTest::addColumn<bool>("lockStillOurs");
+        QTest::newRow("the lock is still ours") << true;
+        QTest::newRow("another copy has taken the lock") << false;
+    }
+
+    void listensAgainAfterItsListenerFailed()
+    {
+        QFETCH(bool, lockStillOurs);
+        LocalPeer first(m_folder, 5s, IntakeLimits{.relistenPause = 20ms});
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"the intake service stopped listening"_s));
+        if (!lockStillOurs) {
+            // The lock file was removed and a copy of a new session took the lock.
+            QFile lock(m_folder + u"/wendrow.lock"_s);
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(QByteArray::number(::getppid()) + "\nwendrow\n" +
+                       QSysInfo::machineHostName().toUtf8() + '\n');
+        }
+
+        // Accepting fails on a listener shut down under it, as it does when no
+        // descriptor is left, and Qt then closes the listener.
+        const int listener = listeningDescriptorIn(m_folder);
+        QVERIFY(listener >= 0);
+        QCOMPARE(::shutdown(listener, SHUT_RD), 0);
+
+        if (lockStillOurs) {
+            handOverOne(heard, u"[\"/a.wav\"]"_s, 2s);
+            QVERIFY(first.isListening());
+        } else {
+            QTRY_VERIFY(!first.isListening());
+            QTest::qWait(200);
+            QVERIFY(!first.isListening());
+            QVERIFY(!QFileInfo::exists(first.socketPath()));
+        }
+    }
+
+    void waitingCopyOutlivesTheListener()
+    {
+        // One held conversation fills the cap and a second copy waits its turn in
+        // Qt's queue when the listener fails; it is served all the same.
+        LocalPeer first(m_folder, 5s,
+                        IntakeLimits{.conversations = 1, .idleTime = 1min, .relistenPause = 1s});
+        QVERIFY(first.isFirstCopy());
+        Heard heard(first.intake());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"the intake service stopped listening"_s));
+        QLocalSocket held;
+        held.connectToServer(first.socketPath());
+        QVERIFY(held.waitForConnected(1000));
+        held.write(encode(Kind::Topic, "wendrowfiles"));
+        QTRY_COMPARE(held.bytesAvailable(), qint64(headerSize));
+
+        SecondCopy second(m_folder, {u"[\"/a.wav\"]"_s});
+        QTest::qWait(100); // it connects and Qt accepts it
+        const int listener = listeningDescriptorIn(m_folder);
+        QVERIFY(listener >= 0);
+        QCOMPARE(::shutdown(listener, SHUT_RD), 0);
+        QTRY_VERIFY(!first.isListening());
+        // Its turn comes while nothing listens.
+        held.disconnectFromServer();
+        QTRY_COMPARE(heard.events, QStringList{u"closed"_s});
+
+        QTRY_VERIFY(second.finished());
+        QCOMPARE(second.result, HandOff::Delivered);
+        QTRY_COMPARE(heard.events, (QStringList{u"closed"_s, u"exec [\"/a.wav\"]"_s, u"restore "_s,
+                                                u"closed"_s}));
     }
 
     void runtimeFolderIsPrivate()

@@ -2,8 +2,11 @@
 
 #include "linux/intakeframe.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 
+#include <algorithm>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,11 +36,24 @@ struct LocalIntakeServer::Conversation
     QByteArray frame;      // the part of the current frame read so far
     bool accepted = false; // the topic was ours: the window hears of this conversation
     bool finished = false;
+    QDeadlineTimer idle; // passes when the client has been silent too long
 };
 
-LocalIntakeServer::LocalIntakeServer(QObject *parent) : IFileIntake(parent)
+LocalIntakeServer::LocalIntakeServer(const IntakeLimits &limits, QObject *parent)
+    : IFileIntake(parent), m_limits(limits)
 {
-    connect(&m_server, &QLocalServer::newConnection, this, &LocalIntakeServer::acceptConnections);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    // Clients beyond the conversations held wait in the kernel's listen backlog
+    // rather than as sockets in Qt's queue.
+    m_server.setMaxPendingConnections(1);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        boundQueuedReads();
+        pump();
+    });
+    m_relistenTimer.setInterval(m_limits.relistenPause);
+    connect(&m_relistenTimer, &QTimer::timeout, this, &LocalIntakeServer::listenAgain);
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &LocalIntakeServer::pump);
 }
 
 LocalIntakeServer::~LocalIntakeServer()
@@ -50,10 +66,53 @@ LocalIntakeServer::~LocalIntakeServer()
     m_server.close();
 }
 
-bool LocalIntakeServer::listen(const QString &socketPath)
+bool LocalIntakeServer::listen(const QString &socketPath, std::function<bool()> holdsLock)
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    return m_server.listen(socketPath);
+    m_socketPath = socketPath;
+    m_holdsLock = std::move(holdsLock);
+    // Qt closes the listener when accepting fails (when no descriptor is left, for
+    // one) and tells nobody, so the server looks for itself.
+    m_relistenTimer.start();
+    const bool listening = listenNow();
+    // The caller reports a first failure.
+    m_lossReported = !listening;
+    return listening;
+}
+
+bool LocalIntakeServer::listenNow()
+{
+    if (!m_holdsLock())
+        return false;
+    // The lock is ours, so a socket left here belongs to a listener that has died.
+    QLocalServer::removeServer(m_socketPath);
+    return m_server.listen(m_socketPath);
+}
+
+void LocalIntakeServer::listenAgain()
+{
+    if (m_server.isListening()) {
+        m_lossReported = false;
+        return;
+    }
+    if (!m_lossReported) {
+        qWarning("wendrow: the intake service stopped listening (%s); trying again while this "
+                 "copy holds the lock",
+                 qUtf8Printable(m_server.errorString()));
+        m_lossReported = true;
+    }
+    // Clients that Qt had accepted before the failure are still in its queue.
+    if (listenNow())
+        pump();
+}
+
+qint64 LocalIntakeServer::unsentBytes() const
+{
+    qint64 unsent = 0;
+    for (const auto &c : m_conversations) {
+        if (c->socket)
+            unsent += c->socket->bytesToWrite();
+    }
+    return unsent;
 }
 
 void LocalIntakeServer::postOwnCommands(const QStringList &commands)
@@ -67,9 +126,33 @@ void LocalIntakeServer::postOwnCommands(const QStringList &commands)
         this, [this] { pump(); }, Qt::QueuedConnection);
 }
 
-void LocalIntakeServer::acceptConnections()
+void LocalIntakeServer::boundQueuedReads()
 {
-    while (QLocalSocket *s = m_server.nextPendingConnection()) {
+    // With a bound, Qt stops reading a client that sends faster than commands are
+    // carried out, and the kernel holds the rest back. Qt reads a socket from the
+    // moment it has accepted it, also while it waits in the queue as a child of the
+    // server, so the bound is set before the event loop runs again.
+    const QList<QLocalSocket *> sockets =
+        m_server.findChildren<QLocalSocket *>(Qt::FindDirectChildrenOnly);
+    for (QLocalSocket *s : sockets)
+        s->setReadBufferSize(headerSize + maxPayload);
+}
+
+bool LocalIntakeServer::takeConnections()
+{
+    bool took = false;
+    for (;;) {
+        const auto clients =
+            std::ranges::count_if(m_conversations, [](const std::unique_ptr<Conversation> &c) {
+                return c->socket && !c->finished;
+            });
+        // Qt's queue cannot be taken from while the listener is closed.
+        if (clients >= m_limits.conversations || !m_server.isListening())
+            return took;
+        QLocalSocket *s = m_server.nextPendingConnection();
+        if (!s)
+            return took;
+        took = true;
         uid_t uid = 0;
         if (!peerIsThisUser(s->socketDescriptor(), &uid)) {
             qWarning("wendrow: refused a connection to the intake service from user %u",
@@ -78,16 +161,15 @@ void LocalIntakeServer::acceptConnections()
             s->deleteLater();
             continue;
         }
-        // Qt then stops reading a client that sends faster than commands are carried
-        // out, and the kernel holds the rest back.
-        s->setReadBufferSize(headerSize + maxPayload);
         connect(s, &QLocalSocket::readyRead, this, &LocalIntakeServer::pump);
         connect(s, &QLocalSocket::disconnected, this, &LocalIntakeServer::pump);
+        // A client that had stopped taking its acknowledgements has taken some.
+        connect(s, &QLocalSocket::bytesWritten, this, &LocalIntakeServer::pump);
         auto c = std::make_unique<Conversation>();
         c->socket = s;
+        c->idle = QDeadlineTimer(m_limits.idleTime);
         m_conversations.push_back(std::move(c));
     }
-    pump();
 }
 
 void LocalIntakeServer::pump()
@@ -99,7 +181,7 @@ void LocalIntakeServer::pump()
     m_pumping = true;
     bool moved = true;
     while (moved) {
-        moved = false;
+        moved = takeConnections();
         // One frame per conversation per round; the vector may grow meanwhile.
         for (std::size_t i = 0; i < m_conversations.size(); ++i) {
             if (step(*m_conversations[i]))
@@ -112,6 +194,7 @@ void LocalIntakeServer::pump()
         });
     }
     m_pumping = false;
+    scheduleIdleCheck();
 }
 
 bool LocalIntakeServer::step(Conversation &c)
@@ -129,27 +212,31 @@ bool LocalIntakeServer::step(Conversation &c)
     }
 
     QLocalSocket &s = *c.socket;
-    if (c.frame.size() < headerSize && s.bytesAvailable() > 0)
-        c.frame += s.read(headerSize - c.frame.size());
-    if (c.frame.size() >= headerSize) {
-        const Header header = decodeHeader(c.frame.constData());
-        if (header.length > maxPayload) {
-            end(c);
-            return true;
-        }
-        const qsizetype total = headerSize + qsizetype(header.length);
-        if (c.frame.size() < total && s.bytesAvailable() > 0)
-            c.frame += s.read(total - c.frame.size());
-        if (c.frame.size() == total) {
-            const QByteArray payload = c.frame.sliced(headerSize);
-            c.frame.clear();
-            carryOut(c, header.kind, payload);
-            return true;
+    // A client that does not take its acknowledgements is not read until it does;
+    // the kernel then holds back what it sends.
+    if (s.bytesToWrite() <= m_limits.unsentAcknowledgements) {
+        if (c.frame.size() < headerSize && s.bytesAvailable() > 0)
+            c.frame += s.read(headerSize - c.frame.size());
+        if (c.frame.size() >= headerSize) {
+            const Header header = decodeHeader(c.frame.constData());
+            if (header.length > maxPayload) {
+                end(c);
+                return true;
+            }
+            const qsizetype total = headerSize + qsizetype(header.length);
+            if (c.frame.size() < total && s.bytesAvailable() > 0)
+                c.frame += s.read(total - c.frame.size());
+            if (c.frame.size() == total) {
+                const QByteArray payload = c.frame.sliced(headerSize);
+                c.frame.clear();
+                carryOut(c, header.kind, payload);
+                return true;
+            }
         }
     }
-    // Everything there was has been read: a client that has gone away takes an
-    // unfinished frame with it.
-    if (s.state() != QLocalSocket::ConnectedState) {
+    // A client that has gone away takes an unfinished frame with it, and one that
+    // has been silent too long goes the same way.
+    if (s.state() != QLocalSocket::ConnectedState || c.idle.hasExpired()) {
         end(c);
         return true;
     }
@@ -173,6 +260,10 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
         end(c);
         return;
     }
+    // Nobody was read while the command ran: the silence of every client counts
+    // from now.
+    for (const auto &other : m_conversations)
+        other->idle = QDeadlineTimer(m_limits.idleTime);
     // The command may have run an event loop in which the client went away.
     if (c.socket->state() == QLocalSocket::ConnectedState) {
         c.socket->write(encode(Kind::Ack));
@@ -187,4 +278,19 @@ void LocalIntakeServer::end(Conversation &c)
         c.socket->abort();
     if (c.accepted)
         Q_EMIT conversationClosed();
+}
+
+void LocalIntakeServer::scheduleIdleCheck()
+{
+    std::optional<std::chrono::nanoseconds> next;
+    for (const auto &c : m_conversations) {
+        if (c->socket) {
+            const std::chrono::nanoseconds left = c->idle.remainingTimeAsDuration();
+            next = next ? std::min(*next, left) : left;
+        }
+    }
+    if (next)
+        m_idleTimer.start(std::chrono::ceil<std::chrono::milliseconds>(*next));
+    else
+        m_idleTimer.stop();
 }

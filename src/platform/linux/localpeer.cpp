@@ -3,6 +3,7 @@
 #include "linux/intakeframe.h"
 #include "linux/localintakeserver.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -111,8 +112,9 @@ QByteArray activationToken()
 
 } // namespace
 
-LocalPeer::LocalPeer(const QString &runtimeFolder, std::chrono::milliseconds answerTime)
-    : m_answerTime(answerTime)
+LocalPeer::LocalPeer(const QString &runtimeFolder, std::chrono::milliseconds answerTime,
+                     const IntakeLimits &limits)
+    : m_answerTime(answerTime), m_limits(limits)
 {
     m_folderProblem = makePrivateFolder(runtimeFolder);
     m_socketPath = runtimeFolder + u"/wendrow.sock";
@@ -173,14 +175,23 @@ bool LocalPeer::isFirstCopy()
     return true;
 }
 
+// The lock is ours until this object ends, unless someone removed the file and
+// another copy has taken it since: then the socket beside it is that copy's.
+bool LocalPeer::holdsLock() const
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    return m_lock->isLocked() && m_lock->getLockInfo(&pid, &hostName, &appName) &&
+           pid == QCoreApplication::applicationPid();
+}
+
 void LocalPeer::becomeFirst(bool serve)
 {
-    m_intake = std::make_unique<LocalIntakeServer>();
+    m_intake = std::make_unique<LocalIntakeServer>(m_limits);
     if (!serve)
         return;
-    // We hold the lock, so a socket left here belongs to a copy that has died.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_intake->listen(m_socketPath))
+    if (!m_intake->listen(m_socketPath, [this] { return holdsLock(); }))
         qWarning("wendrow: cannot listen at \"%s\": %s; other copies cannot hand this one "
                  "their paths",
                  qUtf8Printable(m_socketPath), qUtf8Printable(m_intake->errorString()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linux/localintakeserver.h"
 #include "seams/singleinstance.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 #include <chrono>
 #include <memory>
 
-class LocalIntakeServer;
 class QLockFile;
 
 // Single instance over a lock file and a local socket, both in a runtime folder
@@ -16,9 +16,11 @@ class QLockFile;
 class LocalPeer : public ISingleInstance
 {
 public:
-    // answerTime: how long a second copy keeps trying to reach the first one.
+    // answerTime: how long a second copy keeps trying to reach the first one;
+    // limits: what the service of a first copy grants each client.
     explicit LocalPeer(const QString &runtimeFolder = defaultRuntimeFolder(),
-                       std::chrono::milliseconds answerTime = std::chrono::seconds(5));
+                       std::chrono::milliseconds answerTime = std::chrono::seconds(5),
+                       const IntakeLimits &limits = {});
     ~LocalPeer() override;
     Q_DISABLE_COPY_MOVE(LocalPeer)
 
@@ -36,11 +38,13 @@ public:
 
 private:
     void becomeFirst(bool serve);
+    [[nodiscard]] bool holdsLock() const;
 
     QString m_socketPath;
     QString m_lockPath;
     QString m_folderProblem; // empty when the folder is private to this user
     std::chrono::milliseconds m_answerTime;
+    IntakeLimits m_limits;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<LocalIntakeServer> m_intake;
 };
