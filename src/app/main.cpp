@@ -1,3 +1,4 @@
+#include "intake/handoff.h"
 #include "intake/intakecommand.h"
 #include "linux/localpeer.h"
 #include "linux/logindpoweroff.h"
@@ -9,11 +10,13 @@
 #include "wendrow/wendrow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +27,7 @@ const char usage[] = "Usage: wendrow [OPTION]... [--] [PATH]...\n"
                      "MP3.\n"
                      "When Wendrow is already running, the paths join its queue and this copy "
                      "ends.\n\n"
-                     "      --help     display this help and exit\n"
+                     "  -h, --help     display this help and exit\n"
                      "      --version  output version information and exit\n";
 
 // GNU conventions; answered before the GUI starts so they work without a display.
@@ -35,7 +38,7 @@ std::optional<int> handleOptions(int argc, char **argv)
         const char *arg = argv[i];
         if (std::strcmp(arg, "--") == 0)
             break;
-        if (std::strcmp(arg, "--help") == 0) {
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             std::fputs(usage, stdout);
             return 0;
         }
@@ -54,19 +57,11 @@ std::optional<int> handleOptions(int argc, char **argv)
     return std::nullopt;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Every argument but the options is a path, read here before the toolkit could
+// take one of them for its own option ("-style", "-title", "-reverse").
+QStringList pathsOf(int argc, char **argv)
 {
-    if (const std::optional<int> code = handleOptions(argc, argv))
-        return *code;
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Wendrow"_s);
-    QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
-    QApplication::setDesktopFileName(u"wendrow"_s);
-
-    QStringList pathList;
+    QStringList paths;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QFile::decodeName(argv[i]);
@@ -74,10 +69,65 @@ int main(int argc, char **argv)
             optionsEnded = true;
             continue;
         }
-        pathList << pathFromArgument(arg);
+        paths << pathFromArgument(arg);
+    }
+    return paths;
+}
+
+// Without a display the toolkit aborts; a first copy says why and ends instead.
+bool haveDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+void endOnFatal(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "wendrow: %s\n", qUtf8Printable(message));
+    if (type == QtFatalMsg) {
+        std::fputs("wendrow: cannot open a window on this display\n", stderr);
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const std::optional<int> code = handleOptions(argc, argv))
+        return *code;
+    // The toolkit sees the program's name and nothing else.
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
+
+    const QStringList pathList = pathsOf(argc, argv);
+    LocalPeer single;
+    {
+        // Deciding and handing over need no display, so a copy started from a
+        // terminal or a script hands its paths over wherever it runs.
+        QCoreApplication decision(toolkitArgc, toolkitArgv);
+        if (!single.isFirstCopy()) {
+            if (const std::optional<int> code =
+                    handOffToRunningCopy(single, pathList, QDir::currentPath()))
+                return *code;
+        }
+    }
+    if (!haveDisplay()) {
+        std::fputs("wendrow: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY "
+                   "are not set)\n",
+                   stderr);
+        return 1;
     }
 
-    LocalPeer single;
+    const QtMessageHandler previous = qInstallMessageHandler(endOnFatal);
+    QApplication app(toolkitArgc, toolkitArgv);
+    qInstallMessageHandler(previous);
+    QApplication::setApplicationName(u"Wendrow"_s);
+    QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
+    QApplication::setDesktopFileName(u"wendrow"_s);
+
     MessageBoxPrompter prompter;
     WendrowSeams seams;
     seams.single = &single;

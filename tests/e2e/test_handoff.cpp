@@ -23,11 +23,17 @@ class HandOffTest : public QObject
 
     static QString wendrow() { return qEnvironmentVariable("WENDROW_BIN_DIR") + u"/wendrow"_s; }
 
-    std::unique_ptr<QProcess> start(const QStringList &args, const QString &workingFolder)
+    std::unique_ptr<QProcess> start(const QStringList &args, const QString &workingFolder,
+                                    bool display = true)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        if (display) {
+            env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        } else {
+            for (const QString &name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+                env.remove(name);
+        }
         env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
         env.insert(u"XDG_CONFIG_HOME"_s, m_dir->filePath(u"config"_s));
         env.insert(u"QT_LOGGING_RULES"_s, u"wendrow.queue.debug=true"_s);
@@ -140,12 +146,53 @@ private Q_SLOTS:
         QCOMPARE(endBySignal(*firstCopy), 0);
     }
 
+    // Arguments the toolkit would take for its own are paths like any other, and
+    // a copy started where there is no display still hands them over.
+    void pathsThatLookLikeToolkitOptions()
+    {
+        const QDir music(m_dir->filePath(u"music"_s));
+        const QString m = music.path() + u'/';
+        for (const QString &name : {u"x.wav"_s, u"y.wav"_s, u"-reverse.wav"_s, u"z.wav"_s})
+            write(music, name, wave(1000));
+        auto first = start({u"--"_s, u"-reverse.wav"_s, u"-style"_s, u"x.wav"_s}, music.path());
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(serving(), 10000);
+        auto second = start({u"-title"_s, u"y.wav"_s}, music.path(), false);
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        auto third = start({u"z.wav"_s}, music.path(), false);
+        QVERIFY(third->waitForFinished(15000));
+        QCOMPARE(third->exitCode(), 0);
+        QByteArray trace;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (trace += first->readAllStandardError(), queued(trace)),
+            (QStringList{m + u"-reverse.wav"_s, m + u"x.wav"_s, m + u"y.wav"_s, m + u"z.wav"_s}),
+            10000);
+        QCOMPARE(endBySignal(*first), 0);
+    }
+
+    // A first copy without a display says so and ends, without a core dump.
+    void firstCopyWithoutDisplay()
+    {
+        auto alone = start({u"a.wav"_s}, m_dir->path(), false);
+        QVERIFY(alone->waitForFinished(15000));
+        QCOMPARE(alone->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(alone->exitCode(), 1);
+        QVERIFY(
+            alone->readAllStandardError().contains("wendrow: cannot open a window: no display"));
+    }
+
     void helpAndVersion()
     {
         auto help = start({u"--help"_s}, m_dir->path());
         QVERIFY(help->waitForFinished(10000));
         QCOMPARE(help->exitCode(), 0);
         QVERIFY(help->readAllStandardOutput().startsWith("Usage: wendrow"));
+        auto h = start({u"-h"_s}, m_dir->path(), false);
+        QVERIFY(h->waitForFinished(10000));
+        QCOMPARE(h->exitCode(), 0);
+        QVERIFY(h->readAllStandardOutput().startsWith("Usage: wendrow"));
         auto version = start({u"--version"_s}, m_dir->path());
         QVERIFY(version->waitForFinished(10000));
         QCOMPARE(version->exitCode(), 0);

@@ -614,6 +614,7 @@ private Q_SLOTS:
         // keeps it in its queue, where it must not read everything that client sends.
         LocalPeer first(m_folder, 5s, IntakeLimits{.conversations = 1, .idleTime = 1min});
         QVERIFY(first.isFirstCopy());
+        QVERIFY(first.intake());
         QLocalSocket held;
         held.connectToServer(first.socketPath());
         QVERIFY(held.waitForConnected(1000));

@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "intake/handoff.h"
 #include "intake/intakecommand.h"
 #include "queue/folderscan.h"
 #include "seams/fileintake.h"
@@ -37,26 +38,12 @@ bool opensAsFile(const QString &path)
 
 void TWendrow::SingleAlreadyRunning()
 {
-    // The running copy has another working folder, so relative paths would name
-    // other files there, or none.
-    const QString here = QDir::currentPath();
-    QStringList commands;
-    for (const QString &path : std::as_const(m_pathList))
-        commands << intakeCommand(absolutePathFor(path, here));
-    switch (m_seams.single->handOff(commands)) {
-    case ISingleInstance::HandOff::BecameFirst:
+    const std::optional<int> code =
+        handOffToRunningCopy(*m_seams.single, m_pathList, QDir::currentPath());
+    if (!code)
         return;
-    case ISingleInstance::HandOff::Delivered:
-        std::fflush(nullptr);
-        ::_exit(0);
-    case ISingleInstance::HandOff::NoAnswer:
-        std::fputs("wendrow: another copy is running but does not answer; "
-                   "the paths were not handed over\n",
-                   stderr);
-        std::fflush(nullptr);
-        ::_exit(1);
-    }
-    ::_exit(1);
+    std::fflush(nullptr);
+    ::_exit(*code);
 }
 
 void TWendrow::sendOwnPaths()

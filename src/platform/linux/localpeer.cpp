@@ -142,19 +142,23 @@ QString LocalPeer::defaultRuntimeFolder()
     return base + u"/wendrow";
 }
 
-bool LocalPeer::isListening() const
+bool LocalPeer::isListening()
 {
-    return m_intake && m_intake->isListening();
+    return intake() && m_intake->isListening();
 }
 
 IFileIntake *LocalPeer::intake()
 {
+    // The service is made when it is first asked for, so a copy can decide and
+    // hand over under one application object and serve under another.
+    if (m_first && !m_intake)
+        serve();
     return m_intake.get();
 }
 
 bool LocalPeer::isFirstCopy()
 {
-    if (m_intake)
+    if (m_first)
         return true;
     if (!m_folderProblem.isEmpty()) {
         qWarning("wendrow: %s; this copy runs alone and other copies cannot hand it their "
@@ -188,8 +192,14 @@ bool LocalPeer::holdsLock() const
 
 void LocalPeer::becomeFirst(bool serve)
 {
+    m_first = true;
+    m_serve = serve;
+}
+
+void LocalPeer::serve()
+{
     m_intake = std::make_unique<LocalIntakeServer>(m_limits);
-    if (!serve)
+    if (!m_serve)
         return;
     if (!m_intake->listen(m_socketPath, [this] { return holdsLock(); }))
         qWarning("wendrow: cannot listen at \"%s\": %s; other copies cannot hand this one "
@@ -199,7 +209,7 @@ void LocalPeer::becomeFirst(bool serve)
 
 ISingleInstance::HandOff LocalPeer::handOff(const QStringList &commands)
 {
-    if (m_intake)
+    if (m_first)
         return HandOff::BecameFirst;
     if (!m_folderProblem.isEmpty() && isFirstCopy())
         return HandOff::BecameFirst;

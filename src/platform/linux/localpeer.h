@@ -34,10 +34,12 @@ public:
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
     // Whether other copies can reach this one. A first copy whose folder was
     // refused runs alone: it has an intake for its own commands but no socket.
-    [[nodiscard]] bool isListening() const;
+    // Asking starts the service, as intake() does.
+    [[nodiscard]] bool isListening();
 
 private:
     void becomeFirst(bool serve);
+    void serve();
     [[nodiscard]] bool holdsLock() const;
 
     QString m_socketPath;
@@ -47,4 +49,6 @@ private:
     IntakeLimits m_limits;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<LocalIntakeServer> m_intake;
+    bool m_first = false; // the lock is ours, or we run alone
+    bool m_serve = false; // and other copies may reach us
 };
