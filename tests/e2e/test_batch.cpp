@@ -41,6 +41,29 @@ FrameHeader firstFrame(const QByteArray &mp3)
             bool(b[3] & 4)};
 }
 
+// A stand-in encoder: a shell script that gets the encoder's arguments and writes
+// nothing but what the test asks for. $mp3 is the MP3 beside the source.
+QString writeEncoder(const QDir &dir, const QByteArray &body)
+{
+    const QString path = dir.filePath(u"fake-bladeenc"_s);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("#!/bin/sh\nfor last; do :; done\nmp3=\"${last%.*}.mp3\"\n" + body + "\n");
+    f.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool processStopped(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+}
+
 } // namespace
 
 class BatchTest : public QObject
@@ -128,6 +151,111 @@ private Q_SLOTS:
             QVERIFY2(std::abs(decodedFrames - qint64(c.rate * 1.5)) <= 1152 * 2 + 576,
                      qPrintable(QString::number(decodedFrames)));
         }
+    }
+
+    // A source named like a switch, given by a relative path on the command line,
+    // is encoded like any other.
+    void dashNamedSourceByRelativePath()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(u"-dash.wav"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixtures::toneWave(44100, 2, 1.0));
+        f.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {u"-dash.wav"_s});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        window.show();
+        window.sendOwnPaths();
+        QTRY_COMPARE(window.queueModel()->count(), 1);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(window.queueModel()->row(0)->data.Path, dir.filePath(u"-dash.wav"_s));
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY(real.prompter.asked.isEmpty());
+        QVERIFY(window.queueModel()->row(0)->status.startsWith(u"Completed in "_s));
+        QVERIFY(QFileInfo(dir.filePath(u"-dash.mp3"_s)).size() > 0);
+    }
+
+    // An encoder that gives up or dies through the real process: the message names
+    // the file and the reason, the row is queued again, the partial MP3 is gone.
+    void haltsThroughTheRealLauncher_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("exit 255")
+            << QByteArray("printf 'x' > \"$mp3\"\n"
+                          "echo \"bladeenc: No 'data' chunk marker\" >&2\n"
+                          "exit 255")
+            << u"BladeEnc halts!\rtake.wav\rbladeenc: No 'data' chunk marker"_s;
+        QTest::newRow("killed by a signal")
+            << QByteArray("printf 'x' > \"$mp3\"\nkill -KILL $$") << u"BladeEnc halts!\rtake.wav"_s;
+        QTest::newRow("another code") << QByteArray("printf 'x' > \"$mp3\"\nexit 4")
+                                      << u"BladeEnc halts!\rtake.wav\rExit code 4"_s;
+    }
+    void haltsThroughTheRealLauncher()
+    {
+        QFETCH(QByteArray, script);
+        QTemporaryDir dir;
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(writeEncoder(QDir(dir.path()), script));
+        QFile f(dir.filePath(u"take.wav"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixtures::toneWave(44100, 2, 1.0));
+        f.close();
+        QVERIFY(window.QueueFile(f.fileName()).record);
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 20000);
+        QCOMPARE(real.prompter.asked.size(), 1);
+        QTEST(real.prompter.asked.first().text, "message");
+        QCOMPARE(window.queueModel()->row(0)->status, u"Queued"_s);
+        QVERIFY(!QFile::exists(dir.filePath(u"take.mp3"_s)));
+    }
+
+    // Pause freezes the real encoder, and a Stop while paused ends it for good.
+    void pauseAndStopThroughTheRealLauncher()
+    {
+        QTemporaryDir dir;
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        // It writes its pid, then grows the MP3 for as long as it is let.
+        window.BladePath->setText(writeEncoder(
+            QDir(dir.path()),
+            "echo $$ > \"$mp3.pid\"\nwhile :; do printf 'x' >> \"$mp3\"; sleep 0.02; done"));
+        QFile f(dir.filePath(u"take.wav"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixtures::toneWave(44100, 2, 1.0));
+        f.close();
+        QVERIFY(window.QueueFile(f.fileName()).record);
+        window.Encode->click();
+        const QString mp3 = dir.filePath(u"take.mp3"_s);
+        const auto readPid = [&mp3] {
+            QFile pidFile(mp3 + u".pid"_s);
+            return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+        };
+        QTRY_VERIFY(readPid() > 0);
+        const qint64 pid = readPid();
+        QTRY_VERIFY(QFileInfo(mp3).size() > 0);
+
+        window.Pause->click();
+        QTRY_VERIFY(processStopped(pid));
+        const qint64 frozen = QFileInfo(mp3).size();
+        QTest::qWait(200);
+        QCOMPARE(QFileInfo(mp3).size(), frozen);
+        window.Pause->click();
+        QTRY_VERIFY(QFileInfo(mp3).size() > frozen);
+
+        window.Pause->click();
+        QTRY_VERIFY(processStopped(pid));
+        real.prompter.answers = {IPrompter::Answer::Yes};
+        window.Stop->click();
+        QVERIFY(window.Encode->isEnabled());
+        QCOMPARE(window.queueModel()->row(0)->status, u"Queued"_s);
+        QVERIFY(!QFile::exists(mp3));
+        QTRY_VERIFY(!QFile::exists(u"/proc/%1"_s.arg(pid)));
     }
 };
 
