@@ -38,6 +38,11 @@ const QStringList toggleNames{
     u"OriginalBit"_s,    u"OffOverWrite"_s,  u"OffSpace"_s,   u"CloseProg"_s,       u"ShutDown"_s,
     u"SaveListButton"_s, u"RegistryButton"_s};
 
+// Every button of the window that opens a menu.
+const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
+                                u"DriveButton"_s,      u"Bitrate"_s,       u"Priority"_s,
+                                u"Selector"_s};
+
 const QString toggle = QAccessibleActionInterface::toggleAction();
 const QString press = QAccessibleActionInterface::pressAction();
 const QString showMenu = QAccessibleActionInterface::showMenuAction();
@@ -540,18 +545,13 @@ private Q_SLOTS:
         QVERIFY(!m_window->Timer->isActive());
     }
 
-    // The drop-downs and the plain buttons keep Qt's own interface.
+    // The plain buttons keep Qt's own interface.
     void otherButtonsKeepTheirActions_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
         QTest::addColumn<QStringList>("actions");
-        const QStringList menu{showMenu};
         const QStringList plain{press, setFocus};
-        for (const char *name : {"Mp3BitrateButton", "Mp3PrioButton", "Mp3BitsButton",
-                                 "DriveButton", "Bitrate", "Priority", "Selector"})
-            QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::ButtonMenu)
-                                << menu;
         for (const char *name :
              {"IDButton", "PathButton", "ClearFolder", "ResetButton", "Open", "Bye"})
             QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::PushButton)
@@ -567,6 +567,32 @@ private Q_SLOTS:
         QCOMPARE(int(iface->role()), role);
         QVERIFY(!iface->state().checkable);
         QTEST(iface->actionInterface()->actionNames(), "actions");
+    }
+
+    void dropDownsReadLikeDropDowns_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : dropDownNames)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void dropDownsReadLikeDropDowns()
+    {
+        QFETCH(QString, name);
+        QToolButton *b = button(name);
+        b->setEnabled(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(iface->role(), QAccessible::ButtonMenu);
+        QCOMPARE(iface->text(QAccessible::Name), b->text());
+        b->setText(u"&Other"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Other"_s);
+        b->setAccessibleDescription(u"about it"_s);
+        QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);
+        QVERIFY(iface->state().hasPopup);
+        QVERIFY(!iface->state().checkable && !iface->state().disabled);
+        QCOMPARE(iface->actionInterface()->actionNames(), (QStringList{showMenu, press, setFocus}));
+        b->setEnabled(false);
+        QVERIFY(iface->state().disabled);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
     }
 };
 
