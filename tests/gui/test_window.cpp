@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
@@ -38,10 +39,20 @@ const QStringList toggleNames{
     u"OriginalBit"_s,    u"OffOverWrite"_s,  u"OffSpace"_s,   u"CloseProg"_s,       u"ShutDown"_s,
     u"SaveListButton"_s, u"RegistryButton"_s};
 
+// Every button of the window that opens a menu.
+const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
+                                u"DriveButton"_s,      u"Bitrate"_s,       u"Priority"_s,
+                                u"Selector"_s};
+
 const QString toggle = QAccessibleActionInterface::toggleAction();
 const QString press = QAccessibleActionInterface::pressAction();
 const QString showMenu = QAccessibleActionInterface::showMenuAction();
 const QString setFocus = QAccessibleActionInterface::setFocusAction();
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
 
 void doAction(QToolButton *button, const QString &action)
 {
@@ -76,6 +87,38 @@ class WindowTest : public QObject, public WindowFixture
         for (const QString &t : toggleNames)
             if (button(t)->isChecked())
                 trace << u"down "_s + t;
+        return trace;
+    }
+    // What opening a drop-down's menu shows: the menu's signals, where it stood,
+    // whether it was the active popup and the button down while it was up, and the
+    // button after. "returned" marks where how() came back. A popup menu runs its own
+    // event loop until it closes, so it is closed from that loop once it is up.
+    QStringList openMenu(const QString &name, const std::function<void(QToolButton *)> &how)
+    {
+        QToolButton *b = button(name);
+        QMenu *menu = b->menu();
+        QStringList trace;
+        QObject probe; // ends the connections with this call
+        const auto up = [&trace, b, menu] {
+            const QPoint at = menu->pos() - b->mapToGlobal(QPoint(0, 0));
+            trace << u"up at %1,%2"_s.arg(at.x()).arg(at.y());
+            if (QApplication::activePopupWidget() == menu)
+                trace << u"active popup"_s;
+            if (b->isDown())
+                trace << u"button down"_s;
+            menu->hide();
+        };
+        connect(menu, &QMenu::aboutToShow, &probe, [&trace, &probe, up] {
+            trace << u"about to show"_s;
+            QMetaObject::invokeMethod(&probe, up, Qt::QueuedConnection);
+        });
+        connect(menu, &QMenu::aboutToHide, &probe, [&trace] { trace << u"about to hide"_s; });
+        how(b);
+        trace << u"returned"_s;
+        QCoreApplication::processEvents(); // what the call queued
+        trace << (menu->isVisible() ? u"menu open"_s : u"menu closed"_s);
+        if (b->isDown())
+            trace << u"button left down"_s;
         return trace;
     }
 
@@ -540,18 +583,13 @@ private Q_SLOTS:
         QVERIFY(!m_window->Timer->isActive());
     }
 
-    // The drop-downs and the plain buttons keep Qt's own interface.
+    // The plain buttons keep Qt's own interface.
     void otherButtonsKeepTheirActions_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
         QTest::addColumn<QStringList>("actions");
-        const QStringList menu{showMenu};
         const QStringList plain{press, setFocus};
-        for (const char *name : {"Mp3BitrateButton", "Mp3PrioButton", "Mp3BitsButton",
-                                 "DriveButton", "Bitrate", "Priority", "Selector"})
-            QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::ButtonMenu)
-                                << menu;
         for (const char *name :
              {"IDButton", "PathButton", "ClearFolder", "ResetButton", "Open", "Bye"})
             QTest::newRow(name) << QString::fromLatin1(name) << int(QAccessible::PushButton)
@@ -567,6 +605,132 @@ private Q_SLOTS:
         QCOMPARE(int(iface->role()), role);
         QVERIFY(!iface->state().checkable);
         QTEST(iface->actionInterface()->actionNames(), "actions");
+    }
+
+    void dropDownTableCoversTheWindow()
+    {
+        QStringList withMenu;
+        for (QToolButton *b : m_window->findChildren<QToolButton *>())
+            if (b->menu())
+                withMenu << b->objectName();
+        withMenu.sort();
+        QStringList expected = dropDownNames;
+        expected.sort();
+        QCOMPARE(withMenu, expected);
+    }
+
+    void dropDownsReadLikeDropDowns_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : dropDownNames)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void dropDownsReadLikeDropDowns()
+    {
+        QFETCH(QString, name);
+        QToolButton *b = button(name);
+        b->setEnabled(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(iface->role(), QAccessible::ButtonMenu);
+        QCOMPARE(iface->text(QAccessible::Name), b->text());
+        b->setText(u"&Other"_s);
+        QCOMPARE(iface->text(QAccessible::Name), u"Other"_s);
+        b->setAccessibleDescription(u"about it"_s);
+        QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);
+        QVERIFY(iface->state().hasPopup);
+        QVERIFY(!iface->state().checkable && !iface->state().disabled);
+        QCOMPARE(iface->actionInterface()->actionNames(), (QStringList{showMenu, press, setFocus}));
+        b->setEnabled(false);
+        QVERIFY(iface->state().disabled);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+    }
+
+    // A screen reader's show-menu or press must open the menu as a click does, or
+    // the button reads as a menu that never opens.
+    void dropDownActionsOpenTheMenuAsAClickDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("action");
+        for (const QString &name : dropDownNames)
+            for (const QString &action : {showMenu, press})
+                QTest::newRow(qPrintable(name + u' ' + action)) << name << action;
+    }
+    void dropDownActionsOpenTheMenuAsAClickDoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        // The attribute buttons wait for a selected row.
+        button(name)->setEnabled(true);
+        QStringList byAction = openMenu(name, [&action](QToolButton *b) { doAction(b, action); });
+        tearDownWindow();
+        setUpWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        button(name)->setEnabled(true);
+        QStringList byClick =
+            openMenu(name, [](QToolButton *b) { QTest::mouseClick(b, Qt::LeftButton); });
+        QVERIFY(byClick.contains(u"about to show"_s));
+        // The action comes back before the menu opens: the menu's own loop must not
+        // hold a screen reader's call until the menu closes.
+        QCOMPARE(byAction.first(), u"returned"_s);
+        byAction.removeAll(u"returned"_s);
+        byClick.removeAll(u"returned"_s);
+        QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
+    }
+
+    void disabledDropDownActionsDoNothing_data() { dropDownActionsOpenTheMenuAsAClickDoes_data(); }
+    void disabledDropDownActionsDoNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        const QString nothing = u"returned | menu closed"_s;
+        button(name)->setEnabled(false);
+        QCOMPARE(openMenu(name, [&action](QToolButton *b) { doAction(b, action); }).join(u" | "_s),
+                 nothing);
+        // Disabled after the call and before the menu would open, as when the selected
+        // row starts encoding in between.
+        button(name)->setEnabled(true);
+        const auto thenDisabled = [&action](QToolButton *b) {
+            doAction(b, action);
+            b->setEnabled(false);
+        };
+        QCOMPARE(openMenu(name, thenDisabled).join(u" | "_s), nothing);
+    }
+
+    // Opened by a screen reader, the menu's entries are in the accessibility tree and
+    // their press action chooses them.
+    void menuEntryThroughTheTree()
+    {
+        m_fakes->volumes.mounts = {u"/"_s, u"/media/usb"_s};
+        m_fakes->volumes.setFree(u"/media/usb"_s, quint64(5) << 20);
+        m_window->fillDrivesMenu({u"/"_s, u"/media/usb"_s});
+        QMenu *menu = m_window->DrivesMenu;
+        QStringList seen;
+        QObject probe;
+        const auto up = [&seen, menu] {
+            QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(menu);
+            seen << roleName(tree->role()) + u" of "_s + QString::number(tree->childCount());
+            QAccessibleInterface *entry = tree->child(1);
+            if (!entry) {
+                menu->hide();
+                return;
+            }
+            seen << roleName(entry->role()) + u' ' + entry->text(QAccessible::Name);
+            seen << entry->actionInterface()->actionNames();
+            entry->actionInterface()->doAction(press);
+            if (entry->state().checked)
+                seen << u"checked"_s;
+            menu->hide();
+        };
+        connect(menu, &QMenu::aboutToShow, &probe,
+                [&probe, up] { QMetaObject::invokeMethod(&probe, up, Qt::QueuedConnection); });
+        doAction(m_window->DriveButton, showMenu);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, (QStringList{u"PopupMenu of 2"_s, u"MenuItem on disk /media/usb"_s, press,
+                                    u"checked"_s}));
+        QVERIFY(menu->actions().at(1)->isChecked());
+        QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_s);
+        QCOMPARE(m_window->TotalBar->text(1), u"5mb"_s);
     }
 };
 

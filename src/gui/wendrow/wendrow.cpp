@@ -6,6 +6,7 @@
 #include "seams/singleinstance.h"
 #include "space/space.h"
 #include "wendrow/totalscache.h"
+#include "widgets/dropdownbutton.h"
 #include "widgets/panelstrip.h"
 #include "widgets/queuedelegate.h"
 #include "widgets/togglebutton.h"
@@ -52,9 +53,13 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 QToolButton *makeDropDown(QWidget *parent, const char *name, const QString &caption, QMenu *menu)
 {
-    QToolButton *button = makeButton(parent, name, caption);
+    // Its accessible actions must open the menu, which Qt's own interface does not.
+    QToolButton *button = new DropDownButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }

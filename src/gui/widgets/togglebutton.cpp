@@ -1,27 +1,17 @@
 #include "widgets/togglebutton.h"
 
+#include "widgets/accessibletoolbutton.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A single '&' marks the mnemonic and "&&" stands for one '&'.
-QString withoutMnemonic(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&')
-            text.remove(i, 1);
-    }
-    return text;
-}
-
-class AccessibleToggleButton : public QAccessibleWidget
+class AccessibleToggleButton : public AccessibleToolButton
 {
 public:
-    explicit AccessibleToggleButton(ToggleButton *button) : QAccessibleWidget(button)
+    explicit AccessibleToggleButton(ToggleButton *button) : AccessibleToolButton(button)
     {
         addControllingSignal(u"toggled(bool)"_s);
     }
@@ -29,29 +19,6 @@ public:
     QAccessible::Role role() const override
     {
         return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::PushButton;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        QString text;
-        if (t == QAccessible::Name) {
-            text = widget()->accessibleName();
-            text = withoutMnemonic(text.isEmpty() ? button()->text() : text);
-        } else if (t == QAccessible::Accelerator) {
-            text = QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
-        }
-        return text.isEmpty() ? QAccessibleWidget::text(t) : text;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        const QToolButton *b = button();
-        state.checkable = b->isCheckable();
-        state.checked = b->isChecked();
-        state.pressed = b->isDown();
-        state.hotTracked = b->autoRaise();
-        return state;
     }
 
     QStringList actionNames() const override
@@ -64,7 +31,7 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action != toggleAction() && action != pressAction()) {
+        if (!isClickAction(action)) {
             QAccessibleWidget::doAction(action);
             return;
         }
@@ -73,16 +40,11 @@ public:
             button()->click();
     }
 
-    QStringList keyBindingsForAction(const QString &action) const override
+protected:
+    bool isClickAction(const QString &action) const override
     {
-        const QKeySequence shortcut = button()->shortcut();
-        if ((action == toggleAction() || action == pressAction()) && !shortcut.isEmpty())
-            return {shortcut.toString()};
-        return {};
+        return action == toggleAction() || action == pressAction();
     }
-
-private:
-    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
 };
 
 QAccessibleInterface *toggleButtonFactory(const QString &key, QObject *object)
