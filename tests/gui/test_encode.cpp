@@ -145,8 +145,12 @@ private Q_SLOTS:
         queue(u"a.wav"_s, 3528000);
         w().Encode->click();
         f().volumes.setFree(u"/"_s, quint64(7) * 1024 * 1024);
+        f().volumes.mounts << u"/mnt/hung-share"_s << u"/media/usb"_s;
+        f().volumes.queried.clear();
         tick(1000);
         QCOMPARE(w().TotalBar->text(1), u"7mb"_s);
+        // Only the chosen root is asked, never the other mounts.
+        QCOMPARE(f().volumes.queried, QStringList{u"/"_s});
         f().volumes.spaces.clear();
         tick(1000);
         QCOMPARE(w().TotalBar->text(1), u"Unknown"_s);

@@ -720,6 +720,9 @@ private Q_SLOTS:
             entry->actionInterface()->doAction(press);
             if (entry->state().checked)
                 seen << u"checked"_s;
+            // A chosen entry closes its menu, as a click does.
+            if (!menu->isVisible())
+                seen << u"closed"_s;
             menu->hide();
         };
         connect(menu, &QMenu::aboutToShow, &probe,
@@ -727,7 +730,7 @@ private Q_SLOTS:
         doAction(m_window->DriveButton, showMenu);
         QCoreApplication::processEvents();
         QCOMPARE(seen, (QStringList{u"PopupMenu of 2"_s, u"MenuItem on disk /media/usb"_s, press,
-                                    u"checked"_s}));
+                                    u"checked"_s, u"closed"_s}));
         QVERIFY(menu->actions().at(1)->isChecked());
         QCOMPARE(m_window->chosenDriveRoot(), u"/media/usb"_s);
         QCOMPARE(m_window->TotalBar->text(1), u"5mb"_s);

@@ -68,6 +68,8 @@ QMenu *makeMenu(QWidget *parent, const char *name)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QLatin1String(name));
+    // An entry chosen through the accessibility tree leaves its menu open otherwise.
+    QObject::connect(menu, &QMenu::triggered, menu, &QWidget::hide);
     return menu;
 }
 
