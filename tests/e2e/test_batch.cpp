@@ -55,6 +55,16 @@ QString writeEncoder(const QDir &dir, const QByteArray &body)
     return path;
 }
 
+// One second of a tone at 44100 Hz, stereo.
+QString writeTone(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(fixtures::toneWave(44100, 2, 1.0));
+    return path;
+}
+
 bool processStopped(qint64 pid)
 {
     QFile stat(u"/proc/%1/stat"_s.arg(pid));
@@ -158,10 +168,7 @@ private Q_SLOTS:
     void dashNamedSourceByRelativePath()
     {
         QTemporaryDir dir;
-        QFile f(dir.filePath(u"-dash.wav"_s));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixtures::toneWave(44100, 2, 1.0));
-        f.close();
+        QVERIFY(!writeTone(dir.filePath(u"-dash.wav"_s)).isEmpty());
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         RealEncoderSeams real;
@@ -202,11 +209,7 @@ private Q_SLOTS:
         RealEncoderSeams real;
         TWendrow window(real.seams(), {});
         window.BladePath->setText(writeEncoder(QDir(dir.path()), script));
-        QFile f(dir.filePath(u"take.wav"_s));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixtures::toneWave(44100, 2, 1.0));
-        f.close();
-        QVERIFY(window.QueueFile(f.fileName()).record);
+        QVERIFY(window.QueueFile(writeTone(dir.filePath(u"take.wav"_s))).record);
         window.Encode->click();
         QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 20000);
         QCOMPARE(real.prompter.asked.size(), 1);
@@ -225,11 +228,7 @@ private Q_SLOTS:
         window.BladePath->setText(writeEncoder(
             QDir(dir.path()),
             "echo $$ > \"$mp3.pid\"\nwhile :; do printf 'x' >> \"$mp3\"; sleep 0.02; done"));
-        QFile f(dir.filePath(u"take.wav"_s));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixtures::toneWave(44100, 2, 1.0));
-        f.close();
-        QVERIFY(window.QueueFile(f.fileName()).record);
+        QVERIFY(window.QueueFile(writeTone(dir.filePath(u"take.wav"_s))).record);
         window.Encode->click();
         const QString mp3 = dir.filePath(u"take.mp3"_s);
         const auto readPid = [&mp3] {

@@ -264,6 +264,8 @@ public:
 private:
     // Every way a run ends: the timer stops and the run controls go idle.
     void stopRun();
+    // A row the run does not encode: its status says why, its bytes count as done.
+    void passOver(QueueRow *row, const QString &status);
     QPointer<QWidget> m_focusBeforeRun; // given back when the run controls go idle
 
     // ==== src/gui/wendrow/wendrow_progress.cpp: progress and completion ====

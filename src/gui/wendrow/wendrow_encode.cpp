@@ -90,11 +90,7 @@ TWendrow::StartResult TWendrow::StartNextFile()
             (QFileInfo::exists(now.CurrentOutputPath) ||
              (!targetPath.isEmpty() && QFileInfo::exists(targetPath))) &&
             !ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s)) {
-            m_queue->setStatus(row, u"Completed above"_s);
-            stopRun();
-            file.EncodedBytes = file.SourceSize; // counts as done in the batch
-            m_queue->noteRowsEdited();
-            RefreshTotals();
+            passOver(row, u"Completed above"_s);
             continue;
         }
 
@@ -118,11 +114,7 @@ TWendrow::StartResult TWendrow::StartNextFile()
                                name + u"\rSkip this file?"_s,
                            u"Warning!"_s);
             if (skip) {
-                m_queue->setStatus(row, u"Skipped"_s);
-                stopRun();
-                file.EncodedBytes = file.SourceSize;
-                m_queue->noteRowsEdited();
-                RefreshTotals();
+                passOver(row, u"Skipped"_s);
                 continue;
             }
         }
@@ -139,11 +131,7 @@ TWendrow::StartResult TWendrow::StartNextFile()
                            now.CurrentOutputPath +
                            u"\ris not a regular file. The file is skipped."_s,
                  u"Error"_s, IPrompter::Icon::Error);
-            m_queue->setStatus(row, u"Skipped"_s);
-            stopRun();
-            file.EncodedBytes = file.SourceSize;
-            m_queue->noteRowsEdited();
-            RefreshTotals();
+            passOver(row, u"Skipped"_s);
             continue;
         }
         if (watch.result == WatchFile::Result::Opened)
@@ -173,6 +161,15 @@ TWendrow::StartResult TWendrow::StartNextFile()
         Pause->setEnabled(true);
         return StartResult::Started;
     }
+}
+
+void TWendrow::passOver(QueueRow *row, const QString &status)
+{
+    m_queue->setStatus(row, status);
+    stopRun();
+    row->data.EncodedBytes = row->data.SourceSize; // counts as done in the batch
+    m_queue->noteRowsEdited();
+    RefreshTotals();
 }
 
 void TWendrow::stopRun()
