@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -65,13 +66,31 @@ QString writeTone(const QString &path)
     return path;
 }
 
-bool processStopped(qint64 pid)
+char processState(qint64 pid)
 {
     QFile stat(u"/proc/%1/stat"_s.arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return '?';
     const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+    return line.at(line.lastIndexOf(')') + 2);
+}
+
+// Stopped, or waiting in vfork for a child that was stopped before its exec: the
+// shell cannot stop until its child runs on, but nothing of it moves.
+bool processStopped(qint64 pid)
+{
+    const char state = processState(pid);
+    if (state == 'T')
+        return true;
+    if (state != 'D')
+        return false;
+    QFile children(u"/proc/%1/task/%1/children"_s.arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> pids = children.readAll().simplified().split(' ');
+    return !pids.isEmpty() && std::all_of(pids.cbegin(), pids.cend(), [](const QByteArray &child) {
+        return processState(child.toLongLong()) == 'T';
+    });
 }
 
 } // namespace
