@@ -453,7 +453,10 @@ private Q_SLOTS:
                 continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
             QVERIFY(iface);
-            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(b->objectName()));
+            // A button without a caption (nothing selected) still says what it is.
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty() ||
+                         !iface->text(QAccessible::Description).isEmpty(),
+                     qPrintable(b->objectName()));
             QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
         }
         QAccessibleInterface *speed =

@@ -141,6 +141,7 @@ void TWendrow::FormCreate()
     m_applicationTitle = BaseTitle;
     Selector->setText(EstimateMode ? u"batch"_s : u"current"_s);
     PauseTick = 0;
+    QueueChange(); // nothing selected yet
     // The drives menu is still empty: the free space of the root file system.
     TotalBar->setText(1, DiskFreeText(*m_seams.volumes, u"/"_s).text);
 }
@@ -188,6 +189,7 @@ void TWendrow::buildWindow()
     layout->addWidget(Panel4);
 
     setCentralWidget(central);
+    buildAttributeMenus();
     fitWindowSize();
     Queue->setFocus();
 }
@@ -220,10 +222,18 @@ QWidget *TWendrow::buildFilesPage()
         u"WaveBar"_s,
         {{QString(), {u"Stereo"_s}, Qt::AlignCenter, false, u"Channels"_s},
          {QString(), {u"44100Hz"_s}, Qt::AlignCenter, false, u"Sample rate"_s},
-         {QString(), {u"24bit"_s}, Qt::AlignCenter, false, u"Sample size"_s},
-         {QString(), {u"00:00:00"_s}, Qt::AlignCenter, false, u"Play time"_s},
-         {QString(), {u"9999.9mb"_s}, Qt::AlignRight | Qt::AlignVCenter, false, u"Source size"_s},
-         {QString(), {u"9999.9mb"_s}, Qt::AlignRight | Qt::AlignVCenter, true, u"MP3 size"_s}},
+         {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, u"Sample size"_s},
+         {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, u"Play time"_s},
+         {QString(),
+          {u"9999999kb"_s, u"999999mb"_s},
+          Qt::AlignRight | Qt::AlignVCenter,
+          false,
+          u"Source size"_s},
+         {QString(),
+          {u"9999999kb"_s, u"999999mb"_s},
+          Qt::AlignRight | Qt::AlignVCenter,
+          true,
+          u"MP3 size"_s}},
         page);
     layout->addWidget(WaveBar);
 
@@ -241,6 +251,12 @@ QWidget *TWendrow::buildFilesPage()
     Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", u"Highest"_s, PrioMenu);
     Mp3BitsButton = makeDropDown(page, "Mp3BitsButton", u"Attributes :  mds  proc"_s, BitsMenu);
     IDButton = makeButton(page, "IDButton", u"ID3"_s);
+    // With nothing selected two of them have no caption; the description still
+    // says what they are.
+    Mp3BitrateButton->setAccessibleDescription(u"Bit rate of the selected files"_s);
+    Mp3PrioButton->setAccessibleDescription(u"Encoder priority of the selected files"_s);
+    Mp3BitsButton->setAccessibleDescription(u"Attributes of the selected files"_s);
+    IDButton->setAccessibleDescription(u"ID3 tag of the selected file"_s);
     for (QToolButton *b : {Mp3BitrateButton, Mp3PrioButton, Mp3BitsButton, IDButton}) {
         b->setEnabled(false);
         row->addWidget(b);

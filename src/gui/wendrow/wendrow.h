@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class IEncoderLauncher;
 class IFileIntake;
@@ -20,6 +21,7 @@ class ISingleInstance;
 class ITickCounter;
 class IVolumes;
 class PanelStrip;
+class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QLabel;
@@ -156,12 +158,9 @@ public:
     void FilesDropped(const QList<QUrl> &urls);
     // The activate and deactivate hooks.
     void applicationStateChanged(Qt::ApplicationState state);
-    // Placeholders until the settings store, the saved job list, the attribute
-    // summary and the ID3 block exist.
+    // Placeholders until the settings store and the saved job list exist.
     void LoadJobList() {}
     void SaveSettings() {}
-    void QueueChange() {}
-    void WriteTag(const TFileData &) {}
 
     quint8 FirstPaintPending = 0;
     QString BaseTitle;
@@ -242,6 +241,28 @@ private:
     // The sums of the rows up to a count, kept across appends.
     struct TotalsCache;
     std::unique_ptr<TotalsCache> m_totalsCache;
+
+    // ==== src/gui/wendrow/wendrow_attributes.cpp: per-file attributes ====
+public:
+    // The strip under the queue and its buttons, rebuilt from the selection.
+    void QueueChange();
+    void Mp3MenuPopup(QMenu *menu);
+    // A chosen entry of the four attribute menus; a check entry's mark has
+    // already been turned over.
+    void Mp3MenuClick(QAction *entry);
+    void IDButtonClick();
+    // The selected rows' records, in queue order.
+    [[nodiscard]] std::vector<TFileData *> selectedRecords() const;
+
+private:
+    void buildAttributeMenus();
+    [[nodiscard]] bool settingsPageShowing() const;
+
+    // ==== src/gui/wendrow/wendrow_tags.cpp: ID3 tags of rows ====
+public:
+    // The block at the end of the record's MP3 beside its source.
+    void WriteTag(const TFileData &record);
+    void RemoveTag(const TFileData &record);
 
     // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
 public:

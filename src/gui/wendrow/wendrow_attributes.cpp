@@ -1,0 +1,208 @@
+#include "wendrow/wendrow.h"
+
+#include "encode/encoderargs.h"
+#include "queue/queuemodel.h"
+#include "tags/attributes.h"
+#include "widgets/panelstrip.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <std::size_t N>
+void addEntries(QMenu *menu, const std::array<MenuEntry, N> &entries, QActionGroup *radio,
+                int separatorBefore = 0)
+{
+    for (const MenuEntry &e : entries) {
+        if (e.tag == separatorBefore)
+            menu->addSeparator();
+        QAction *entry = menu->addAction(e.caption.toString());
+        entry->setData(e.tag);
+        entry->setCheckable(true);
+        if (radio)
+            radio->addAction(entry);
+    }
+}
+
+QAction *entryWhere(const QMenu *menu, const std::function<bool(const QAction *)> &match)
+{
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator() && match(a))
+            return a;
+    }
+    return nullptr;
+}
+
+QAction *entryCaptioned(const QMenu *menu, const QString &caption)
+{
+    return entryWhere(menu, [&caption](const QAction *a) { return a->text() == caption; });
+}
+
+QAction *entryTagged(const QMenu *menu, int tag)
+{
+    return entryWhere(menu, [tag](const QAction *a) { return a->data().toInt() == tag; });
+}
+
+// The marks change only where an entry matches.
+void checkEntry(QAction *entry)
+{
+    if (entry)
+        entry->setChecked(true);
+}
+
+} // namespace
+
+void TWendrow::buildAttributeMenus()
+{
+    auto *bitrates = new QActionGroup(this);
+    auto *priorities = new QActionGroup(this);
+    auto *estimates = new QActionGroup(this);
+    addEntries(BitrateMenu, BitrateEntries, bitrates);
+    addEntries(PrioMenu, PriorityEntries, priorities);
+    addEntries(BitsMenu, FlagEntries, nullptr, 4005);
+    addEntries(EstMenu, EstimateEntries, estimates);
+    checkEntry(entryTagged(BitrateMenu, 2320));
+    checkEntry(entryTagged(PrioMenu, 3005));
+    checkEntry(entryTagged(EstMenu, 5002));
+    for (QMenu *menu : {BitrateMenu, PrioMenu, BitsMenu, EstMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { Mp3MenuPopup(menu); });
+        connect(menu, &QMenu::triggered, this, &TWendrow::Mp3MenuClick);
+    }
+    connect(Queue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TWendrow::QueueChange);
+    connect(IDButton, &QToolButton::clicked, this, &TWendrow::IDButtonClick);
+}
+
+bool TWendrow::settingsPageShowing() const
+{
+    return Main->currentWidget() == Defaults;
+}
+
+std::vector<TFileData *> TWendrow::selectedRecords() const
+{
+    QModelIndexList rows = Queue->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<TFileData *> records;
+    records.reserve(size_t(rows.size()));
+    for (const QModelIndex &index : std::as_const(rows))
+        records.push_back(&m_queue->row(index.row())->data);
+    return records;
+}
+
+void TWendrow::QueueChange()
+{
+    const std::vector<TFileData *> selected = selectedRecords();
+    const std::vector<const TFileData *> rows(selected.cbegin(), selected.cend());
+    const SelectionSummary s = summarizeSelection(rows);
+    for (int i = 0; i < 6; ++i)
+        WaveBar->setText(i, s.panels[size_t(i)]);
+    for (int i = 0; i < 2; ++i)
+        WaveBar->panel(i)->setFrameShape(s.framed ? QFrame::Panel : QFrame::NoFrame);
+    IDButton->setEnabled(s.idEnabled);
+    for (QToolButton *b : {Mp3BitrateButton, Mp3PrioButton, Mp3BitsButton})
+        b->setEnabled(s.dropDownsEnabled);
+    Mp3BitrateButton->setText(s.bitrateText);
+    Mp3PrioButton->setText(s.priorityText);
+    Mp3BitsButton->setText(s.bitsText);
+}
+
+void TWendrow::Mp3MenuPopup(QMenu *menu)
+{
+    if (menu == EstMenu) {
+        entryTagged(EstMenu, 5001 + EstimateMode)->setChecked(true);
+        return;
+    }
+    const bool settings = settingsPageShowing();
+    const std::vector<TFileData *> rows = selectedRecords();
+    if (menu == BitrateMenu) {
+        if (settings)
+            checkEntry(entryCaptioned(BitrateMenu, Bitrate->text()));
+        else if (rows.size() == 1)
+            checkEntry(entryCaptioned(BitrateMenu, Mp3BitrateButton->text()));
+        else if (rows.size() > 1)
+            checkEntry(entryTagged(BitrateMenu, DefaultBitrate + 2000));
+    } else if (menu == PrioMenu) {
+        if (settings)
+            checkEntry(entryCaptioned(PrioMenu, Priority->text()));
+        else if (rows.size() == 1)
+            checkEntry(entryCaptioned(PrioMenu, Mp3PrioButton->text()));
+        else if (rows.size() > 1)
+            checkEntry(entryTagged(PrioMenu, DefaultPriority + 3000));
+    } else if (menu == BitsMenu && !rows.empty()) {
+        // Checked only where every selected row has the flag, so a choice sets it on
+        // all rows unless all have it already.
+        for (QAction *entry : BitsMenu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const int tag = entry->data().toInt();
+            entry->setChecked(std::all_of(rows.cbegin(), rows.cend(), [tag](const TFileData *d) {
+                return attributeFlag(*d, tag);
+            }));
+        }
+    }
+}
+
+void TWendrow::Mp3MenuClick(QAction *entry)
+{
+    const int tag = entry->data().toInt();
+    const int value = tag % 1000;
+    switch (tag / 1000) {
+    case 2:
+        entry->setChecked(true);
+        if (settingsPageShowing()) {
+            Bitrate->setText(entry->text());
+            DefaultBitrate = value;
+            return;
+        }
+        for (TFileData *d : selectedRecords()) {
+            d->Bitrate = value;
+            d->ExpectedBytes = expectedBytesAt(*d, value);
+        }
+        m_queue->noteRowsEdited(); // sizes changed: the totals start over
+        RefreshTotals();
+        QueueChange();
+        return;
+    case 3:
+        entry->setChecked(true);
+        if (settingsPageShowing()) {
+            Priority->setText(entry->text());
+            DefaultPriority = value;
+            return;
+        }
+        for (TFileData *d : selectedRecords())
+            d->Priority = value;
+        QueueChange();
+        return;
+    case 4:
+        // The toolkit has already turned the entry's mark over.
+        for (TFileData *d : selectedRecords()) {
+            if (bool *flag = attributeFlag(*d, tag))
+                *flag = entry->isChecked();
+        }
+        QueueChange();
+        return;
+    case 5:
+        EstimateMode = quint8(tag - 5001);
+        Selector->setText(EstimateModeNames[EstimateMode].toString());
+        return;
+    default:
+        return;
+    }
+}
+
+void TWendrow::IDButtonClick()
+{
+    // The tag dialog comes with its own window.
+}

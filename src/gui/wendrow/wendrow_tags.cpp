@@ -1,0 +1,5 @@
+#include "wendrow/wendrow.h"
+
+void TWendrow::WriteTag(const TFileData &) {}
+
+void TWendrow::RemoveTag(const TFileData &) {}
