@@ -570,7 +570,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("write");
-        for (const QString &kind : {u"missing"_s, u"dangling link"_s, u"fifo"_s, u"folder"_s}) {
+        for (const QString &kind :
+             {u"missing"_s, u"dangling link"_s, u"fifo"_s, u"fifo with a reader"_s, u"folder"_s}) {
             QTest::addRow("%s, write", qPrintable(kind)) << kind << true;
             QTest::addRow("%s, remove", qPrintable(kind)) << kind << false;
         }
@@ -587,11 +588,14 @@ private Q_SLOTS:
         int reader = -1;
         if (kind == u"dangling link") {
             QVERIFY(QFile::link(target, path));
-        } else if (kind == u"fifo") {
+        } else if (kind.startsWith(u"fifo")) {
+            // Without a reader an open for writing would wait; with one, whatever
+            // were written into the pipe would wait here.
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-            // Held open, so whatever were written into the pipe would wait here.
-            reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            QVERIFY(reader >= 0);
+            if (kind == u"fifo with a reader") {
+                reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                QVERIFY(reader >= 0);
+            }
         } else if (kind == u"folder") {
             QVERIFY(QDir(dir.path()).mkdir(u"song.mp3"_s));
         }
@@ -614,10 +618,10 @@ private Q_SLOTS:
         } else if (kind == u"dangling link") {
             QVERIFY(exists && S_ISLNK(st.st_mode));
             QVERIFY(!QFile::exists(target));
-        } else if (kind == u"fifo") {
+        } else if (kind.startsWith(u"fifo")) {
             QVERIFY(exists && S_ISFIFO(st.st_mode));
             char byte;
-            QVERIFY(::read(reader, &byte, 1) <= 0);
+            QVERIFY(reader < 0 || ::read(reader, &byte, 1) <= 0);
         } else {
             QVERIFY(exists && S_ISDIR(st.st_mode));
             QVERIFY(QDir(path).isEmpty());

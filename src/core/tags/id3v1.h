@@ -12,7 +12,8 @@ inline constexpr int TagYearWidth = 4;
 // What the tag dialog hands over; genre is a position in sortedGenres(), -1 for none.
 struct TagFields
 {
-    QString title{}, artist{}, album{}, year{}, comment{}; // {}: an initializer may name only some
+    // {} so that a designated initializer may leave some out without a warning.
+    QString title{}, artist{}, album{}, year{}, comment{};
     qint32 genre = -1;
 };
 
