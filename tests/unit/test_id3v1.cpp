@@ -1,3 +1,4 @@
+#include "support/audiofixtures.h"
 #include "tags/genres.h"
 #include "tags/id3v1.h"
 
@@ -242,10 +243,10 @@ class Id3v1Test : public QObject
 
     QString writeFile(const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(u"song%1.mp3"_s.arg(++m_files));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(path));
+        const QString path =
+            fixtures::write(QDir(m_dir.path()), u"song%1.mp3"_s.arg(++m_files), bytes);
+        if (path.isEmpty())
+            qFatal("cannot write a fixture");
         return path;
     }
     static QByteArray readFile(const QString &path)
