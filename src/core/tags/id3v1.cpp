@@ -1,0 +1,189 @@
+#include "tags/id3v1.h"
+
+#include "tags/genres.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Composed first, so "e" with a combining accent is the one character "é", which
+// ISO-8859-1 holds.
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+// The first `width` characters; a surrogate pair is one character and is never split.
+QString firstCharacters(const QString &text, int width)
+{
+    const QString s = composed(text);
+    qsizetype end = 0;
+    for (int n = 0; n < width && end < s.size(); ++n)
+        end += s.at(end).isHighSurrogate() && end + 1 < s.size() && s.at(end + 1).isLowSurrogate()
+                   ? 2
+                   : 1;
+    return s.left(end);
+}
+
+// One character, one byte: "?" for a character ISO-8859-1 has not (toLatin1 would
+// give a character outside the BMP two).
+QByteArray latin1Field(const QString &text, int width)
+{
+    QByteArray field(width, '\0');
+    int n = 0;
+    for (const uint c : composed(text).toUcs4()) {
+        if (n == width)
+            break;
+        field[n++] = c <= 0xFF ? char(c) : '?';
+    }
+    return field;
+}
+
+bool blockAt(int fd, off_t offset, char (&bytes)[Id3v1Size])
+{
+    ssize_t got;
+    do
+        got = ::pread(fd, bytes, Id3v1Size, offset);
+    while (got < 0 && errno == EINTR);
+    return got == Id3v1Size;
+}
+
+bool startsWithTag(const char *bytes)
+{
+    return std::memcmp(bytes, "TAG", 3) == 0;
+}
+
+// A FIFO or a device at the path must not hold up the caller, hence O_NONBLOCK,
+// and is closed again unread.
+int openRegularFile(const QString &path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+void storeTagFields(TFileData &record, const TagFields &fields)
+{
+    record.TagTitle = firstCharacters(fields.title, TagTextWidth);
+    record.TagArtist = firstCharacters(fields.artist, TagTextWidth);
+    record.TagAlbum = firstCharacters(fields.album, TagTextWidth);
+    record.TagYear = firstCharacters(fields.year, TagYearWidth);
+    record.TagComment = firstCharacters(fields.comment, TagTextWidth);
+    record.TagGenre = fields.genre;
+}
+
+void blankTagFields(TFileData &record)
+{
+    record.HasTag = false;
+    record.TagTitle = QString(TagTextWidth, QChar(0));
+    record.TagArtist = QString(TagTextWidth, QChar(0));
+    record.TagAlbum = QString(TagTextWidth, QChar(0));
+    record.TagComment = QString(TagTextWidth, QChar(0));
+    record.TagYear = QString(TagYearWidth, QChar(0));
+    record.TagGenre = -1;
+}
+
+QByteArray id3v1Block(const TFileData &record)
+{
+    QByteArray block;
+    block.reserve(Id3v1Size);
+    block += "TAG";
+    block += latin1Field(record.TagTitle, TagTextWidth);
+    block += latin1Field(record.TagArtist, TagTextWidth);
+    block += latin1Field(record.TagAlbum, TagTextWidth);
+    block += latin1Field(record.TagYear, TagYearWidth);
+    block += latin1Field(record.TagComment, TagTextWidth);
+    block += char(quint8(genreNumberOfSorted(record.TagGenre)));
+    return block;
+}
+
+bool removeId3v1(int fd)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_size < Id3v1Size)
+        return true;
+    char tail[Id3v1Size];
+    if (!blockAt(fd, st.st_size - Id3v1Size, tail))
+        return false;
+    if (!startsWithTag(tail))
+        return true;
+    return ::ftruncate(fd, st.st_size - Id3v1Size) == 0;
+}
+
+bool appendId3v1(int fd, const QByteArray &block)
+{
+    if (block.size() != Id3v1Size)
+        return false;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return false;
+    // An old block is overwritten where it stands instead of being cut first: the
+    // file then never needs room beyond its length, and what a failed write
+    // clobbered can be put back, where a cut block could not always be re-appended.
+    char old[Id3v1Size];
+    off_t at = st.st_size;
+    bool replacing = false;
+    if (st.st_size >= Id3v1Size) {
+        if (!blockAt(fd, st.st_size - Id3v1Size, old))
+            return false;
+        replacing = startsWithTag(old);
+        if (replacing)
+            at -= Id3v1Size;
+    }
+    ssize_t put;
+    do
+        put = ::pwrite(fd, block.constData(), Id3v1Size, at);
+    while (put < 0 && errno == EINTR);
+    if (put == Id3v1Size)
+        return true;
+    // No half block may stay: the old bytes go back over the part written, and an
+    // appended piece is cut off again.
+    if (replacing && put > 0)
+        static_cast<void>(::pwrite(fd, old, size_t(put), at));
+    else if (!replacing)
+        static_cast<void>(::ftruncate(fd, st.st_size));
+    return false;
+}
+
+void removeTagFile(const QString &mp3Path)
+{
+    const int fd = openRegularFile(mp3Path);
+    if (fd < 0)
+        return;
+    static_cast<void>(removeId3v1(fd)); // nothing is reported to the user
+    ::close(fd);
+}
+
+void writeTagFile(const QString &mp3Path, const TFileData &record)
+{
+    const int fd = openRegularFile(mp3Path);
+    if (fd < 0)
+        return;
+    static_cast<void>(appendId3v1(fd, id3v1Block(record))); // nothing is reported to the user
+    ::close(fd);
+}

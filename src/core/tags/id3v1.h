@@ -1,0 +1,46 @@
+#pragma once
+
+#include "queue/filedata.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline constexpr int Id3v1Size = 128;
+inline constexpr int TagTextWidth = 30; // title, artist, album, comment
+inline constexpr int TagYearWidth = 4;
+
+// What the tag dialog hands over; genre is a position in sortedGenres(), -1 for none.
+struct TagFields
+{
+    // {} so that a designated initializer may leave some out without a warning.
+    QString title{}, artist{}, album{}, year{}, comment{};
+    qint32 genre = -1;
+};
+
+// Stores the fields in the record, each text cut to the width of its field in
+// ISO-8859-1, where every character takes one byte. HasTag is left as it is.
+void storeTagFields(TFileData &record, const TagFields &fields);
+
+// What removing a tag leaves: HasTag off, the long texts 30 and the year 4 zero
+// characters, no genre.
+void blankTagFields(TFileData &record);
+
+// The 128-byte ID3v1 block of the record's tag fields: "TAG", the texts in
+// ISO-8859-1 ("?" for a character it cannot hold), each cut to its field and padded
+// with zero bytes, then the genre number or 255.
+[[nodiscard]] QByteArray id3v1Block(const TFileData &record);
+
+// Cuts an ID3v1 block ("TAG" exactly, 128 bytes before the end) off the open file.
+// A file shorter than 128 bytes holds none and is left alone. True when the file
+// ends without a block afterwards.
+[[nodiscard]] bool removeId3v1(int fd);
+
+// Puts block (128 bytes) at the end of the open file in place of any block there,
+// with one write. A failed or short write is undone, so the file keeps its old
+// length and bytes. True when the file ends with the block.
+[[nodiscard]] bool appendId3v1(int fd, const QByteArray &block);
+
+// The same on the MP3 at a path, opened once. A missing MP3 is not created, and
+// whatever is not a regular file is left alone; nothing is reported.
+void removeTagFile(const QString &mp3Path);
+void writeTagFile(const QString &mp3Path, const TFileData &record);
