@@ -4,14 +4,20 @@
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/realencoderseams.h"
+#include "tags/genres.h"
+#include "tags/id3v1.h"
 #include "wendrow/wendrow.h"
 
+#include <QAction>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtEndian>
 
 #include <algorithm>
@@ -274,6 +280,65 @@ private Q_SLOTS:
         QCOMPARE(window.queueModel()->row(0)->status, u"Queued"_s);
         QVERIFY(!QFile::exists(mp3));
         QTRY_VERIFY(!QFile::exists(u"/proc/%1"_s.arg(pid)));
+    }
+
+    // Attributes and a tag given through the window reach the MP3: the frames carry
+    // the bit rate and header bits, and an ID3 reader of Debian's reads the tag.
+    void attributesAndTagEndToEnd()
+    {
+        QTemporaryDir dir;
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        QVERIFY(window.QueueFile(writeTone(dir.filePath(u"song.wav"_s))).record);
+        window.Queue->selectionModel()->select(window.queueModel()->index(0, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+        const auto choose = [](QMenu *menu, const QString &caption) {
+            for (QAction *a : menu->actions())
+                if (a->text() == caption)
+                    a->trigger();
+        };
+        choose(window.BitrateMenu, u"160kbps"_s);
+        choose(window.BitsMenu, u"&Mono output"_s);
+        choose(window.BitsMenu, u"Check&sums"_s);
+        TagFields tag;
+        tag.title = u"Caf\u00e9 Song"_s;
+        tag.artist = u"The Testers"_s;
+        tag.album = u"Suite"_s;
+        tag.year = u"1999"_s;
+        tag.comment = u"made by a test"_s;
+        tag.genre = qint32(sortedGenres().indexOf(u"Synthpop"_s));
+        window.assignTag(window.queueModel()->row(0), tag);
+
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY(real.prompter.asked.isEmpty());
+        const QString mp3 = dir.filePath(u"song.mp3"_s);
+        QFile f(mp3);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const FrameHeader h = firstFrame(f.read(4));
+        f.close();
+        QCOMPARE(h.bitrate, 160);
+        QVERIFY(h.mono);
+        QVERIFY(h.crc);
+        QVERIFY(!h.original);
+
+        QProcess reader;
+        reader.start(u"/usr/bin/python3"_s, {u"-c"_s,
+                                             u"import sys\n"
+                                             u"from mutagen.id3 import ID3\n"
+                                             u"t = ID3(sys.argv[1])\n"
+                                             u"for k in ('TIT2', 'TPE1', 'TALB', 'TDRC', 'TCON'):\n"
+                                             u"    print(k, t[k].text[0])\n"
+                                             u"print('COMM', t.getall('COMM')[0].text[0])\n"_s,
+                                             mp3});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+        QCOMPARE(read.split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{u"TIT2 Caf\u00e9 Song"_s, u"TPE1 The Testers"_s, u"TALB Suite"_s,
+                              u"TDRC 1999"_s, u"TCON Synthpop"_s, u"COMM made by a test"_s}));
     }
 };
 

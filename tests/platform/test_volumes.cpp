@@ -101,7 +101,11 @@ private Q_SLOTS:
         {
         };
         QCOMPARE(::statvfs(QFile::encodeName(dir.path()).constData(), &st), 0);
-        QCOMPARE(space->availableBlocks, quint64(st.f_bavail));
+        // Other programs write meanwhile: nearer the user's blocks than all free ones.
+        const auto distance = [](quint64 a, quint64 b) { return a > b ? a - b : b - a; };
+        if (st.f_bfree != st.f_bavail)
+            QVERIFY(distance(space->availableBlocks, st.f_bavail) <
+                    distance(space->availableBlocks, st.f_bfree));
         QVERIFY(space->availableBlocks <= space->totalBlocks);
     }
 

@@ -33,6 +33,7 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 class QUrl;
+struct TagFields;
 class QueueModel;
 
 // The operating system as the window sees it; every pointer is required.
@@ -263,6 +264,10 @@ public:
     // The block at the end of the record's MP3 beside its source.
     void WriteTag(const TFileData &record);
     void RemoveTag(const TFileData &record);
+    // Assign and Remove of the tag dialog for one row: the record, its state
+    // picture, and a finished file's MP3 at once.
+    void assignTag(QueueRow *row, const TagFields &fields);
+    void removeTag(QueueRow *row);
 
     // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
 public:
