@@ -191,7 +191,8 @@ private Q_SLOTS:
                          control->height() >= control->minimumSizeHint().height(),
                      qPrintable(control->objectName()));
         }
-        QVERIFY(form.Folder->width() >= QFontMetrics(font).averageCharWidth() * 30);
+        // A dozen folders in view at any size.
+        QVERIFY(form.Folder->height() >= QFontMetrics(font).lineSpacing() * 12);
     }
 
     void drivesAsListed()

@@ -210,12 +210,9 @@ void TFolderForm::showVolume(const QString &mountPoint, const QString &folder)
     if (mountPoint != rootFolder)
         Folder->setRootIndex(m_folders->mapFromSource(m_files->index(folderPartOf(mountPoint))));
     const QModelIndex target = m_folders->mapFromSource(m_files->index(folder));
-    for (QModelIndex up = target.parent(); up.isValid() && up != Folder->rootIndex();
-         up = up.parent())
-        Folder->expand(up);
     Folder->expand(target); // its subfolders show
     Folder->setCurrentIndex(target);
-    Folder->scrollTo(target);
+    Folder->scrollTo(target); // which opens every folder on the way
     currentFolderChanged();
 }
 
