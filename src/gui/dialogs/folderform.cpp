@@ -4,6 +4,7 @@
 #include "space/space.h"
 #include "window/startingfolder.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -253,6 +254,13 @@ void TFolderForm::FormKeyPress(QKeyEvent *event)
 void TFolderForm::keyPressEvent(QKeyEvent *event)
 {
     FormKeyPress(event);
+}
+
+void TFolderForm::closeEvent(QCloseEvent *event)
+{
+    if (isVisible())
+        CancelClick();
+    event->accept();
 }
 
 TFolderForm::DriveKind TFolderForm::driveKindOf(const QString &mountPoint)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class IVolumes;
+class QCloseEvent;
 class QComboBox;
 class QFileSystemModel;
 class QKeyEvent;
@@ -68,6 +69,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The close box is Cancel.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void showVolume(const QString &mountPoint, const QString &folder);
