@@ -134,7 +134,6 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, buddy);
-        QCOMPARE(m_form->windowTitle(), u"Select folder"_s);
         if (auto *label = m_form->findChild<QLabel *>(name)) {
             QCOMPARE(label->text(), caption);
             QVERIFY(label->buddy());
@@ -144,13 +143,14 @@ private Q_SLOTS:
             QVERIFY(button);
             QCOMPARE(button->text(), caption);
         }
-        QVERIFY(m_form->findChild<QComboBox *>(u"Drive"_s) == m_form->Drive);
-        QVERIFY(m_form->findChild<QTreeView *>(u"Folder"_s) == m_form->Folder);
     }
 
     // Made hidden, of a fixed size, with the close box only; Enter presses OK.
     void window()
     {
+        QCOMPARE(m_form->windowTitle(), u"Select folder"_s);
+        QVERIFY(m_form->findChild<QComboBox *>(u"Drive"_s) == m_form->Drive);
+        QVERIFY(m_form->findChild<QTreeView *>(u"Folder"_s) == m_form->Folder);
         QVERIFY(m_form->isHidden());
         const Qt::WindowFlags flags = m_form->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -296,6 +296,29 @@ private Q_SLOTS:
         // The volume's root is the tree's one top entry.
         const QString top = at(drive) == u"/" ? u"/"_s : QFileInfo(at(drive)).fileName();
         QCOMPARE(namesUnder(m_form->Folder->rootIndex()), QStringList{top});
+    }
+
+    // A relative or empty folder is the process's current folder's business.
+    void openRelative_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("empty") << u"@/vol2/Out"_s << u""_s << u"@/vol2/Out"_s;
+        QTest::newRow("relative") << u"@/vol2"_s << u"Out"_s << u"@/vol2/Out"_s;
+        QTest::newRow("relative, missing") << u"@/vol1"_s << u"Music/Gone"_s << u"@/vol1/Music"_s;
+    }
+    void openRelative()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, folder);
+        QFETCH(QString, selected);
+        const QString before = QDir::currentPath();
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(at(current)));
+        m_form->openFolder(folder);
+        QCOMPARE(m_form->selectedFolder(), at(selected));
+        QCOMPARE(QDir::currentPath(), at(current));
     }
 
     // Choosing a volume, by the list or by keys, roots the tree there and opens it.
