@@ -128,7 +128,7 @@ TFolderForm::TFolderForm(IVolumes &volumes, QWidget *parent) : QDialog(parent), 
 
     OK = new QPushButton(u"OK"_s, this);
     OK->setObjectName(u"OK"_s);
-    // Enter chooses the folder, as in every Linux dialog; Esc cancels.
+    // Enter chooses the folder, as Enter does in Linux dialogs; Esc cancels.
     OK->setDefault(true);
     Cancel = new QPushButton(u"Cancel"_s, this);
     Cancel->setObjectName(u"Cancel"_s);
