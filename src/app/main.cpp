@@ -5,7 +5,9 @@
 #include "linux/monotonicticks.h"
 #include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
+#include "linux/qsettingsstore.h"
 #include "qtdialogs/messageboxprompter.h"
+#include "qtdialogs/qtfilechooser.h"
 #include "unixsignals.h"
 #include "wendrow/wendrow.h"
 
@@ -128,6 +130,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
     QApplication::setDesktopFileName(u"wendrow"_s);
 
+    // Only the first copy reads and writes settings; the folder is made when opened.
+    QSettingsStore settings(QSettingsStore::defaultConfigHome());
+    QtFileChooser chooser;
     MessageBoxPrompter prompter;
     WendrowSeams seams;
     seams.single = &single;
@@ -140,10 +145,11 @@ int main(int argc, char **argv)
     seams.powerOff = &powerOff;
     MountVolumes volumes;
     seams.volumes = &volumes;
+    seams.settings = &settings;
+    seams.chooser = &chooser;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
-    // The folder dialog fills the drives menu when it is created, after the window.
-    window.fillDrivesMenu(volumes.localDisks());
+    chooser.setOwner(&window);
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &window,
                      &TWendrow::closeOnSignal);

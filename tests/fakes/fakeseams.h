@@ -1,8 +1,10 @@
 #pragma once
 
+#include "fakefilechooser.h"
 #include "fakelauncher.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
+#include "fakesettingsstore.h"
 #include "fakesingleinstance.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
@@ -17,6 +19,8 @@ struct FakeSeams
     FakeTicks ticks{1000};
     FakePowerOff powerOff;
     FakeVolumes volumes;
+    FakeSettingsStore settings;
+    FakeFileChooser chooser;
 
     WendrowSeams seams()
     {
@@ -27,6 +31,8 @@ struct FakeSeams
         s.ticks = &ticks;
         s.powerOff = &powerOff;
         s.volumes = &volumes;
+        s.settings = &settings;
+        s.chooser = &chooser;
         return s;
     }
 };

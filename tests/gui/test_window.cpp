@@ -1,3 +1,4 @@
+#include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "wendrow/wendrow.h"
@@ -82,6 +83,13 @@ class WindowTest : public QObject, public WindowFixture
                 [&trace](bool on) { trace << (on ? u"toggled on"_s : u"toggled off"_s); });
         connect(b, &QToolButton::clicked, &probe,
                 [&trace](bool on) { trace << (on ? u"clicked on"_s : u"clicked off"_s); });
+        // A button that opens a modal dialog: it is closed from the dialog's own loop.
+        QTimer::singleShot(0, &probe, [this, &trace] {
+            if (m_window->FolderDialog->isVisible()) {
+                trace << u"folder dialog"_s;
+                m_window->FolderDialog->reject();
+            }
+        });
         how(b);
         trace << questions() << m_fakes->launcher.calls;
         for (const QString &t : toggleNames)

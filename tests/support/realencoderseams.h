@@ -1,7 +1,9 @@
 #pragma once
 
+#include "fakefilechooser.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
+#include "fakesettingsstore.h"
 #include "fakesingleinstance.h"
 #include "linux/monotonicticks.h"
 #include "linux/mountvolumes.h"
@@ -18,6 +20,11 @@ struct RealEncoderSeams
     MonotonicTicks ticks;
     FakePowerOff powerOff;
     MountVolumes volumes;
+    FakeSettingsStore settings;
+    FakeFileChooser chooser;
 
-    WendrowSeams seams() { return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes}; }
+    WendrowSeams seams()
+    {
+        return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes, &settings, &chooser};
+    }
 };

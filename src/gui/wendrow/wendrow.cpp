@@ -1,10 +1,12 @@
 #include "wendrow/wendrow.h"
 
+#include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
 #include "space/space.h"
+#include "tags/attributes.h"
 #include "wendrow/totalscache.h"
 #include "widgets/dropdownbutton.h"
 #include "widgets/panelstrip.h"
@@ -122,7 +124,14 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(Encode, &QToolButton::clicked, this, &TWendrow::EncodeClick);
     connect(Stop, &QToolButton::clicked, this, &TWendrow::StopClick);
     connect(Pause, &QToolButton::clicked, this, &TWendrow::PauseClick);
+    connect(Open, &QToolButton::clicked, this, &TWendrow::OpenClick);
+    connect(PathButton, &QToolButton::clicked, this, &TWendrow::PathButtonClick);
+    connect(OutFolderButton, &QToolButton::clicked, this, &TWendrow::OutFolderButtonClick);
+    connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
     FormCreate();
+    // The folder dialog comes after the window and fills its drives menu.
+    FolderDialog = new TFolderForm(*m_seams.volumes, this);
+    fillDrivesMenu(FolderDialog->driveRoots());
 }
 
 TWendrow::~TWendrow()
@@ -139,7 +148,8 @@ void TWendrow::FormCreate()
     AppMinimized = 0;
     BaseTitle = QCoreApplication::applicationName();
     m_applicationTitle = BaseTitle;
-    Selector->setText(EstimateMode ? u"batch"_s : u"current"_s);
+    LoadSettings();
+    Selector->setText(EstimateModeNames[EstimateMode ? 1 : 0].toString());
     PauseTick = 0;
     QueueChange(); // nothing selected yet
     // The drives menu is still empty: the free space of the root file system.

@@ -15,6 +15,9 @@
 #include <vector>
 
 class IEncoderLauncher;
+class IFileChooser;
+class ISettingsStore;
+class TFolderForm;
 class IFileIntake;
 class IPowerOff;
 class ISingleInstance;
@@ -45,6 +48,8 @@ struct WendrowSeams
     ITickCounter *ticks = nullptr;
     IPowerOff *powerOff = nullptr;
     IVolumes *volumes = nullptr;
+    ISettingsStore *settings = nullptr;
+    IFileChooser *chooser = nullptr;
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -159,9 +164,9 @@ public:
     void FilesDropped(const QList<QUrl> &urls);
     // The activate and deactivate hooks.
     void applicationStateChanged(Qt::ApplicationState state);
-    // Placeholders until the settings store and the saved job list exist.
+    // Placeholders until the saved job list exists.
     void LoadJobList() {}
-    void SaveSettings() {}
+    void SaveJobList() {}
 
     quint8 FirstPaintPending = 0;
     QString BaseTitle;
@@ -217,6 +222,8 @@ public:
     };
     QueueResult QueueFile(const QString &path);
     void ReportAddResults(quint32 flags);
+    // The Add dialog, starting where files were last added.
+    void OpenClick();
 
 private:
     // The paths one action refused and why, for the message bar's tooltip.
@@ -268,6 +275,20 @@ public:
     // picture, and a finished file's MP3 at once.
     void assignTag(QueueRow *row, const TagFields &fields);
     void removeTag(QueueRow *row);
+
+    // ==== src/gui/wendrow/wendrow_settings.cpp: settings, encoder, target folder ====
+public:
+    void LoadSettings();
+    void SaveSettings();
+    void EraseSettings();
+    void ProbeEncoderVersion();
+    void PathButtonClick();
+    void OutFolderButtonClick();
+    void ClearFolderClick();
+    // The file-manager menu entry; its files come with the verb.
+    void RegistryButtonClick() {}
+
+    TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 
     // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
 public:

@@ -3,8 +3,13 @@
 #include "intake/intakecommand.h"
 #include "queue/probe.h"
 #include "queue/queuemodel.h"
+#include "seams/filechooser.h"
+#include "seams/settingsstore.h"
+#include "settings/storedvalues.h"
+#include "window/startingfolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -118,4 +123,36 @@ void TWendrow::ReportAddResults(quint32 flags)
         activateWindow();
     }
     RefreshTotals();
+}
+
+void TWendrow::OpenClick()
+{
+    Open->setDown(true);
+    ISettingsStore &settings = *m_seams.settings;
+    QString folder = readText(settings, u"Path"_s, QString());
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    // One level up when the folder has gone; the dialog copes with the rest.
+    if (!QFileInfo(folder).isDir()) {
+        while (!folder.isEmpty() && !folder.endsWith(u'/'))
+            folder.chop(1);
+    }
+    IFileChooser::Request request;
+    request.title = u"Open"_s;
+    request.folder = folder;
+    request.filterName = u"Applicable audio"_s;
+    request.patterns = {u"*.wav"_s, u"*.aiff"_s, u"*.aif"_s};
+    request.multiple = true;
+    const QStringList chosen = m_seams.chooser->chooseFiles(request);
+    quint32 flags = 0;
+    if (!chosen.isEmpty()) {
+        forgetRefused();
+        for (const QString &path : chosen)
+            flags |= QueueFile(path).flags;
+        writeText(settings, u"Path"_s, folderPartOf(queuePathOf(chosen.first())));
+        (void)settings.sync();
+    }
+    ReportAddResults(flags);
+    forgetRefused();
+    Open->setDown(false);
 }

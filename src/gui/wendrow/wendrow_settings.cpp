@@ -1,0 +1,140 @@
+#include "wendrow/wendrow.h"
+
+#include "dialogs/folderform.h"
+#include "encode/encoderargs.h"
+#include "encode/encoderversion.h"
+#include "seams/filechooser.h"
+#include "seams/settingsstore.h"
+#include "settings/storedvalues.h"
+#include "window/startingfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+void TWendrow::LoadSettings()
+{
+    ISettingsStore &s = *m_seams.settings;
+    const std::pair<QToolButton *, const char16_t *> defaults[] = {
+        {CRCBit, u"CRC"},           {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
+        {PrivateBit, u"Private"},   {CopyrightBit, u"Copyright"}, {CopyBit, u"Copy"},
+        {OriginalBit, u"Original"}, {CloseProg, u"Close"},        {ShutDown, u"Shutdown"}};
+    for (const auto &[toggle, name] : defaults)
+        toggle->setChecked(readOnOff(s, QString::fromUtf16(name), false));
+    EstimateMode = readOnOff(s, u"Selector"_s, true) ? 1 : 0;
+    SaveListButton->setChecked(readOnOff(s, u"Savelist"_s, false));
+    OutputFolder->setText(readText(s, u"Output"_s, QString()));
+
+    DefaultBitrate = readInteger(s, u"Bitrate"_s, 128);
+    if (DefaultBitrate < 15) {
+        DefaultBitrate = 128;
+        writeInteger(s, u"Bitrate"_s, 128);
+        (void)s.sync();
+    }
+    Bitrate->setText(QString::number(DefaultBitrate) + u"kbps");
+    DefaultPriority = readInteger(s, u"Priority"_s, 2);
+    // A priority no menu entry names would reach the encoder as "Normal" and show
+    // no caption; the default is the safe reading.
+    if (DefaultPriority < 0 || DefaultPriority >= qint32(PriorityNames.size()))
+        DefaultPriority = 2;
+    Priority->setText(priorityName(DefaultPriority));
+
+    // Centred on the screen that holds the window on a first start; a stored place
+    // is taken unchanged.
+    const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 0, 0);
+    const QSize outer = frameGeometry().size();
+    const int top =
+        readInteger(s, u"Top"_s, screenArea.top() + (screenArea.height() - outer.height()) / 2);
+    const int left =
+        readInteger(s, u"Left"_s, screenArea.left() + (screenArea.width() - outer.width()) / 2);
+    move(left, top);
+
+    BladePath->setText(readText(s, u"BladePath"_s, u"bladeenc"_s));
+    ProbeEncoderVersion();
+    RegistryButton->setChecked(readOnOff(s, u"Shell"_s, false));
+    OffSpace->setChecked(readOnOff(s, u"OffSpace"_s, false));
+    OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
+}
+
+void TWendrow::SaveSettings()
+{
+    ISettingsStore &s = *m_seams.settings;
+    const std::pair<QToolButton *, const char16_t *> toggles[] = {
+        {CRCBit, u"CRC"},         {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
+        {CopyBit, u"Copy"},       {CopyrightBit, u"Copyright"}, {OriginalBit, u"Original"},
+        {PrivateBit, u"Private"}, {CloseProg, u"Close"},        {ShutDown, u"Shutdown"}};
+    for (const auto &[toggle, name] : toggles)
+        writeOnOff(s, QString::fromUtf16(name), toggle->isChecked());
+    writeOnOff(s, u"Selector"_s, EstimateMode != 0);
+    writeOnOff(s, u"Savelist"_s, SaveListButton->isChecked());
+    writeInteger(s, u"Bitrate"_s, DefaultBitrate);
+    writeInteger(s, u"Priority"_s, DefaultPriority);
+    const QPoint place = pos();
+    writeInteger(s, u"Top"_s, place.y());
+    writeInteger(s, u"Left"_s, place.x());
+    writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
+    writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
+    writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
+    writeText(s, u"Output"_s, OutputFolder->text());
+    (void)s.sync();
+    SaveJobList();
+}
+
+void TWendrow::EraseSettings()
+{
+    m_seams.settings->erase();
+    (void)m_seams.settings->sync();
+    RegistryButton->setChecked(false);
+    RegistryButtonClick();
+}
+
+void TWendrow::ProbeEncoderVersion()
+{
+    // The program the runner would start, so a bare name is found as it would be.
+    BEVersion->setText(probeEncoderVersion(encoderProgram()));
+}
+
+void TWendrow::PathButtonClick()
+{
+    PathButton->setChecked(true);
+    const QString current = QDir::currentPath();
+    IFileChooser::Request request;
+    request.title = u"Open"_s;
+    request.folder = startingFolder(folderPartOf(BladePath->text()), current);
+    request.filterName = u"BladeEnc executable"_s;
+    request.patterns = {u"bladeenc"_s};
+    request.multiple = true; // only the first is used
+    const QStringList chosen = m_seams.chooser->chooseFiles(request);
+    if (!chosen.isEmpty()) {
+        const QString path = QFileInfo(chosen.first()).absoluteFilePath();
+        // Stored at once, not only when the window closes.
+        writeText(*m_seams.settings, u"BladePath"_s, path);
+        (void)m_seams.settings->sync();
+        BladePath->setText(path);
+    }
+    PathButton->setChecked(false);
+    ProbeEncoderVersion();
+}
+
+void TWendrow::OutFolderButtonClick()
+{
+    const QPoint below = OutFolderButton->mapToGlobal(QPoint(0, OutFolderButton->height()));
+    FolderDialog->move(below);
+    FolderDialog->openFolder(startingFolder(OutputFolder->text(), QDir::currentPath()));
+    if (FolderDialog->exec() == QDialog::Accepted)
+        OutputFolder->setText(FolderDialog->selectedFolder());
+    OutFolderButton->setChecked(false);
+    RefreshTotals();
+}
+
+void TWendrow::ClearFolderClick()
+{
+    OutputFolder->clear();
+    RefreshTotals();
+}

@@ -1,0 +1,234 @@
+#include "dialogs/folderform.h"
+#include "queue/queuemodel.h"
+#include "support/audiofixtures.h"
+#include "wendrow/wendrow.h"
+#include "widgets/panelstrip.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace fixtures;
+
+class SettingsWindowTest : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+    // A window on settings preset as a test wants them.
+    void restart(const QList<std::pair<QString, QString>> &stored)
+    {
+        tearDownWindow();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeSeams>();
+        for (const auto &[name, text] : stored)
+            m_fakes->settings.preset(name, text);
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+    }
+    // The values a close writes, by name.
+    QString written(const QString &name) const
+    {
+        return f().settings.value(name).value_or(u"(none)"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { setUpApplication(); }
+    void init() { setUpWindow(); }
+    void cleanup() { tearDownWindow(); }
+
+    // Nothing stored: every default, the window centred, nothing written until close.
+    void firstStart()
+    {
+        QCOMPARE(w().DefaultBitrate, 128);
+        QCOMPARE(w().Bitrate->text(), u"128kbps"_s);
+        QCOMPARE(w().DefaultPriority, 2);
+        QCOMPARE(w().Priority->text(), u"Lower"_s);
+        QCOMPARE(w().EstimateMode, quint8(1));
+        QCOMPARE(w().Selector->text(), u"batch"_s);
+        QCOMPARE(w().BladePath->text(), u"bladeenc"_s);
+        QCOMPARE(w().OutputFolder->text(), QString());
+        for (QToolButton *t :
+             {w().CRCBit, w().DeleteBit, w().MonoBit, w().PrivateBit, w().CopyrightBit, w().CopyBit,
+              w().OriginalBit, w().CloseProg, w().ShutDown, w().SaveListButton, w().RegistryButton,
+              w().OffSpace, w().OffOverWrite})
+            QVERIFY2(!t->isChecked(), qPrintable(t->objectName()));
+        const QRect screen = w().screen()->geometry();
+        const QSize outer = w().frameGeometry().size();
+        QCOMPARE(w().pos(), QPoint(screen.left() + (screen.width() - outer.width()) / 2,
+                                   screen.top() + (screen.height() - outer.height()) / 2));
+        QVERIFY(f().settings.writes.isEmpty());
+        QCOMPARE(f().settings.syncs, 0);
+    }
+
+    // What a close writes, in its order, read back by the next start.
+    void roundTrip()
+    {
+        for (QToolButton *t : {w().CRCBit, w().MonoBit, w().CopyBit, w().OriginalBit, w().ShutDown,
+                               w().SaveListButton, w().OffSpace, w().OffOverWrite})
+            t->setChecked(true);
+        w().DefaultBitrate = 192;
+        w().DefaultPriority = 4;
+        w().EstimateMode = 0;
+        w().OutputFolder->setText(u"/music/out"_s);
+        w().move(123, 45);
+        w().SaveSettings();
+        QStringList names;
+        for (const QString &entry : std::as_const(f().settings.writes))
+            names << entry.section(u'=', 0, 0);
+        QCOMPARE(names,
+                 (QStringList{u"CRC"_s, u"Delete"_s, u"Mono"_s, u"Copy"_s, u"Copyright"_s,
+                              u"Original"_s, u"Private"_s, u"Close"_s, u"Shutdown"_s, u"Selector"_s,
+                              u"Savelist"_s, u"Bitrate"_s, u"Priority"_s, u"Top"_s, u"Left"_s,
+                              u"Shell"_s, u"OffSpace"_s, u"OffOverwrite"_s, u"Output"_s}));
+        QCOMPARE(written(u"Bitrate"_s), u"192"_s);
+        QCOMPARE(written(u"Selector"_s), u"0"_s);
+        QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
+        QVERIFY(f().settings.syncs >= 1);
+
+        QList<std::pair<QString, QString>> stored;
+        for (const QString &entry : std::as_const(f().settings.writes))
+            stored << std::pair{entry.section(u'=', 0, 0), entry.section(u'=', 1)};
+        restart(stored);
+        QVERIFY(w().CRCBit->isChecked() && w().MonoBit->isChecked() && w().CopyBit->isChecked());
+        QVERIFY(w().OriginalBit->isChecked() && w().ShutDown->isChecked());
+        QVERIFY(!w().CloseProg->isChecked() && !w().DeleteBit->isChecked());
+        QVERIFY(w().SaveListButton->isChecked() && w().OffSpace->isChecked());
+        QVERIFY(w().OffOverWrite->isChecked()); // written "OffOverwrite", read "OffOverWrite"
+        QCOMPARE(w().DefaultBitrate, 192);
+        QCOMPARE(w().Bitrate->text(), u"192kbps"_s);
+        QCOMPARE(w().Priority->text(), u"Higher"_s);
+        QCOMPARE(w().Selector->text(), u"current"_s);
+        QCOMPARE(w().OutputFolder->text(), u"/music/out"_s);
+        QCOMPARE(w().pos(),
+                 QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
+    }
+
+    void storedIntegers_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("hexadecimal") << u"$A0"_s << 160 << u"$A0"_s;
+        QTest::newRow("not a number") << u"12a"_s << 128 << u"12a"_s;
+        QTest::newRow("below 15 is written back") << u"8"_s << 128 << u"128"_s;
+        QTest::newRow("negative hexadecimal") << u"$80000000"_s << 128 << u"128"_s;
+        QTest::newRow("out of range") << u"99999999999"_s << 128 << u"99999999999"_s;
+        QTest::newRow("15 taken, no entry needed") << u"15"_s << 15 << u"15"_s;
+    }
+    void storedIntegers()
+    {
+        QFETCH(QString, bitrate);
+        restart({{u"bitrate"_s, bitrate}});
+        QTEST(w().DefaultBitrate, "loaded");
+        QCOMPARE(w().Bitrate->text(), QString::number(w().DefaultBitrate) + u"kbps");
+        QTEST(written(u"Bitrate"_s), "after");
+    }
+
+    void priorityOutsideTheTable()
+    {
+        restart({{u"Priority"_s, u"9"_s}, {u"SELECTOR"_s, u"0"_s}});
+        QCOMPARE(w().DefaultPriority, 2);
+        QCOMPARE(w().Priority->text(), u"Lower"_s);
+        QCOMPARE(w().Selector->text(), u"current"_s);
+    }
+
+    void eraseSettings()
+    {
+        f().settings.preset(u"BladePath"_s, u"/opt/bladeenc"_s);
+        f().settings.preset(u"Path"_s, u"/music"_s);
+        w().RegistryButton->setChecked(true);
+        w().EraseSettings();
+        QCOMPARE(f().settings.erases, 1);
+        QVERIFY(!f().settings.value(u"BladePath"_s));
+        QVERIFY(!f().settings.value(u"Path"_s));
+        QVERIFY(!w().RegistryButton->isChecked());
+    }
+
+    // The encoder dialog starts in the folder of the path, or the nearest that
+    // exists, and leaves the current folder alone; a choice is stored at once.
+    void encoderDialog()
+    {
+        const QString tools = m_dir->filePath(u"tools"_s);
+        QVERIFY(QDir().mkpath(tools));
+        w().BladePath->setText(tools + u"/old/bladeenc"_s);
+        const QString before = QDir::currentPath();
+        const QString chosen = file(u"tools/BladeEnc"_s, "x MP3 Encoder v0.94 y");
+        f().chooser.answers = {{chosen}};
+        w().PathButton->click();
+        QCOMPARE(f().chooser.requests.size(), 1);
+        const IFileChooser::Request r = f().chooser.requests.first();
+        QCOMPARE(r.title, u"Open"_s);
+        QCOMPARE(r.folder, tools + u'/');
+        QCOMPARE(r.filterName, u"BladeEnc executable"_s);
+        QCOMPARE(r.patterns, QStringList{u"bladeenc"_s});
+        QCOMPARE(f().chooser.currentFolders.first(), before);
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(w().BladePath->text(), chosen);
+        QCOMPARE(written(u"BladePath"_s), chosen);
+        QVERIFY(f().settings.syncs >= 1);
+        QCOMPARE(w().BEVersion->text(), u"v 0.94"_s);
+        QVERIFY(!w().PathButton->isChecked());
+        // Cancelled: nothing changes, the version is probed again.
+        f().chooser.answers.clear();
+        w().PathButton->click();
+        QCOMPARE(w().BladePath->text(), chosen);
+        QCOMPARE(w().BEVersion->text(), u"v 0.94"_s);
+    }
+
+    // Five files: one already queued, one an MP3 named .wav.
+    void addDialog()
+    {
+        const QString music = m_dir->filePath(u"music"_s);
+        QStringList picked;
+        for (const QString &n : {u"a.wav"_s, u"b.aif"_s, u"c.AIFF"_s})
+            picked << file(u"music/"_s + n, n.endsWith(u".wav") ? wave(1000) : aiff());
+        picked << file(u"music/fake.wav"_s,
+                       QByteArray("\xff\xfb\x90\x00", 4) + QByteArray(400, 'x'));
+        w().QueueFile(picked.first());
+        picked << picked.first();
+        f().chooser.answers = {picked};
+        w().Open->click();
+        const IFileChooser::Request r = f().chooser.requests.first();
+        QCOMPARE(r.folder, QDir::currentPath()); // no "Path" yet
+        QCOMPARE(r.filterName, u"Applicable audio"_s);
+        QVERIFY(r.multiple);
+        QCOMPARE(queuedPaths().size(), 3);
+        QCOMPARE(w().messageText(),
+                 u"There were unsupported files and duplicates, they were not included."_s);
+        QCOMPARE(written(u"Path"_s), music);
+        QVERIFY(!w().Open->isDown());
+
+        // The folder has gone: its parent, once; the current folder unchanged.
+        QVERIFY(QDir(music).removeRecursively());
+        const QString before = QDir::currentPath();
+        w().Open->click();
+        QCOMPARE(f().chooser.requests.last().folder, m_dir->path() + u'/');
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(written(u"Path"_s), music); // a cancel writes nothing
+    }
+
+    void pathOfAFileAtTheRoot()
+    {
+        f().chooser.answers = {{u"/a.wav"_s}};
+        w().Open->click();
+        QCOMPARE(written(u"Path"_s), u"/"_s);
+    }
+
+    void targetFolder()
+    {
+        const QString out = m_dir->filePath(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        w().OutputFolder->setText(out);
+        w().ClearFolder->click();
+        QCOMPARE(w().OutputFolder->text(), QString());
+        QVERIFY(w().FolderDialog);
+        QCOMPARE(w().FolderDialog->windowTitle(), u"Select folder"_s);
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "test_settings.moc"
