@@ -66,8 +66,6 @@ std::unique_ptr<QSettings> openParsed(const QString &path)
     if (info.exists() && !info.isFile())
         return nullptr;
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    // Never a direct write into the old file, which a full disk would cut short.
-    settings->setAtomicSyncRequired(true);
     // Sections are parsed when first used; all of them now, so a bad line shows.
     (void)settings->allKeys();
     const bool parsed = settings->status() == QSettings::NoError;
@@ -193,8 +191,6 @@ std::optional<QString> QSettingsStore::value(const QString &name)
 
 void QSettingsStore::setValue(const QString &name, const QString &text)
 {
-    if (name.isEmpty())
-        return;
     const QString folded = name.toCaseFolded();
     Entry &entry = m_values[folded];
     if (entry.name.isEmpty())
