@@ -4,6 +4,7 @@
 #include "support/audiofixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +25,7 @@ class HandOffTest : public QObject
     static QString wendrow() { return qEnvironmentVariable("WENDROW_BIN_DIR") + u"/wendrow"_s; }
 
     std::unique_ptr<QProcess> start(const QStringList &args, const QString &workingFolder,
-                                    bool display = true)
+                                    bool display = true, const QString &configHome = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -35,7 +36,8 @@ class HandOffTest : public QObject
                 env.remove(name);
         }
         env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
-        env.insert(u"XDG_CONFIG_HOME"_s, m_dir->filePath(u"config"_s));
+        env.insert(u"XDG_CONFIG_HOME"_s,
+                   configHome.isEmpty() ? m_dir->filePath(u"config"_s) : configHome);
         env.insert(u"QT_LOGGING_RULES"_s, u"wendrow.queue.debug=true"_s);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(workingFolder);
@@ -157,8 +159,11 @@ private Q_SLOTS:
         auto first = start({u"--"_s, u"-reverse.wav"_s, u"-style"_s, u"x.wav"_s}, music.path());
         QVERIFY(first->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(serving(), 10000);
-        auto second = start({u"-title"_s, u"y.wav"_s}, music.path(), false);
+        auto second = start({u"-title"_s, u"y.wav"_s}, music.path(), false,
+                            m_dir->filePath(u"second-config"_s));
         QVERIFY(second->waitForFinished(15000));
+        // A second copy never reads or writes settings, so it makes no folder for them.
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(u"second-config"_s)));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         auto third = start({u"z.wav"_s}, music.path(), false);

@@ -30,11 +30,14 @@ public:
         values.clear();
         ++erases;
     }
+    bool isReadable() const override { return readable; }
     bool sync() override
     {
         ++syncs;
         return !failSync;
     }
+
+    bool readable = true;
 
     // Sets a value as a test's starting state, without recording it as a write.
     void preset(const QString &name, const QString &text)

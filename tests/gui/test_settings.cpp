@@ -191,7 +191,10 @@ private Q_SLOTS:
         w().QueueFile(picked.first());
         picked << picked.first();
         f().chooser.answers = {picked};
+        bool downWhileOpen = false;
+        f().chooser.whileOpen = [this, &downWhileOpen] { downWhileOpen = w().Open->isDown(); };
         w().Open->click();
+        QVERIFY(downWhileOpen);
         const IFileChooser::Request r = f().chooser.requests.first();
         QCOMPARE(r.folder, QDir::currentPath()); // no "Path" yet
         QCOMPARE(r.filterName, u"Applicable audio"_s);
@@ -205,6 +208,7 @@ private Q_SLOTS:
         // The folder has gone: its parent, once; the current folder unchanged.
         QVERIFY(QDir(music).removeRecursively());
         const QString before = QDir::currentPath();
+        f().chooser.whileOpen = nullptr;
         w().Open->click();
         QCOMPARE(f().chooser.requests.last().folder, m_dir->path() + u'/');
         QCOMPARE(QDir::currentPath(), before);

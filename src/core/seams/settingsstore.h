@@ -20,4 +20,7 @@ public:
     virtual void erase() = 0;
     // Writes what was set or erased; false when it could not be written.
     [[nodiscard]] virtual bool sync() = 0;
+    // False when the stored values could not be read: the store then writes nothing
+    // until it is erased, so a damaged file is kept until the owner decides.
+    [[nodiscard]] virtual bool isReadable() const = 0;
 };

@@ -303,7 +303,8 @@ QWidget *TWendrow::buildSettingsPage()
     BladePath->setText(u"bladeenc"_s);
     BEVersion = new QLabel(page);
     BEVersion->setObjectName(u"BEVersion"_s);
-    BEVersion->setMinimumWidth(BEVersion->fontMetrics().horizontalAdvance(u"v0.00"_s) + 4);
+    // Fixed, so a version text never moves the fields beside it.
+    BEVersion->setFixedWidth(BEVersion->fontMetrics().horizontalAdvance(u"v 00.00"_s) + 4);
     OutFolderButton = makeButton(page, "OutFolderButton", u"Target folder"_s, true);
     OutputFolder = makeReadOnlyEdit(page, "OutputFolder", u"Target folder"_s);
     ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);

@@ -65,6 +65,12 @@ void TWendrow::LoadSettings()
 void TWendrow::SaveSettings()
 {
     ISettingsStore &s = *m_seams.settings;
+    // A file that could not be read was left alone while the window ran; at the
+    // close it is replaced by what the window holds.
+    if (!s.isReadable()) {
+        s.erase();
+        writeText(s, u"BladePath"_s, BladePath->text());
+    }
     const std::pair<QToolButton *, const char16_t *> toggles[] = {
         {CRCBit, u"CRC"},         {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
         {CopyBit, u"Copy"},       {CopyrightBit, u"Copyright"}, {OriginalBit, u"Original"},

@@ -31,7 +31,7 @@ public:
 
     // False while the file there could not be read: sync() then writes nothing
     // and returns false, unless erase() was called.
-    [[nodiscard]] bool isReadable() const { return m_readable; }
+    [[nodiscard]] bool isReadable() const override { return m_readable; }
     [[nodiscard]] QString fileName() const { return m_path; }
 
 private:
