@@ -129,6 +129,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"Wendrow"_s);
     QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
     QApplication::setDesktopFileName(u"wendrow"_s);
+    // Caught from here on: a signal during the start waits for the event loop, and
+    // then closes the window as its close box does.
+    UnixSignals unixSignals;
 
     // Only the first copy reads and writes settings; the folder is made when opened.
     QSettingsStore settings(QSettingsStore::defaultConfigHome());
@@ -150,7 +153,6 @@ int main(int argc, char **argv)
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     chooser.setOwner(&window);
-    UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &window,
                      &TWendrow::closeOnSignal);
     window.show();

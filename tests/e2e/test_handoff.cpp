@@ -188,6 +188,41 @@ private Q_SLOTS:
             alone->readAllStandardError().contains("wendrow: cannot open a window: no display"));
     }
 
+    // The real program reads its settings file at the start and writes it when a
+    // signal closes it; a damaged file gives the defaults, no crash, and a good file
+    // after.
+    void realProgramKeepsItsSettings_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("values by hand")
+            << QByteArray("[General]\nbitrate=$A0\nMONO=1\n") << QByteArray("Bitrate=160");
+        QTest::newRow("damaged") << QByteArray("[General\n\x01\xff=\n[[[") + QByteArray(64, '\0')
+                                 << QByteArray("Bitrate=128");
+    }
+    void realProgramKeepsItsSettings()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, expected);
+        const QString conf = m_dir->filePath(u"config/Ulvesk/Wendrow.conf"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+        QFile f(conf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+        f.close();
+        auto first = start({}, m_dir->path());
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(serving(), 10000);
+        QCOMPARE(endBySignal(*first), 0);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        // A name keeps the letter case it was first written in.
+        const QByteArray written = f.readAll().toLower();
+        QVERIFY2(written.contains(expected.toLower()), written.constData());
+        QVERIFY(written.contains("top="));
+        if (stored.contains("MONO"))
+            QVERIFY2(written.contains("mono=1"), written.constData());
+    }
+
     void helpAndVersion()
     {
         auto help = start({u"--help"_s}, m_dir->path());

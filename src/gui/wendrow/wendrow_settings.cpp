@@ -81,9 +81,13 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"Savelist"_s, SaveListButton->isChecked());
     writeInteger(s, u"Bitrate"_s, DefaultBitrate);
     writeInteger(s, u"Priority"_s, DefaultPriority);
-    const QPoint place = pos();
-    writeInteger(s, u"Top"_s, place.y());
-    writeInteger(s, u"Left"_s, place.x());
+    // A Wayland client never learns where its window is; the place kept from an
+    // X11 session is left as it was.
+    if (QGuiApplication::platformName() != u"wayland") {
+        const QPoint place = pos();
+        writeInteger(s, u"Top"_s, place.y());
+        writeInteger(s, u"Left"_s, place.x());
+    }
     writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
