@@ -122,6 +122,67 @@ private Q_SLOTS:
         checkInvariants();
     }
 
+    void removeRows_data()
+    {
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("none") << QList<int>{} << u"abcde"_s;
+        QTest::newRow("spread, any order") << QList<int>{3, 0, 1} << u"ce"_s;
+        QTest::newRow("repeated") << QList<int>{2, 2} << u"abde"_s;
+        QTest::newRow("the last") << QList<int>{4} << u"abcd"_s;
+        QTest::newRow("all") << QList<int>{4, 3, 2, 1, 0} << QString();
+    }
+    void removeRows()
+    {
+        QFETCH(QList<int>, indexes);
+        QFETCH(QString, order);
+        fill({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+        const quint64 before = m_model->generation();
+        m_model->removeRows(std::vector<int>(indexes.cbegin(), indexes.cend()));
+        QCOMPARE(paths().join(QString()), order);
+        QCOMPARE(m_model->generation() != before, !indexes.isEmpty());
+        for (const QString &gone : {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s})
+            QCOMPARE(m_model->findPath(gone) != nullptr, order.contains(gone));
+        checkInvariants();
+    }
+
+    // Rows keep their records and persistent indexes follow them.
+    void reorder()
+    {
+        fill({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
+        QueueRow *c = m_model->row(2);
+        const QPersistentModelIndex atC = m_model->index(2, QueueModel::StatusColumn);
+        const quint64 before = m_model->generation();
+        m_model->reorder({3, 2, 0, 1});
+        QCOMPARE(paths().join(QString()), u"dcab"_s);
+        QCOMPARE(m_model->row(1), c);
+        QCOMPARE(atC.row(), 1);
+        QCOMPARE(atC.column(), int(QueueModel::StatusColumn));
+        QVERIFY(m_model->generation() != before);
+        checkInvariants();
+    }
+
+    void sortedOrderIsStable()
+    {
+        fill({u"b2"_s, u"a1"_s, u"b1"_s, u"a2"_s});
+        const auto order = m_model->sortedOrder([](const QueueRow &x, const QueueRow &y) {
+            return x.data.Path.front() < y.data.Path.front();
+        });
+        QCOMPARE(order, (std::vector<int>{1, 3, 0, 2}));
+    }
+
+    void clearCuts()
+    {
+        fill({u"a"_s, u"b"_s, u"c"_s});
+        m_model->setCut(m_model->row(0), true);
+        m_model->setCut(m_model->row(2), true);
+        QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+        m_model->clearCuts();
+        QCOMPARE(changed.size(), 1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!m_model->data(m_model->index(i, 0), QueueModel::CutRole).toBool());
+    }
+
     void clear()
     {
         fill({u"/a"_s, u"/b"_s});

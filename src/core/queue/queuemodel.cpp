@@ -92,6 +92,83 @@ void QueueModel::move(int first, int count, int to)
     endMoveRows();
 }
 
+void QueueModel::removeRows(std::vector<int> indexes)
+{
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    if (indexes.empty())
+        return;
+    // The doomed rows are gathered at the end, so the views see one removal.
+    const int rows = count();
+    std::vector<int> order;
+    order.reserve(size_t(rows));
+    auto doomed = indexes.cbegin();
+    for (int i = 0; i < rows; ++i) {
+        if (doomed != indexes.cend() && *doomed == i)
+            ++doomed;
+        else
+            order.push_back(i);
+    }
+    order.insert(order.end(), indexes.cbegin(), indexes.cend());
+    reorder(order);
+    const int keep = rows - int(indexes.size());
+    beginRemoveRows({}, keep, rows - 1);
+    for (int i = keep; i < rows; ++i)
+        m_byPath.remove(m_rows[size_t(i)]->data.Path);
+    m_rows.erase(m_rows.begin() + keep, m_rows.end());
+    endRemoveRows();
+}
+
+void QueueModel::reorder(const std::vector<int> &order)
+{
+    const int rows = count();
+    Q_ASSERT(int(order.size()) == rows);
+    ++m_generation;
+    Q_EMIT layoutAboutToBeChanged();
+    std::vector<int> newIndexOf(static_cast<size_t>(rows));
+    std::vector<std::unique_ptr<QueueRow>> moved(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        newIndexOf[size_t(order[size_t(i)])] = i;
+        moved[size_t(i)] = std::move(m_rows[size_t(order[size_t(i)])]);
+    }
+    m_rows = std::move(moved);
+    renumber(0, rows);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &old : from)
+        to << index(newIndexOf[size_t(old.row())], old.column());
+    changePersistentIndexList(from, to);
+    Q_EMIT layoutChanged();
+}
+
+std::vector<int>
+QueueModel::sortedOrder(const std::function<bool(const QueueRow &, const QueueRow &)> &less) const
+{
+    std::vector<int> order(static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [this, &less](int a, int b) {
+        return less(*m_rows[size_t(a)], *m_rows[size_t(b)]);
+    });
+    return order;
+}
+
+void QueueModel::clearCuts()
+{
+    int first = count();
+    int last = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (m_rows[size_t(i)]->cut) {
+            m_rows[size_t(i)]->cut = false;
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    if (last >= 0)
+        Q_EMIT dataChanged(index(first, NameColumn), index(last, NameColumn));
+}
+
 void QueueModel::renumber(int from, int end)
 {
     for (int i = from; i < end; ++i)

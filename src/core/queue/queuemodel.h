@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     // the rows between are renumbered. Nothing happens when the range is not
     // inside the queue.
     void move(int first, int count, int to);
+    // Deletes the rows at the given indexes (any order, repeats allowed) and
+    // their records in one pass.
+    void removeRows(std::vector<int> indexes);
+    // Puts the rows in a new order: order[i] is the old index of the row that ends
+    // at index i, and must name every row once. Selections follow their rows.
+    void reorder(const std::vector<int> &order);
+    // The permutation for reorder() that sorts the rows stably by the comparison.
+    [[nodiscard]] std::vector<int>
+    sortedOrder(const std::function<bool(const QueueRow &, const QueueRow &)> &less) const;
+    void clearCuts();
     void clear();
 
     // Bumped by every change other than an append: removals, and edits of rows'

@@ -200,6 +200,7 @@ void TWendrow::buildWindow()
 
     setCentralWidget(central);
     buildAttributeMenus();
+    buildEditingMenus();
     fitWindowSize();
     Queue->setFocus();
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -30,6 +31,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QKeyEvent;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
@@ -249,6 +251,48 @@ private:
     // The sums of the rows up to a count, kept across appends.
     struct TotalsCache;
     std::unique_ptr<TotalsCache> m_totalsCache;
+
+    // ==== src/gui/wendrow/wendrow_editing.cpp: removing, moving and sorting rows ====
+public:
+    void FilesMenuPopup();
+    void RemoveFileClick();
+    void RemoveCompletedClick();
+    void CutGroupClick();
+    void PasteGroupClick();
+    void QueueMouseDown(Qt::MouseButton button, QPoint pos);
+    void QueueMouseMove(Qt::MouseButtons buttons, QPoint pos);
+    void QueueMouseUp();
+    void ScrollTimerTimer();
+    void MoveSelection(qint32 d);
+    // True when the key was one of the list's own.
+    bool QueueKeyPress(QKeyEvent *event);
+    void QueueColumnClick(int section);
+    void SortClick(QAction *entry);
+    // Negative, zero or positive like the tag's sign, by the key that |tag| names.
+    [[nodiscard]] static int MenuSortCompare(const QueueRow &a, const QueueRow &b, int tag);
+    // Every selected row may go: "Queued", "Skipped" or "Completed...".
+    [[nodiscard]] bool selectionRemovable() const;
+
+    QMenu *FilesMenu = nullptr;
+    QAction *AddFile = nullptr;
+    QAction *CutGroup = nullptr;
+    QAction *PasteGroup = nullptr;
+    QAction *RemoveFile = nullptr;
+    QAction *RemoveCompleted = nullptr;
+    QMenu *SortMenu = nullptr;
+    qint32 DragRow = -1;
+    qint32 SelFirst = 0;
+    qint32 SelLast = 0;
+    QPoint MenuPoint;
+
+private:
+    void buildEditingMenus();
+    bool queueEvent(QObject *watched, QEvent *event);
+    [[nodiscard]] std::vector<int> selectedRows() const;
+    // The menu at a point of the list's viewport.
+    void openFilesMenu(QPoint pos);
+    bool m_forwardingPress = false; // the list handles a press before the handler
+    qint32 m_scrollDirection = 0;   // ScrollTimer's: -1 up, +1 down
 
     // ==== src/gui/wendrow/wendrow_attributes.cpp: per-file attributes ====
 public:

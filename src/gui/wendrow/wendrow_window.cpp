@@ -162,6 +162,8 @@ void TWendrow::SpeedBar1DblClick()
 
 bool TWendrow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (Queue && queueEvent(watched, event))
+        return true;
     if (watched == Messages && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         MessagesClick();

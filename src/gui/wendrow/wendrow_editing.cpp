@@ -1,0 +1,376 @@
+#include "wendrow/wendrow.h"
+
+#include "queue/queuemodel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool removableStatus(const QString &status)
+{
+    return status == u"Queued" || status == u"Skipped" || status.startsWith(u"Completed");
+}
+
+QAction *addEntry(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(QLatin1String(name));
+    return entry;
+}
+
+} // namespace
+
+void TWendrow::buildEditingMenus()
+{
+    FilesMenu = new QMenu(this);
+    FilesMenu->setObjectName(u"FilesMenu"_s);
+    AddFile = addEntry(FilesMenu, "AddFile", u"Add..."_s);
+    FilesMenu->addSeparator();
+    CutGroup = addEntry(FilesMenu, "CutGroup", u"Cut"_s);
+    PasteGroup = addEntry(FilesMenu, "PasteGroup", u"Paste"_s);
+    FilesMenu->addSeparator();
+    RemoveFile = addEntry(FilesMenu, "RemoveFile", u"Remove"_s);
+    RemoveCompleted = addEntry(FilesMenu, "RemoveCompleted", u"Remove completed"_s);
+    connect(FilesMenu, &QMenu::aboutToShow, this, &TWendrow::FilesMenuPopup);
+    connect(AddFile, &QAction::triggered, this, &TWendrow::OpenClick);
+    connect(CutGroup, &QAction::triggered, this, &TWendrow::CutGroupClick);
+    connect(PasteGroup, &QAction::triggered, this, &TWendrow::PasteGroupClick);
+    connect(RemoveFile, &QAction::triggered, this, &TWendrow::RemoveFileClick);
+    connect(RemoveCompleted, &QAction::triggered, this, &TWendrow::RemoveCompletedClick);
+
+    SortMenu = new QMenu(this);
+    SortMenu->setObjectName(u"SortMenu"_s);
+    const std::array<std::pair<QString, int>, 6> sorts{{
+        {u"Ascending by File name"_s, 1},
+        {u"Descending by File name"_s, -1},
+        {u"Ascending by Full path"_s, 2},
+        {u"Descending by Full path"_s, -2},
+        {u"Ascending by Req. space"_s, 3},
+        {u"Descending by Req. space"_s, -3},
+    }};
+    for (const auto &[caption, tag] : sorts) {
+        if (tag > 1)
+            SortMenu->addSeparator();
+        QAction *entry = SortMenu->addAction(caption);
+        entry->setData(tag);
+        connect(entry, &QAction::triggered, this, [this, entry] { SortClick(entry); });
+    }
+
+    // Menus open only where these handlers say, never by the toolkit's own rule.
+    Queue->setContextMenuPolicy(Qt::PreventContextMenu);
+    Queue->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    Queue->viewport()->installEventFilter(this);
+    Queue->installEventFilter(this);
+    Queue->header()->setSectionsClickable(true);
+    connect(Queue->header(), &QHeaderView::sectionClicked, this, &TWendrow::QueueColumnClick);
+    connect(ScrollTimer, &QTimer::timeout, this, &TWendrow::ScrollTimerTimer);
+}
+
+bool TWendrow::queueEvent(QObject *watched, QEvent *event)
+{
+    if (watched == Queue && event->type() == QEvent::KeyPress)
+        return QueueKeyPress(static_cast<QKeyEvent *>(event));
+    if (watched != Queue->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (m_forwardingPress)
+            return false;
+        // The handler sees the selection as this press leaves it.
+        m_forwardingPress = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_forwardingPress = false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        QueueMouseDown(mouse->button(), mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return false;
+        QueueMouseMove(mouse->buttons(), mouse->position().toPoint());
+        // While rows are dragged the list must not extend its selection.
+        return DragRow >= 0;
+    }
+    case QEvent::MouseButtonRelease:
+        QueueMouseUp();
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::vector<int> TWendrow::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : Queue->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool TWendrow::selectionRemovable() const
+{
+    const std::vector<int> rows = selectedRows();
+    return !rows.empty() && std::all_of(rows.cbegin(), rows.cend(), [this](int i) {
+        return removableStatus(m_queue->row(i)->status);
+    });
+}
+
+void TWendrow::FilesMenuPopup()
+{
+    const bool removable = selectionRemovable();
+    RemoveFile->setEnabled(removable);
+    CutGroup->setEnabled(removable);
+    bool completed = false;
+    bool cut = false;
+    for (int i = 0; i < m_queue->count() && !(completed && cut); ++i) {
+        completed = completed || m_queue->row(i)->status.startsWith(u"Completed");
+        cut = cut || m_queue->row(i)->cut;
+    }
+    RemoveCompleted->setEnabled(completed);
+    PasteGroup->setEnabled(cut);
+    AddFile->setEnabled(true);
+}
+
+void TWendrow::RemoveFileClick()
+{
+    // The Delete key comes here too, so the menu's rule is checked again.
+    if (!selectionRemovable())
+        return;
+    const std::vector<int> rows = selectedRows();
+    for (int i : rows)
+        BatchStartTick += quint32(m_queue->row(i)->data.Seconds) * 1000u;
+    m_queue->removeRows(rows);
+    RefreshTotals();
+    QueueChange();
+}
+
+void TWendrow::RemoveCompletedClick()
+{
+    std::vector<int> rows;
+    for (int i = 0; i < m_queue->count(); ++i) {
+        const QueueRow *r = m_queue->row(i);
+        if (r->status.startsWith(u"Completed")) {
+            BatchStartTick += quint32(r->data.Seconds) * 1000u;
+            rows.push_back(i);
+        }
+    }
+    m_queue->removeRows(rows);
+    RefreshTotals();
+    QueueChange();
+}
+
+void TWendrow::CutGroupClick()
+{
+    for (int i : selectedRows())
+        m_queue->setCut(m_queue->row(i), !m_queue->row(i)->cut);
+}
+
+void TWendrow::PasteGroupClick()
+{
+    const QModelIndex target = Queue->indexAt(MenuPoint);
+    MenuPoint = QPoint(0, 0);
+    if (!target.isValid())
+        return;
+    // Unmarked rows down to the target, the marked rows, then the other rows.
+    const int p = target.row();
+    std::vector<int> order;
+    order.reserve(size_t(m_queue->count()));
+    for (int i = 0; i <= p; ++i) {
+        if (!m_queue->row(i)->cut)
+            order.push_back(i);
+    }
+    for (int i = 0; i < m_queue->count(); ++i) {
+        if (m_queue->row(i)->cut)
+            order.push_back(i);
+    }
+    for (int i = p + 1; i < m_queue->count(); ++i) {
+        if (!m_queue->row(i)->cut)
+            order.push_back(i);
+    }
+    m_queue->reorder(order);
+    m_queue->clearCuts();
+}
+
+void TWendrow::openFilesMenu(QPoint pos)
+{
+    FilesMenu->popup(Queue->viewport()->mapToGlobal(pos));
+}
+
+void TWendrow::QueueMouseDown(Qt::MouseButton button, QPoint pos)
+{
+    if (button == Qt::RightButton) {
+        MenuPoint = pos;
+        openFilesMenu(pos);
+        return;
+    }
+    int dragged = -1;
+    const std::vector<int> rows = selectedRows();
+    if (!rows.empty()) {
+        SelFirst = rows.front();
+        SelLast = rows.back();
+        const QModelIndex under = Queue->indexAt(pos);
+        if (button == Qt::LeftButton && under.isValid())
+            dragged = under.row();
+    }
+    DragRow = dragged;
+}
+
+void TWendrow::QueueMouseMove(Qt::MouseButtons buttons, QPoint pos)
+{
+    if (!(buttons & Qt::LeftButton))
+        return;
+    const QModelIndex under = Queue->indexAt(pos);
+    const int r = under.isValid() ? under.row() : -1;
+    if (Queue->selectionModel()->hasSelection()) {
+        const QModelIndex top = Queue->indexAt(QPoint(1, 1));
+        const int first = top.isValid() ? top.row() : 0;
+        const int rowHeight =
+            std::max(1, top.isValid() ? Queue->visualRect(top).height() : Queue->sizeHintForRow(0));
+        const int last = first + std::max(1, Queue->viewport()->height() / rowHeight) - 1;
+        if (r >= 0 && r == first) {
+            m_scrollDirection = -1;
+            ScrollTimer->start();
+        } else if (r == last || (r < 0 && last >= m_queue->count())) {
+            m_scrollDirection = 1;
+            ScrollTimer->start();
+        } else {
+            ScrollTimer->stop();
+        }
+    }
+    if (r >= 0 && DragRow >= 0)
+        MoveSelection(r - DragRow);
+}
+
+void TWendrow::QueueMouseUp()
+{
+    ScrollTimer->stop();
+    Queue->viewport()->unsetCursor();
+}
+
+void TWendrow::ScrollTimerTimer()
+{
+    if (DragRow > 0 && DragRow < m_queue->count() - 1) {
+        // One row per tick, whatever the rows' height.
+        const QModelIndex top = Queue->indexAt(QPoint(1, 1));
+        const int first = top.isValid() ? top.row() : 0;
+        const int target = std::clamp(first + m_scrollDirection, 0, m_queue->count() - 1);
+        Queue->scrollTo(m_queue->index(target, 0), QAbstractItemView::PositionAtTop);
+    } else {
+        ScrollTimer->stop();
+    }
+    if (m_scrollDirection != 0)
+        MoveSelection(m_scrollDirection);
+}
+
+void TWendrow::MoveSelection(qint32 d)
+{
+    const int rows = m_queue->count();
+    if (SelFirst < 0 || SelLast >= rows || SelFirst > SelLast)
+        return;
+    // A move past either end is cut to the rows there are.
+    d = std::clamp(d, -SelFirst, rows - 1 - SelLast);
+    if (d == 0)
+        return;
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::vector<char> selected(static_cast<size_t>(rows), 0);
+    for (int i = 0; i < rows; ++i)
+        order[size_t(i)] = i;
+    for (int i : selectedRows())
+        selected[size_t(i)] = 1;
+    // Each selected row changes places with the row d away, nearest end first.
+    const auto exchange = [&](int i) {
+        if (!selected[size_t(i)] || i + d < 0 || i + d >= rows)
+            return;
+        std::swap(order[size_t(i)], order[size_t(i + d)]);
+        std::swap(selected[size_t(i)], selected[size_t(i + d)]);
+    };
+    if (d < 0) {
+        for (int i = 0; i < rows; ++i)
+            exchange(i);
+    } else {
+        for (int i = rows - 1; i >= 0; --i)
+            exchange(i);
+    }
+    m_queue->reorder(order);
+    DragRow += d;
+    SelFirst += d;
+    SelLast += d;
+}
+
+bool TWendrow::QueueKeyPress(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        m_queue->clearCuts();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        IDButtonClick();
+        return true;
+    case Qt::Key_Delete:
+        RemoveFileClick();
+        return true;
+    case Qt::Key_F10:
+        if (!(event->modifiers() & Qt::ShiftModifier))
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Menu: {
+        const QModelIndex current = Queue->currentIndex();
+        MenuPoint = current.isValid() ? Queue->visualRect(current).center() : QPoint(0, 0);
+        openFilesMenu(MenuPoint);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TWendrow::QueueColumnClick(int section)
+{
+    if (section == QueueModel::NameColumn)
+        SortMenu->popup(Queue->mapToGlobal(QPoint(1, 20)));
+}
+
+void TWendrow::SortClick(QAction *entry)
+{
+    if (!entry)
+        return;
+    const int tag = entry->data().toInt();
+    m_queue->reorder(m_queue->sortedOrder(
+        [tag](const QueueRow &a, const QueueRow &b) { return MenuSortCompare(a, b, tag) < 0; }));
+}
+
+int TWendrow::MenuSortCompare(const QueueRow &a, const QueueRow &b, int tag)
+{
+    int order = 0;
+    switch (std::abs(tag)) {
+    case 1:
+        order = QString::compare(a.data.DisplayName, b.data.DisplayName, Qt::CaseSensitive);
+        break;
+    case 2:
+        order = QString::compare(a.data.Path, b.data.Path, Qt::CaseSensitive);
+        break;
+    case 3:
+        order = a.data.ExpectedBytes < b.data.ExpectedBytes
+                    ? -1
+                    : (a.data.ExpectedBytes > b.data.ExpectedBytes ? 1 : 0);
+        break;
+    default:
+        return 0;
+    }
+    return order > 0 ? tag : (order < 0 ? -tag : 0);
+}
