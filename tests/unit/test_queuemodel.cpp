@@ -162,6 +162,24 @@ private Q_SLOTS:
         checkInvariants();
     }
 
+    void reorderRefusesNonPermutations_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("short") << QList<int>{1, 0};
+        QTest::newRow("repeated") << QList<int>{0, 0, 1};
+        QTest::newRow("out of range") << QList<int>{0, 1, 3};
+    }
+    void reorderRefusesNonPermutations()
+    {
+        QFETCH(QList<int>, order);
+        fill({u"a"_s, u"b"_s, u"c"_s});
+        const quint64 before = m_model->generation();
+        m_model->reorder(std::vector<int>(order.cbegin(), order.cend()));
+        QCOMPARE(paths().join(QString()), u"abc"_s);
+        QCOMPARE(m_model->generation(), before);
+        checkInvariants();
+    }
+
     void sortedOrderIsStable()
     {
         fill({u"b2"_s, u"a1"_s, u"b1"_s, u"a2"_s});

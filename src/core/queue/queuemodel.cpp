@@ -122,7 +122,15 @@ void QueueModel::removeRows(std::vector<int> indexes)
 void QueueModel::reorder(const std::vector<int> &order)
 {
     const int rows = count();
-    Q_ASSERT(int(order.size()) == rows);
+    // Anything but a permutation would lose or repeat rows: it changes nothing.
+    if (int(order.size()) != rows)
+        return;
+    std::vector<char> seen(static_cast<size_t>(rows), 0);
+    for (int old : order) {
+        if (old < 0 || old >= rows || seen[size_t(old)])
+            return;
+        seen[size_t(old)] = 1;
+    }
     ++m_generation;
     Q_EMIT layoutAboutToBeChanged();
     std::vector<int> newIndexOf(static_cast<size_t>(rows));

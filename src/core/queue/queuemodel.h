@@ -55,7 +55,8 @@ public:
     // their records in one pass.
     void removeRows(std::vector<int> indexes);
     // Puts the rows in a new order: order[i] is the old index of the row that ends
-    // at index i, and must name every row once. Selections follow their rows.
+    // at index i. Selections follow their rows. An order that does not name
+    // every row exactly once is refused.
     void reorder(const std::vector<int> &order);
     // The permutation for reorder() that sorts the rows stably by the comparison.
     [[nodiscard]] std::vector<int>
