@@ -350,8 +350,37 @@ void TWendrow::SortClick(QAction *entry)
     if (!entry)
         return;
     const int tag = entry->data().toInt();
-    m_queue->reorder(m_queue->sortedOrder(
-        [tag](const QueueRow &a, const QueueRow &b) { return MenuSortCompare(a, b, tag) < 0; }));
+    const int key = std::abs(tag);
+    if (key < 1 || key > 3)
+        return;
+    // The keys side by side, so the sort reads one array instead of chasing every
+    // row's record; the order is MenuSortCompare's, ties kept as they stand.
+    struct Key
+    {
+        QStringView text;
+        qint64 size;
+        int row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(m_queue->count()));
+    for (int i = 0; i < m_queue->count(); ++i) {
+        const TFileData &d = m_queue->row(i)->data;
+        keys.push_back(
+            {key == 1 ? QStringView(d.DisplayName) : QStringView(d.Path), d.ExpectedBytes, i});
+    }
+    const bool up = tag > 0;
+    std::stable_sort(keys.begin(), keys.end(), [key, up](const Key &a, const Key &b) {
+        const int c = key == 3 ? (a.size < b.size   ? -1
+                                  : a.size > b.size ? 1
+                                                    : 0)
+                               : a.text.compare(b.text, Qt::CaseSensitive);
+        return up ? c < 0 : c > 0;
+    });
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const Key &k : keys)
+        order.push_back(k.row);
+    m_queue->reorder(order);
 }
 
 int TWendrow::MenuSortCompare(const QueueRow &a, const QueueRow &b, int tag)
