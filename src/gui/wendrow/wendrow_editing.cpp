@@ -353,20 +353,38 @@ void TWendrow::SortClick(QAction *entry)
     const int key = std::abs(tag);
     if (key < 1 || key > 3)
         return;
-    // The keys side by side, so the sort reads one array instead of chasing every
-    // row's record; the order is MenuSortCompare's, ties kept as they stand.
+    // The keys side by side in one buffer, so the sort reads memory in order instead
+    // of chasing every row's record; the order is MenuSortCompare's, ties kept.
     struct Key
     {
         QStringView text;
         qint64 size;
         int row;
     };
-    std::vector<Key> keys;
-    keys.reserve(size_t(m_queue->count()));
-    for (int i = 0; i < m_queue->count(); ++i) {
+    const int rows = m_queue->count();
+    qsizetype total = 0;
+    for (int i = 0; key != 3 && i < rows; ++i) {
         const TFileData &d = m_queue->row(i)->data;
-        keys.push_back(
-            {key == 1 ? QStringView(d.DisplayName) : QStringView(d.Path), d.ExpectedBytes, i});
+        total += (key == 1 ? d.DisplayName : d.Path).size();
+    }
+    QString texts;
+    texts.reserve(total);
+    std::vector<qsizetype> starts;
+    starts.reserve(size_t(rows) + 1);
+    for (int i = 0; key != 3 && i < rows; ++i) {
+        const TFileData &d = m_queue->row(i)->data;
+        starts.push_back(texts.size());
+        texts += key == 1 ? d.DisplayName : d.Path;
+    }
+    starts.push_back(texts.size());
+    std::vector<Key> keys;
+    keys.reserve(size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        const QStringView text =
+            key == 3 ? QStringView()
+                     : QStringView(texts).sliced(starts[size_t(i)],
+                                                 starts[size_t(i) + 1] - starts[size_t(i)]);
+        keys.push_back({text, m_queue->row(i)->data.ExpectedBytes, i});
     }
     const bool up = tag > 0;
     std::stable_sort(keys.begin(), keys.end(), [key, up](const Key &a, const Key &b) {
