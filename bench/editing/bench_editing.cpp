@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +65,27 @@ void BM_SortByName(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The usual case: a queue in the order it was gathered, sorted once.
+void BM_SortShuffledByName(benchmark::State &state)
+{
+    FakeSeams fakes;
+    const int rows = int(state.range(0));
+    auto w = window(fakes, rows);
+    QAction *ascending = sortEntry(*w, 1);
+    std::mt19937 random(11);
+    std::vector<int> order(static_cast<size_t>(rows));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < rows; ++i)
+            order[size_t(i)] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        w->queueModel()->reorder(order);
+        state.ResumeTiming();
+        w->SortClick(ascending);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 void BM_MoveSpreadSelectionByOne(benchmark::State &state)
 {
     FakeSeams fakes;
@@ -94,6 +116,7 @@ void BM_MoveSpreadSelectionByOne(benchmark::State &state)
 }
 
 BENCHMARK(BM_SortByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortShuffledByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveSpreadSelectionByOne)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
