@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -128,7 +129,9 @@ int main(int argc, char **argv)
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(u"Wendrow"_s);
     QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
-    QApplication::setDesktopFileName(u"wendrow"_s);
+    QApplication::setDesktopFileName(u"org.ulvesk.Wendrow"_s);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(u"org.ulvesk.Wendrow"_s, QIcon(u":/org.ulvesk.Wendrow.svg"_s)));
     // Caught from here on: a signal during the start waits for the event loop, and
     // then closes the window as its close box does.
     UnixSignals unixSignals;
