@@ -19,7 +19,8 @@ for f in bin/wendrow bin/bladeenc \
     share/icons/hicolor/64x64/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
     share/icons/hicolor/256x256/apps/$id.png \
     share/metainfo/$id.metainfo.xml \
-    share/man/man1/wendrow.1 share/man/man1/bladeenc.1 \
+    share/man/man1/wendrow.1.gz share/man/man1/bladeenc.1.gz \
+    share/doc/wendrow/copyright share/doc/wendrow/changelog.gz \
     share/doc/wendrow/README.md \
     share/doc/wendrow/docs/window-files.png share/doc/wendrow/docs/window-settings.png; do
     [ -s "$prefix/$f" ] || fail "missing $f"
@@ -35,15 +36,15 @@ out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2
     fail "appstreamcli validate: $out"
 
 for page in wendrow bladeenc; do
-    man=$prefix/share/man/man1/$page.1
+    man=$prefix/share/man/man1/$page.1.gz
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l -Tutf8 "$man" 2>&1 >/dev/null)
     [ $? -eq 0 ] && [ -z "$out" ] || fail "man -l $page.1: $out"
-    out=$(groff -man -ww -z "$man" 2>&1)
+    out=$(zcat "$man" | groff -man -ww -z 2>&1)
     [ $? -eq 0 ] && [ -z "$out" ] || fail "groff $page.1: $out"
     # Every option of --help is in the manual page.
     for opt in $("$prefix/bin/$page" --help | grep -o -- '^ *-[-A-Za-z<]*' | tr -d ' '); do
         case $opt in -\<kbit) man_opt='.BI \- kbit' ;; *) man_opt=$(printf '%s' "$opt" | sed 's/-/\\-/g') ;; esac
-        grep -qF -- "$man_opt" "$man" || fail "$page.1 lacks $opt"
+        zcat "$man" | grep -qF -- "$man_opt" || fail "$page.1 lacks $opt"
     done
 done
 
