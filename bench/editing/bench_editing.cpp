@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,34 @@ void BM_SortShuffledByName(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// The work of a sort, apart from the memory it walks: comparisons of the window's
+// own rule over n log2 n, which stays flat while the sort is n log n.
+void BM_SortComparisons(benchmark::State &state)
+{
+    FakeSeams fakes;
+    const int rows = int(state.range(0));
+    auto w = window(fakes, rows);
+    std::mt19937 random(13);
+    std::vector<int> order(static_cast<size_t>(rows));
+    qint64 comparisons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < rows; ++i)
+            order[size_t(i)] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        w->queueModel()->reorder(order);
+        state.ResumeTiming();
+        const std::vector<int> sorted =
+            w->queueModel()->sortedOrder([&comparisons](const QueueRow &a, const QueueRow &b) {
+                ++comparisons;
+                return TWendrow::MenuSortCompare(a, b, 1) < 0;
+            });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.counters["per_n_log2_n"] =
+        double(comparisons) / double(state.iterations()) / (rows * std::log2(double(rows)));
+}
+
 void BM_MoveSpreadSelectionByOne(benchmark::State &state)
 {
     FakeSeams fakes;
@@ -117,6 +146,7 @@ void BM_MoveSpreadSelectionByOne(benchmark::State &state)
 
 BENCHMARK(BM_SortByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortShuffledByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortComparisons)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveSpreadSelectionByOne)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
