@@ -12,7 +12,11 @@ using namespace Qt::StringLiterals;
 class FakeVolumes : public IVolumes
 {
 public:
-    QStringList mountPoints() override { return mounts; }
+    QStringList mountPoints() override
+    {
+        ++mountTableReads;
+        return mounts;
+    }
     QStringList localDisks() override { return disks; }
     std::optional<Space> space(const QString &root) override
     {
@@ -33,4 +37,5 @@ public:
     QStringList disks{u"/"_s};
     QHash<QString, Space> spaces{{u"/"_s, Space{quint64(100) << 18, quint64(1) << 28, 4096}}};
     QStringList queried; // the roots asked, in order
+    int mountTableReads = 0;
 };

@@ -147,10 +147,13 @@ private Q_SLOTS:
         f().volumes.setFree(u"/"_s, quint64(7) * 1024 * 1024);
         f().volumes.mounts << u"/mnt/hung-share"_s << u"/media/usb"_s;
         f().volumes.queried.clear();
+        f().volumes.mountTableReads = 0;
         tick(1000);
         QCOMPARE(w().TotalBar->text(1), u"7mb"_s);
-        // Only the chosen root is asked, never the other mounts.
+        // Only the chosen root is asked, never the other mounts, and the mount table
+        // is not read again every second.
         QCOMPARE(f().volumes.queried, QStringList{u"/"_s});
+        QCOMPARE(f().volumes.mountTableReads, 0);
         f().volumes.spaces.clear();
         tick(1000);
         QCOMPARE(w().TotalBar->text(1), u"Unknown"_s);

@@ -108,6 +108,9 @@ private Q_SLOTS:
         QCOMPARE(queuedPaths(), QStringList{m_dir->path() + u"/f/ok.wav"_s});
         QCOMPARE(m_window->messageText(),
                  u"There were unsupported files, they were not included."_s);
+        // It opens, but it is no file: not a format, rather than unopenable.
+        QCOMPARE(m_window->Messages->toolTip(),
+                 m_dir->path() + u"/f/album.wav: not a supported format"_s);
     }
 
     void linkLoopEnds()

@@ -1,5 +1,7 @@
 #include "encode/encoderversion.h"
 
+#include "files/regularfile.h"
+
 #include <QFile>
 
 #include <array>
@@ -90,24 +92,18 @@ bool isDecimalNumber(QByteArrayView text)
 
 QString probeEncoderVersion(const QString &path)
 {
-    // Non-blocking, so a named pipe or a device cannot hang the window; only a
-    // regular file is searched.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0)
         return {};
+    const int fd = file.fd;
     QString caption;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        const qint64 at = versionOffset(fd);
-        std::array<char, kVersionBytes> version{};
-        if (at >= 0 && readAt(fd, version.data(), kVersionBytes, at) >= 0) {
-            const QByteArrayView bytes(version.data(), kVersionBytes);
-            const qsizetype nul = bytes.indexOf('\0');
-            if (isDecimalNumber(bytes))
-                caption = u"v "_s + QString::fromLatin1(nul < 0 ? bytes : bytes.first(nul));
-        }
+    const qint64 at = versionOffset(fd);
+    std::array<char, kVersionBytes> version{};
+    if (at >= 0 && readAt(fd, version.data(), kVersionBytes, at) >= 0) {
+        const QByteArrayView bytes(version.data(), kVersionBytes);
+        const qsizetype nul = bytes.indexOf('\0');
+        if (isDecimalNumber(bytes))
+            caption = u"v "_s + QString::fromLatin1(nul < 0 ? bytes : bytes.first(nul));
     }
     ::close(fd);
     return caption;

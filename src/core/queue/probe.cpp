@@ -1,6 +1,7 @@
 #include "queue/probe.h"
 
 #include "encode/encodercontract.h"
+#include "files/regularfile.h"
 #include "space/numbers.h"
 
 #include <QFile>
@@ -233,22 +234,14 @@ ProbeResult probeAudioFile(const QString &path)
         unsupported.refusal = Refusal::NamedMp3;
         return unsupported;
     }
-    // Non-blocking, so a named pipe or a device cannot hang the window.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        unsupported.refusal = Refusal::CannotOpen;
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0) {
+        unsupported.refusal = file.opened ? Refusal::NotAudio : Refusal::CannotOpen;
         return unsupported;
     }
-    struct stat st
-    {
-    };
-    unsupported.refusal = Refusal::NotAudio;
-    ProbeResult result = unsupported;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        HeaderReader in(fd, st.st_size);
-        result = probe(in);
-    }
-    ::close(fd);
+    HeaderReader in(file.fd, file.size);
+    const ProbeResult result = probe(in);
+    ::close(file.fd);
     return result;
 }
 

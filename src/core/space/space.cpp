@@ -128,8 +128,12 @@ DiskFree diskFreeFromCounts(quint64 freeBlocks, quint64 totalBlocks, quint64 blo
 
 DiskFree DiskFreeText(IVolumes &volumes, const QString &path)
 {
-    const std::optional<IVolumes::Space> space =
-        volumes.space(driveRootOf(path, volumes.mountPoints()));
+    return diskFreeOfRoot(volumes, driveRootOf(path, volumes.mountPoints()));
+}
+
+DiskFree diskFreeOfRoot(IVolumes &volumes, const QString &root)
+{
+    const std::optional<IVolumes::Space> space = volumes.space(root);
     if (!space)
         return {u"Unknown"_s, 0};
     return diskFreeFromCounts(space->availableBlocks, space->totalBlocks, space->blockSize);

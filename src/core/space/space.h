@@ -37,6 +37,8 @@ struct DiskFree
 
 // Free space of the file system holding the path.
 [[nodiscard]] DiskFree DiskFreeText(IVolumes &volumes, const QString &path);
+// The same for a mount point known as such, without reading the mount table.
+[[nodiscard]] DiskFree diskFreeOfRoot(IVolumes &volumes, const QString &root);
 [[nodiscard]] DiskFree diskFreeFromCounts(quint64 freeBlocks, quint64 totalBlocks,
                                           quint64 blockSize);
 

@@ -1,5 +1,7 @@
 #include "tags/id3v1.h"
 
+#include "files/regularfile.h"
+
 #include "tags/genres.h"
 
 #include <QFile>
@@ -59,24 +61,6 @@ bool blockAt(int fd, off_t offset, char (&bytes)[Id3v1Size])
 bool startsWithTag(const char *bytes)
 {
     return std::memcmp(bytes, "TAG", 3) == 0;
-}
-
-// A FIFO or a device at the path must not hold up the caller, hence O_NONBLOCK,
-// and is closed again unread.
-int openRegularFile(const QString &path)
-{
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 } // namespace
@@ -172,7 +156,7 @@ bool appendId3v1(int fd, const QByteArray &block)
 
 void removeTagFile(const QString &mp3Path)
 {
-    const int fd = openRegularFile(mp3Path);
+    const int fd = openRegularFile(mp3Path, O_RDWR).fd;
     if (fd < 0)
         return;
     static_cast<void>(removeId3v1(fd)); // nothing is reported to the user
@@ -181,7 +165,7 @@ void removeTagFile(const QString &mp3Path)
 
 void writeTagFile(const QString &mp3Path, const TFileData &record)
 {
-    const int fd = openRegularFile(mp3Path);
+    const int fd = openRegularFile(mp3Path, O_RDWR).fd;
     if (fd < 0)
         return;
     static_cast<void>(appendId3v1(fd, id3v1Block(record))); // nothing is reported to the user

@@ -153,7 +153,7 @@ void TWendrow::FormCreate()
     PauseTick = 0;
     QueueChange(); // nothing selected yet
     // The drives menu is still empty: the free space of the root file system.
-    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, u"/"_s).text);
+    TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, u"/"_s).text);
 }
 
 void TWendrow::buildWindow()

@@ -66,7 +66,7 @@ void TWendrow::runningTick()
     TNowEncoding &now = NowEncoding;
     TFileData &file = *now.CurrentFile;
 
-    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, chosenDriveRoot()).text);
+    TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, chosenDriveRoot()).text);
     now.LastTick = m_seams.ticks->now();
     BatchLastTick = m_seams.ticks->now();
 

@@ -54,7 +54,7 @@ void TWendrow::RefreshTotals()
 void TWendrow::DriveClick(QAction *entry)
 {
     entry->setChecked(true);
-    TotalBar->setText(1, DiskFreeText(*m_seams.volumes, chosenDriveRoot()).text);
+    TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, chosenDriveRoot()).text);
     RefreshTotals();
 }
 
