@@ -95,3 +95,9 @@ QString queuePathOf(const QString &path)
         return path;
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
+
+bool isMangledName(const QString &path)
+{
+    const QFileInfo info(path);
+    return path.contains(QChar::ReplacementCharacter) && !info.exists() && !info.isSymLink();
+}

@@ -25,3 +25,7 @@
 // The one spelling of a path in the queue: absolute, with ".", ".." and doubled
 // slashes taken out by the text alone; links are kept as the user named them.
 [[nodiscard]] QString queuePathOf(const QString &path);
+
+// A name whose bytes were not UTF-8 arrives with replacement characters and names
+// no entry at all.
+[[nodiscard]] bool isMangledName(const QString &path);

@@ -77,7 +77,7 @@ void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
     };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
         // Nothing there: neither a file nor a folder to search.
-        const bool mangled = path.contains(QChar::ReplacementCharacter);
+        const bool mangled = isMangledName(path);
         m_addFlags |= mangled ? AddBadName : AddUnsupported;
         noteRefused(path, mangled ? Refusal::BadName : Refusal::Missing);
     } else if (!opensAsFile(path)) {
@@ -110,7 +110,7 @@ void TWendrow::AddFolder(const QString &folder)
 {
     // A link back into a folder the scan is already inside would never end.
     const std::optional<FolderIdentity> id = folderIdentity(folder);
-    if (!id && folder.contains(QChar::ReplacementCharacter)) {
+    if (!id && isMangledName(folder)) {
         m_addFlags |= AddBadName;
         noteRefused(folder, Refusal::BadName);
     }

@@ -24,14 +24,6 @@ namespace {
 // Enough lines to fill a screen; the rest are counted.
 constexpr qsizetype refusalLines = 30;
 
-// A name whose bytes were not UTF-8 arrives with replacement characters, naming
-// no file.
-bool isMangledName(const QString &path)
-{
-    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path) &&
-           !QFileInfo(path).isSymLink();
-}
-
 } // namespace
 
 TWendrow::QueueResult TWendrow::QueueFile(const QString &given)
