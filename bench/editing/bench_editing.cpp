@@ -66,6 +66,29 @@ void BM_SortByName(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A sort as the user meets it: one click on a queue that has sat idle, nothing of it
+// left in the processor's caches. Warm, 10,000 rows fit the caches and 50,000 do not,
+// which the warm ratio shows as a step on top of n log n.
+void BM_SortColdByName(benchmark::State &state)
+{
+    FakeSeams fakes;
+    auto w = window(fakes, int(state.range(0)));
+    QAction *ascending = sortEntry(*w, 1);
+    QAction *descending = sortEntry(*w, -1);
+    std::vector<unsigned char> other(size_t(128) << 20); // over every cache level
+    bool up = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64)
+            ++other[i];
+        benchmark::DoNotOptimize(other.data());
+        state.ResumeTiming();
+        w->SortClick(up ? ascending : descending);
+        up = !up;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The usual case: a queue in the order it was gathered, sorted once.
 void BM_SortShuffledByName(benchmark::State &state)
 {
@@ -145,6 +168,7 @@ void BM_MoveSpreadSelectionByOne(benchmark::State &state)
 }
 
 BENCHMARK(BM_SortByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortColdByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortShuffledByName)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortComparisons)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveSpreadSelectionByOne)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

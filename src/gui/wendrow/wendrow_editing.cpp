@@ -353,8 +353,9 @@ void TWendrow::SortClick(QAction *entry)
     const int key = std::abs(tag);
     if (key < 1 || key > 3)
         return;
-    // The keys side by side in one buffer, so the sort reads memory in order instead
-    // of chasing every row's record; the order is MenuSortCompare's, ties kept.
+    // The keys side by side in one buffer, read from each row's record once, so the
+    // sort walks memory in order instead of chasing records; the order is
+    // MenuSortCompare's, ties kept.
     struct Key
     {
         QStringView text;
@@ -362,29 +363,33 @@ void TWendrow::SortClick(QAction *entry)
         int row;
     };
     const int rows = m_queue->count();
-    qsizetype total = 0;
-    for (int i = 0; key != 3 && i < rows; ++i) {
-        const TFileData &d = m_queue->row(i)->data;
-        total += (key == 1 ? d.DisplayName : d.Path).size();
-    }
-    QString texts;
-    texts.reserve(total);
-    std::vector<qsizetype> starts;
-    starts.reserve(size_t(rows) + 1);
-    for (int i = 0; key != 3 && i < rows; ++i) {
-        const TFileData &d = m_queue->row(i)->data;
-        starts.push_back(texts.size());
-        texts += key == 1 ? d.DisplayName : d.Path;
-    }
-    starts.push_back(texts.size());
     std::vector<Key> keys;
     keys.reserve(size_t(rows));
+    std::vector<qsizetype> starts;
+    QString texts;
+    if (key != 3)
+        starts.reserve(size_t(rows) + 1);
     for (int i = 0; i < rows; ++i) {
-        const QStringView text =
-            key == 3 ? QStringView()
-                     : QStringView(texts).sliced(starts[size_t(i)],
-                                                 starts[size_t(i) + 1] - starts[size_t(i)]);
-        keys.push_back({text, m_queue->row(i)->data.ExpectedBytes, i});
+        // Once sorted, the records lie anywhere in memory: ask for them a few rows
+        // ahead so the walk does not wait on each one.
+        if (i + 16 < rows)
+            __builtin_prefetch(m_queue->row(i + 16));
+        if (i + 8 < rows) {
+            const TFileData &ahead = m_queue->row(i + 8)->data;
+            __builtin_prefetch((key == 1 ? ahead.DisplayName : ahead.Path).constData());
+        }
+        const TFileData &d = m_queue->row(i)->data;
+        if (key != 3) {
+            starts.push_back(texts.size());
+            texts += key == 1 ? d.DisplayName : d.Path;
+        }
+        keys.push_back({QStringView(), d.ExpectedBytes, i});
+    }
+    if (key != 3) {
+        starts.push_back(texts.size());
+        for (int i = 0; i < rows; ++i)
+            keys[size_t(i)].text = QStringView(texts).sliced(
+                starts[size_t(i)], starts[size_t(i) + 1] - starts[size_t(i)]);
     }
     const bool up = tag > 0;
     std::stable_sort(keys.begin(), keys.end(), [key, up](const Key &a, const Key &b) {
