@@ -457,7 +457,8 @@ private Q_SLOTS:
     void captionsReachScreenReaders()
     {
         for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
-            if (qobject_cast<QTabBar *>(b->parentWidget())) // the tab bar's scroll buttons
+            if (qobject_cast<QTabBar *>(b->parentWidget()) // the tab bar's scroll buttons
+                || b->window() != m_window.get())          // the dialogs have tests of their own
                 continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
             QVERIFY(iface);
@@ -477,7 +478,7 @@ private Q_SLOTS:
     {
         QStringList checkable;
         for (QToolButton *b : m_window->findChildren<QToolButton *>())
-            if (b->isCheckable())
+            if (b->isCheckable() && b->window() == m_window.get())
                 checkable << b->objectName();
         checkable.sort();
         QStringList expected = toggleNames;

@@ -488,6 +488,25 @@ private Q_SLOTS:
         QCOMPARE(r.HasTag, true);
     }
 
+    // What a tag box counts while the user types: the bytes of the field.
+    void textBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("bytes");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("ASCII") << u"Title"_s << qsizetype(5);
+        QTest::newRow("é ß") << u"é ß"_s << qsizetype(3);
+        QTest::newRow("a combining accent joins its letter") << u"e\u0301"_s << qsizetype(1);
+        QTest::newRow("a pair of surrogates") << u"🎵"_s << qsizetype(1);
+        QTest::newRow("outside ISO-8859-1") << u"日本"_s << qsizetype(2);
+    }
+    void textBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, bytes);
+        QCOMPARE(tagTextLength(text), bytes);
+    }
+
     void blanking()
     {
         TFileData r = newTag();

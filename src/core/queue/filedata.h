@@ -39,7 +39,7 @@ public:
     QString TagAlbum;   // at most 30 characters
     QString TagComment; // at most 30 characters
     QString TagYear;    // at most 4 characters
-    qint32 TagGenre = 0;
+    qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
 };
 
 // Pictures of the image list Wav2mp3.

@@ -65,6 +65,15 @@ bool startsWithTag(const char *bytes)
 
 } // namespace
 
+qsizetype tagTextLength(const QString &text)
+{
+    const QString s = composed(text);
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++n)
+        i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+    return n;
+}
+
 void storeTagFields(TFileData &record, const TagFields &fields)
 {
     record.TagTitle = firstCharacters(fields.title, TagTextWidth);

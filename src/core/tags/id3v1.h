@@ -17,6 +17,10 @@ struct TagFields
     qint32 genre = -1;
 };
 
+// The bytes a text takes in its field before any cut: one per character once
+// composed, as storeTagFields and the block count them.
+[[nodiscard]] qsizetype tagTextLength(const QString &text);
+
 // Stores the fields in the record, each text cut to the width of its field in
 // ISO-8859-1, where every character takes one byte. HasTag is left as it is.
 void storeTagFields(TFileData &record, const TagFields &fields);

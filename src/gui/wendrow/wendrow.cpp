@@ -1,6 +1,7 @@
 #include "wendrow/wendrow.h"
 
 #include "dialogs/folderform.h"
+#include "dialogs/idform.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/fileintake.h"
@@ -132,6 +133,8 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     // The folder dialog comes after the window and fills its drives menu.
     FolderDialog = new TFolderForm(*m_seams.volumes, this);
     fillDrivesMenu(FolderDialog->driveRoots());
+    IDForm = new TIDForm(*this);
+    IDForm->FormCreate();
 }
 
 TWendrow::~TWendrow()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ class IEncoderLauncher;
 class IFileChooser;
 class ISettingsStore;
 class TFolderForm;
+class TIDForm;
 class IFileIntake;
 class IPowerOff;
 class ISingleInstance;
@@ -302,7 +304,6 @@ public:
     // A chosen entry of the four attribute menus; a check entry's mark has
     // already been turned over.
     void Mp3MenuClick(QAction *entry);
-    void IDButtonClick();
     // The selected rows' records, in queue order.
     [[nodiscard]] std::vector<TFileData *> selectedRecords() const;
 
@@ -319,6 +320,22 @@ public:
     // picture, and a finished file's MP3 at once.
     void assignTag(QueueRow *row, const TagFields &fields);
     void removeTag(QueueRow *row);
+    // The tag dialog under the selected row, when exactly one row is selected.
+    void IDButtonClick();
+
+    // What the tag dialog needs of the queue list.
+    // The first selected row in queue order, -1 when none is.
+    [[nodiscard]] int firstSelectedRow() const;
+    [[nodiscard]] int topVisibleRow() const;
+    [[nodiscard]] int fullyVisibleRows() const;
+    // By whole rows, whatever their height.
+    void scrollQueueLines(int lines);
+    // Clears the selection, then selects the row and gives it the focus mark.
+    void selectOnlyRow(int row);
+    // The row across the list's width in screen coordinates; empty for no row.
+    [[nodiscard]] QRect rowOnScreen(int row) const;
+
+    TIDForm *IDForm = nullptr; // "ID3 Tag", made once with the window
 
     // ==== src/gui/wendrow/wendrow_settings.cpp: settings, encoder, target folder ====
 public:

@@ -201,8 +201,3 @@ void TWendrow::Mp3MenuClick(QAction *entry)
         return;
     }
 }
-
-void TWendrow::IDButtonClick()
-{
-    // The tag dialog comes with its own window.
-}

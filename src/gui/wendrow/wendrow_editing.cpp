@@ -107,6 +107,10 @@ bool TWendrow::queueEvent(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         QueueMouseUp();
         return false;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            IDButtonClick();
+        return false;
     default:
         return false;
     }

@@ -1,8 +1,14 @@
 #include "wendrow/wendrow.h"
 
+#include "dialogs/idform.h"
 #include "encode/mp3path.h"
 #include "queue/queuemodel.h"
 #include "tags/id3v1.h"
+
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+#include <algorithm>
 
 void TWendrow::WriteTag(const TFileData &record)
 {
@@ -37,4 +43,59 @@ void TWendrow::removeTag(QueueRow *row)
     m_queue->setStatePicture(row, NoPicture);
     if (d.Done)
         RemoveTag(d);
+}
+
+void TWendrow::IDButtonClick()
+{
+    if (Queue->selectionModel()->selectedRows().size() != 1)
+        return;
+    IDForm->openAtSelectedRow();
+}
+
+int TWendrow::firstSelectedRow() const
+{
+    int first = -1;
+    for (const QModelIndex &index : Queue->selectionModel()->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+int TWendrow::topVisibleRow() const
+{
+    const QModelIndex top = Queue->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+int TWendrow::fullyVisibleRows() const
+{
+    const int height = Queue->visualRect(m_queue->index(topVisibleRow(), 0)).height();
+    return height > 0 ? Queue->viewport()->height() / height : 0;
+}
+
+void TWendrow::scrollQueueLines(int lines)
+{
+    if (m_queue->count() == 0)
+        return;
+    const int target = std::clamp(topVisibleRow() + lines, 0, m_queue->count() - 1);
+    Queue->scrollTo(m_queue->index(target, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TWendrow::selectOnlyRow(int row)
+{
+    const QModelIndex index = m_queue->index(row, 0);
+    if (!index.isValid())
+        return;
+    Queue->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+}
+
+QRect TWendrow::rowOnScreen(int row) const
+{
+    const QModelIndex index = m_queue->index(row, 0);
+    if (!index.isValid())
+        return {};
+    const QRect cell = Queue->visualRect(index);
+    const QRect across(0, cell.top(), Queue->viewport()->width(), cell.height());
+    return {Queue->viewport()->mapToGlobal(across.topLeft()), across.size()};
 }

@@ -1,0 +1,327 @@
+#include "dialogs/idform.h"
+
+#include "queue/queuemodel.h"
+#include "tags/genres.h"
+#include "tags/id3v1.h"
+#include "wendrow/wendrow.h"
+#include "widgets/togglebutton.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Refuses typing that would not fit the field once stored. A longer text that the
+// dialog put there itself (a long file name as the title) may shrink but not grow.
+class FieldValidator : public QValidator
+{
+public:
+    FieldValidator(int width, QLineEdit *box) : QValidator(box), m_width(width)
+    {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_allowed = tagTextLength(text); });
+    }
+    // Before the dialog sets a text, so the box takes it whole.
+    void allow(const QString &text) { m_allowed = tagTextLength(text); }
+    State validate(QString &input, int &) const override
+    {
+        const qsizetype bytes = tagTextLength(input);
+        return bytes <= m_width || bytes <= m_allowed ? Acceptable : Invalid;
+    }
+
+private:
+    int m_width;
+    qsizetype m_allowed = 0;
+};
+
+void showInBox(QLineEdit *box, const QString &text)
+{
+    if (auto *v = box->findChild<FieldValidator *>())
+        v->allow(text);
+    box->setText(text);
+}
+
+// A stored text ends at its first zero character, so a blanked field shows empty.
+QString shownText(const QString &stored)
+{
+    const qsizetype zero = stored.indexOf(QChar(0));
+    return zero < 0 ? stored : stored.left(zero);
+}
+
+} // namespace
+
+TIDForm::TIDForm(TWendrow &main) : QDialog(&main), m_main(main)
+{
+    setObjectName(u"IDForm"_s);
+    setWindowTitle(u"ID3 Tag"_s);
+    setWindowModality(Qt::ApplicationModal);
+    build();
+}
+
+void TIDForm::build()
+{
+    const auto lock = [this](const char *name, const QString &caption) {
+        auto *b = new ToggleButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setAccessibleName(u"Lock "_s + caption);
+        b->setToolTip(u"Keep the %1 when moving to another file"_s.arg(caption.toLower()));
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(b, &QToolButton::clicked, this, [this] { ShowFileTag(); });
+        return b;
+    };
+    const auto box = [this](const char *name, const QString &caption, int width) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setAccessibleName(caption);
+        e->setValidator(new FieldValidator(width, e));
+        return e;
+    };
+    LockedTitle = lock("LockedTitle", u"Title"_s);
+    IDTitle = box("IDTitle", u"Title"_s, TagTextWidth);
+    LockedArtist = lock("LockedArtist", u"Artist"_s);
+    IDArtist = box("IDArtist", u"Artist"_s, TagTextWidth);
+    LockedAlbum = lock("LockedAlbum", u"Album"_s);
+    IDAlbum = box("IDAlbum", u"Album"_s, TagTextWidth);
+    LockedYear = lock("LockedYear", u"Year"_s);
+    IDYear = box("IDYear", u"Year"_s, TagYearWidth);
+    LockedGenre = lock("LockedGenre", u"Genre"_s);
+    IDGenre = new QComboBox(this);
+    IDGenre->setObjectName(u"IDGenre"_s);
+    IDGenre->setAccessibleName(u"Genre"_s);
+    IDGenre->setMaxVisibleItems(12);
+    LockedComment = lock("LockedComment", u"Comment"_s);
+    IDComment = box("IDComment", u"Comment"_s, TagTextWidth);
+
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        // Plain Enter does nothing in this dialog.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    IDRemove = button("IDRemove", u"Remove"_s);
+    IDAssign = button("IDAssign", u"Assign"_s);
+    CancelButton = button("CancelButton", u"Close"_s);
+    connect(IDRemove, &QPushButton::clicked, this, [this] { IDAssignClick(IDRemove); });
+    connect(IDAssign, &QPushButton::clicked, this, [this] { IDAssignClick(IDAssign); });
+    connect(CancelButton, &QPushButton::clicked, this, &TIDForm::CancelButtonClick);
+
+    // The proportions of a 30-character line: the year box holds its four digits,
+    // the genre box the rest of its line.
+    const QFontMetrics metrics = fontMetrics();
+    IDTitle->setMinimumWidth(metrics.horizontalAdvance(QString(30, u'n')));
+    IDYear->setFixedWidth(metrics.horizontalAdvance(u"88888"_s) + metrics.height());
+    auto *grid = new QGridLayout;
+    grid->addWidget(LockedTitle, 0, 0);
+    grid->addWidget(IDTitle, 0, 1, 1, 4);
+    grid->addWidget(LockedArtist, 1, 0);
+    grid->addWidget(IDArtist, 1, 1, 1, 4);
+    grid->addWidget(LockedAlbum, 2, 0);
+    grid->addWidget(IDAlbum, 2, 1, 1, 4);
+    grid->addWidget(LockedYear, 3, 0);
+    grid->addWidget(IDYear, 3, 1);
+    grid->setColumnMinimumWidth(2, metrics.height());
+    grid->addWidget(LockedGenre, 3, 3);
+    grid->addWidget(IDGenre, 3, 4);
+    grid->addWidget(LockedComment, 4, 0);
+    grid->addWidget(IDComment, 4, 1, 1, 4);
+    grid->setColumnStretch(4, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(IDRemove);
+    buttons->addWidget(IDAssign);
+    buttons->addStretch(1);
+    buttons->addWidget(CancelButton);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(grid);
+    all->addSpacing(metrics.height() / 2);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a fixed frame that fits the font
+
+    QWidget *const order[] = {IDTitle,      IDArtist,    IDAlbum,    IDYear,       IDGenre,
+                              IDComment,    IDRemove,    IDAssign,   CancelButton, LockedTitle,
+                              LockedArtist, LockedAlbum, LockedYear, LockedGenre,  LockedComment};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void TIDForm::FormCreate()
+{
+    IDGenre->clear();
+    IDGenre->addItems(sortedGenres());
+    IDGenre->setCurrentIndex(-1);
+}
+
+void TIDForm::openAtSelectedRow()
+{
+    ShowFileTag();
+    placeAtSelectedRow();
+    show();
+    placeAtSelectedRow(); // again with the window manager's frame, known once shown
+    activateWindow();
+}
+
+void TIDForm::ShowFileTag()
+{
+    QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow());
+    if (!row)
+        return;
+    const TFileData &d = row->data;
+    if (!LockedTitle->isChecked())
+        showInBox(IDTitle, d.TagTitle.isEmpty() ? d.DisplayName : shownText(d.TagTitle));
+    if (!LockedArtist->isChecked())
+        showInBox(IDArtist, shownText(d.TagArtist));
+    if (!LockedAlbum->isChecked())
+        showInBox(IDAlbum, shownText(d.TagAlbum));
+    if (!LockedYear->isChecked())
+        showInBox(IDYear, shownText(d.TagYear));
+    if (!LockedComment->isChecked())
+        showInBox(IDComment, shownText(d.TagComment));
+    // The row's own genre, like its texts; a row never given one shows none.
+    if (!LockedGenre->isChecked())
+        IDGenre->setCurrentIndex(d.TagGenre >= 0 && d.TagGenre < IDGenre->count() ? d.TagGenre
+                                                                                  : -1);
+}
+
+TagFields TIDForm::fields() const
+{
+    return {.title = IDTitle->text(),
+            .artist = IDArtist->text(),
+            .album = IDAlbum->text(),
+            .year = IDYear->text(),
+            .comment = IDComment->text(),
+            .genre = qint32(IDGenre->currentIndex())};
+}
+
+void TIDForm::StoreFields()
+{
+    if (QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow()))
+        storeTagFields(row->data, fields());
+}
+
+void TIDForm::IDAssignClick(QAbstractButton *pressed)
+{
+    QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow());
+    if (!row)
+        return;
+    if (pressed == IDRemove) {
+        m_main.removeTag(row);
+        ShowFileTag();
+    } else {
+        m_main.assignTag(row, fields());
+    }
+}
+
+void TIDForm::CancelButtonClick()
+{
+    // What was neither assigned nor carried on by Page Up or Page Down is dropped.
+    reject();
+}
+
+bool TIDForm::FormKeyDown(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() &
+        (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool ctrlAlone = held == Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        CancelButtonClick();
+        return false;
+    case Qt::Key_Insert:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ctrlAlone)
+            IDAssignClick(IDAssign);
+        return false;
+    case Qt::Key_Delete:
+        if (ctrlAlone)
+            IDAssignClick(IDRemove);
+        return false;
+    case Qt::Key_PageUp:
+        walk(-1);
+        return true;
+    case Qt::Key_PageDown:
+        walk(+1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TIDForm::walk(int step)
+{
+    const int current = m_main.firstSelectedRow();
+    if (current < 0)
+        return;
+    // Carried along, but a tag only once Assign is pressed on the row.
+    StoreFields();
+    const int target = current + step;
+    if (target >= 0 && target < m_main.queueModel()->count()) {
+        const int top = m_main.topVisibleRow();
+        if (step < 0 && target < top)
+            m_main.scrollQueueLines(-1);
+        else if (step > 0 && target >= top + m_main.fullyVisibleRows() - 3)
+            m_main.scrollQueueLines(1);
+        m_main.selectOnlyRow(target);
+    }
+    placeAtSelectedRow();
+    ShowFileTag();
+}
+
+void TIDForm::placeAtSelectedRow()
+{
+    const QRect row = m_main.rowOnScreen(m_main.firstSelectedRow());
+    if (row.isNull())
+        return;
+    QPoint at(row.left(), row.bottom() + 1);
+    // The frame's size once shown; before that the window manager's frame is unknown.
+    const QSize size = isVisible() ? frameGeometry().size() : sizeHint();
+    const QScreen *screen = QGuiApplication::screenAt(row.center());
+    if (!screen)
+        screen = m_main.screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
+    move(at);
+}
+
+bool TIDForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this)
+        return FormKeyDown(static_cast<QKeyEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void TIDForm::keyPressEvent(QKeyEvent *event)
+{
+    // A key that reached a control first was seen on its way there.
+    const QWidget *focus = focusWidget();
+    if ((!focus || focus == this) && FormKeyDown(event))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Escape: // closed already
+    case Qt::Key_Return: // no default button
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
