@@ -20,6 +20,13 @@ Q_DECLARE_METATYPE(JobRecord)
 Q_DECLARE_METATYPE(Records)
 Q_DECLARE_METATYPE(End)
 
+// Names in a failure's log in place of numbers.
+char *toString(End end)
+{
+    static const char *const names[] = {"NotYet", "Marker", "WrongMagic", "Truncated", "Malformed"};
+    return qstrdup(names[int(end)]);
+}
+
 namespace {
 
 // The two records of the independent writer's file below.
