@@ -35,17 +35,10 @@ QString firstCharacters(const QString &text, int width)
     return s.left(end);
 }
 
-// One character, one byte: "?" for a character ISO-8859-1 has not (toLatin1 would
-// give a character outside the BMP two).
 QByteArray latin1Field(const QString &text, int width)
 {
-    QByteArray field(width, '\0');
-    int n = 0;
-    for (const uint c : composed(text).toUcs4()) {
-        if (n == width)
-            break;
-        field[n++] = c <= 0xFF ? char(c) : '?';
-    }
+    QByteArray field = tagTextBytes(text, width);
+    field.append(width - field.size(), '\0');
     return field;
 }
 
@@ -72,6 +65,19 @@ qsizetype tagTextLength(const QString &text)
     for (qsizetype i = 0; i < s.size(); ++n)
         i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
     return n;
+}
+
+QByteArray tagTextBytes(const QString &text, int width)
+{
+    // One character, one byte: toLatin1 would give a character outside the BMP two.
+    QByteArray bytes;
+    bytes.reserve(width);
+    for (const uint c : composed(text).toUcs4()) {
+        if (bytes.size() == width)
+            break;
+        bytes += c <= 0xFF ? char(c) : '?';
+    }
+    return bytes;
 }
 
 void storeTagFields(TFileData &record, const TagFields &fields)

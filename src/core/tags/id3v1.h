@@ -21,6 +21,10 @@ struct TagFields
 // composed, as storeTagFields and the block count them.
 [[nodiscard]] qsizetype tagTextLength(const QString &text);
 
+// A tag text as ID3v1 holds it: composed, one ISO-8859-1 byte per character, "?"
+// for a character it cannot hold, at most `width` bytes, no padding.
+[[nodiscard]] QByteArray tagTextBytes(const QString &text, int width);
+
 // Stores the fields in the record, each text cut to the width of its field in
 // ISO-8859-1, where every character takes one byte. HasTag is left as it is.
 void storeTagFields(TFileData &record, const TagFields &fields);

@@ -1,0 +1,215 @@
+#include "settings/joblist.h"
+
+#include "queue/filedata.h"
+#include "tags/id3v1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint32 EndMarker = -1;
+
+void putInteger(QByteArray &out, qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void putText(QByteArray &out, const QByteArray &text)
+{
+    putInteger(out, qint32(text.size()));
+    out += text;
+}
+
+} // namespace
+
+JobRecord jobRecordOf(const TFileData &row)
+{
+    JobRecord r;
+    r.Path = QFile::encodeName(row.Path);
+    r.Priority = row.Priority;
+    r.Bitrate = row.Bitrate;
+    r.PrivateBit = row.PrivateBit;
+    r.CopyrightBit = row.CopyrightBit;
+    r.CopyBit = row.CopyBit;
+    r.OriginalBit = row.OriginalBit;
+    r.Checksums = row.Checksums;
+    r.DeleteSource = row.DeleteSource;
+    r.Mono = row.Mono;
+    r.HasTag = row.HasTag;
+    if (row.HasTag) {
+        r.TagTitle = tagTextBytes(row.TagTitle, TagTextWidth);
+        r.TagArtist = tagTextBytes(row.TagArtist, TagTextWidth);
+        r.TagAlbum = tagTextBytes(row.TagAlbum, TagTextWidth);
+        r.TagYear = tagTextBytes(row.TagYear, TagYearWidth);
+        r.TagComment = tagTextBytes(row.TagComment, TagTextWidth);
+        r.TagGenre = row.TagGenre;
+    }
+    return r;
+}
+
+QByteArray encodeJobList(const std::vector<JobRecord> &records)
+{
+    QByteArray out(JobListMagic, JobListMagicSize);
+    for (const JobRecord &r : records) {
+        putText(out, r.Path);
+        putInteger(out, r.Priority);
+        putInteger(out, r.Bitrate);
+        for (const bool flag : {r.PrivateBit, r.CopyrightBit, r.CopyBit, r.OriginalBit, r.Checksums,
+                                r.DeleteSource, r.Mono, r.HasTag})
+            out += char(flag ? 1 : 0);
+        if (r.HasTag) {
+            for (const QByteArray *text :
+                 {&r.TagTitle, &r.TagArtist, &r.TagAlbum, &r.TagYear, &r.TagComment})
+                putText(out, *text);
+            putInteger(out, r.TagGenre);
+        }
+    }
+    putInteger(out, EndMarker);
+    return out;
+}
+
+JobListReader::JobListReader(QByteArray bytes) : m_bytes(std::move(bytes))
+{
+    m_magicMatched = m_bytes.startsWith(QByteArrayView(JobListMagic, JobListMagicSize));
+    if (m_magicMatched)
+        m_at = JobListMagicSize;
+    else
+        m_end = End::WrongMagic;
+}
+
+std::optional<qint32> JobListReader::integer()
+{
+    if (m_bytes.size() - m_at < 4) {
+        m_end = End::Truncated;
+        return std::nullopt;
+    }
+    const qint32 value = qFromLittleEndian<qint32>(m_bytes.constData() + m_at);
+    m_at += 4;
+    return value;
+}
+
+std::optional<char> JobListReader::byte()
+{
+    if (m_at >= m_bytes.size()) {
+        m_end = End::Truncated;
+        return std::nullopt;
+    }
+    return m_bytes.at(m_at++);
+}
+
+std::optional<QByteArray> JobListReader::text()
+{
+    const std::optional<qint32> length = integer();
+    if (!length)
+        return std::nullopt;
+    if (*length < 0) {
+        m_end = End::Malformed;
+        return std::nullopt;
+    }
+    if (*length > m_bytes.size() - m_at) {
+        m_end = End::Truncated;
+        return std::nullopt;
+    }
+    const QByteArray bytes = m_bytes.mid(m_at, *length);
+    m_at += *length;
+    return bytes;
+}
+
+std::optional<JobRecord> JobListReader::next()
+{
+    if (m_end != End::NotYet)
+        return std::nullopt;
+    // The marker stands where a path length would.
+    if (m_bytes.size() - m_at >= 4 &&
+        qFromLittleEndian<qint32>(m_bytes.constData() + m_at) == EndMarker) {
+        m_at += 4;
+        m_end = End::Marker;
+        return std::nullopt;
+    }
+    JobRecord r;
+    const std::optional<QByteArray> path = text();
+    const std::optional<qint32> priority = path ? integer() : std::nullopt;
+    const std::optional<qint32> bitrate = priority ? integer() : std::nullopt;
+    if (!bitrate)
+        return std::nullopt;
+    r.Path = *path;
+    r.Priority = *priority;
+    r.Bitrate = *bitrate;
+    for (bool *flag : {&r.PrivateBit, &r.CopyrightBit, &r.CopyBit, &r.OriginalBit, &r.Checksums,
+                       &r.DeleteSource, &r.Mono, &r.HasTag}) {
+        const std::optional<char> b = byte();
+        if (!b)
+            return std::nullopt;
+        *flag = *b != 0;
+    }
+    if (r.HasTag) {
+        for (QByteArray *field :
+             {&r.TagTitle, &r.TagArtist, &r.TagAlbum, &r.TagYear, &r.TagComment}) {
+            std::optional<QByteArray> t = text();
+            if (!t)
+                return std::nullopt;
+            *field = std::move(*t);
+        }
+        const std::optional<qint32> genre = integer();
+        if (!genre)
+            return std::nullopt;
+        r.TagGenre = *genre;
+    }
+    return r;
+}
+
+void applyJobRecord(TFileData &row, const JobRecord &record)
+{
+    row.Priority = record.Priority;
+    row.Bitrate = record.Bitrate;
+    row.PrivateBit = record.PrivateBit;
+    row.CopyrightBit = record.CopyrightBit;
+    row.CopyBit = record.CopyBit;
+    row.OriginalBit = record.OriginalBit;
+    row.Checksums = record.Checksums;
+    row.DeleteSource = record.DeleteSource;
+    row.Mono = record.Mono;
+    row.HasTag = record.HasTag;
+    if (record.HasTag)
+        storeTagFields(row, {.title = QString::fromLatin1(record.TagTitle),
+                             .artist = QString::fromLatin1(record.TagArtist),
+                             .album = QString::fromLatin1(record.TagAlbum),
+                             .year = QString::fromLatin1(record.TagYear),
+                             .comment = QString::fromLatin1(record.TagComment),
+                             .genre = record.TagGenre});
+}
+
+QString jobListPath(const QString &executablePath, bool executableFolderWritable,
+                    const QString &xdgStateHome, const QString &homePath)
+{
+    if (executableFolderWritable) {
+        const qsizetype slash = executablePath.lastIndexOf(u'/');
+        const QString folder = executablePath.left(slash + 1);
+        QString name = executablePath.mid(slash + 1);
+        // A leading dot marks a hidden file, not an extension.
+        const qsizetype dot = name.lastIndexOf(u'.');
+        if (dot > 0)
+            name.truncate(dot);
+        return folder + name + u".dat";
+    }
+    const QString stateHome =
+        QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : homePath + u"/.local/state";
+    return QDir::cleanPath(stateHome + u"/wendrow/wendrow.dat");
+}
+
+QString jobListPath()
+{
+    const QString executable = QCoreApplication::applicationFilePath();
+    return jobListPath(executable, QFileInfo(QFileInfo(executable).path()).isWritable(),
+                       qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+}
