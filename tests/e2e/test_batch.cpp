@@ -1,18 +1,21 @@
 // A whole batch through the window with the real encoder process and clock: three
 // files with different attributes, each MP3 decoded and its frame headers read.
 
+#include "dialogs/idform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/realencoderseams.h"
 #include "tags/genres.h"
 #include "tags/id3v1.h"
 #include "wendrow/wendrow.h"
+#include "widgets/togglebutton.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,6 +342,58 @@ private Q_SLOTS:
         QCOMPARE(read.split(u'\n', Qt::SkipEmptyParts),
                  (QStringList{u"TIT2 Caf\u00e9 Song"_s, u"TPE1 The Testers"_s, u"TALB Suite"_s,
                               u"TDRC 1999"_s, u"TCON Synthpop"_s, u"COMM made by a test"_s}));
+    }
+
+    // Three files tagged the way a user does it: the album locked once and carried
+    // down with Page Down, each title typed in the dialog, then one batch.
+    void tagsThroughTheDialog()
+    {
+        QTemporaryDir dir;
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString &name : {u"one"_s, u"two"_s, u"three"_s})
+            QVERIFY(window.QueueFile(writeTone(dir.filePath(name + u".wav"_s))).record);
+        window.Queue->selectionModel()->select(window.queueModel()->index(0, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+        window.IDButton->click();
+        TIDForm &form = *window.IDForm;
+        QVERIFY(form.isVisible());
+        form.LockedAlbum->click();
+        form.IDAlbum->setText(u"Trilogy"_s);
+        const QStringList titles{u"First"_s, u"Second"_s, u"Third"_s};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                QTest::keyClick(form.IDTitle, Qt::Key_PageDown);
+            QCOMPARE(form.IDTitle->text(), QStringList({u"one"_s, u"two"_s, u"three"_s})[i]);
+            form.IDTitle->selectAll();
+            QTest::keyClicks(form.IDTitle, titles[i]);
+            QTest::keyClick(form.IDTitle, Qt::Key_Return, Qt::ControlModifier);
+        }
+        form.CancelButton->click();
+
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY(real.prompter.asked.isEmpty());
+        QProcess reader;
+        QStringList mp3s;
+        for (const QString &name : {u"one"_s, u"two"_s, u"three"_s})
+            mp3s << dir.filePath(name + u".mp3"_s);
+        reader.start(u"/usr/bin/python3"_s,
+                     QStringList{u"-c"_s,
+                                 u"import sys\n"
+                                 u"from mutagen.id3 import ID3\n"
+                                 u"for path in sys.argv[1:]:\n"
+                                 u"    t = ID3(path)\n"
+                                 u"    print(t['TIT2'].text[0], '/', t['TALB'].text[0])\n"_s} +
+                         mp3s);
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{u"First / Trilogy"_s, u"Second / Trilogy"_s, u"Third / Trilogy"_s}));
     }
 };
 
