@@ -207,8 +207,10 @@ TagFields TIDForm::fields() const
 
 void TIDForm::StoreFields()
 {
-    if (QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow()))
+    if (QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow())) {
         storeTagFields(row->data, fields());
+        m_main.jobListChanged(); // a tagged row's fields are what its tag will be
+    }
 }
 
 void TIDForm::IDAssignClick(QAbstractButton *pressed)

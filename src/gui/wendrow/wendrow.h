@@ -168,9 +168,6 @@ public:
     void FilesDropped(const QList<QUrl> &urls);
     // The activate and deactivate hooks.
     void applicationStateChanged(Qt::ApplicationState state);
-    // Placeholders until the saved job list exists.
-    void LoadJobList() {}
-    void SaveJobList() {}
 
     quint8 FirstPaintPending = 0;
     QString BaseTitle;
@@ -194,6 +191,7 @@ private:
     void tell(const QString &text, const QString &title, IPrompter::Icon icon);
     QString m_applicationTitle;
     bool m_closingOnSignal = false;
+    bool m_closed = false; // the window has closed: work in progress leaves things be
     bool m_asking = false; // a question is open: ticks wait for its answer
 
     // ==== src/gui/wendrow/wendrow_intake.cpp: hand-off and file intake service ====
@@ -336,6 +334,24 @@ public:
     [[nodiscard]] QRect rowOnScreen(int row) const;
 
     TIDForm *IDForm = nullptr; // "ID3 Tag", made once with the window
+
+    // ==== src/gui/wendrow/wendrow_joblist.cpp: the saved job list ====
+public:
+    // At closing: the unfinished rows, or no file when there are none.
+    void SaveJobList();
+    // At the first paint: the saved rows queued again, and the file gone.
+    void LoadJobList();
+    // What the list would hold has changed: it is written within a second, so a
+    // crash loses little.
+    void jobListChanged();
+
+    QString JobListPath;
+    QTimer *JobListTimer = nullptr;
+
+private:
+    void buildJobList();
+    void writeJobList();
+    bool m_jobListUnread = true; // the saved rows are not all back yet
 
     // ==== src/gui/wendrow/wendrow_settings.cpp: settings, encoder, target folder ====
 public:

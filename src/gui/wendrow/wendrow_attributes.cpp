@@ -156,6 +156,8 @@ void TWendrow::Mp3MenuPopup(QMenu *menu)
 
 void TWendrow::Mp3MenuClick(QAction *entry)
 {
+    if (!settingsPageShowing())
+        jobListChanged();
     const int tag = entry->data().toInt();
     const int value = tag % 1000;
     switch (tag / 1000) {

@@ -113,6 +113,7 @@ void TWendrow::CompleteFile()
     const qint32 seconds = completionSeconds(tickDifference(now.LastTick, now.FileStartTick));
     file.Seconds = seconds;
     m_queue->setStatus(now.CurrentItem, completedText(seconds));
+    jobListChanged(); // a completed row leaves the list
     m_queue->setPicture(now.CurrentItem, PictureFinished);
     now.OutputHandle.close();
     Timer->stop();

@@ -29,6 +29,7 @@ void TWendrow::assignTag(QueueRow *row, const TagFields &fields)
     TFileData &d = row->data;
     d.HasTag = true;
     storeTagFields(d, fields);
+    jobListChanged();
     m_queue->setStatePicture(row, PictureId3);
     if (d.Done)
         WriteTag(d);
@@ -40,6 +41,7 @@ void TWendrow::removeTag(QueueRow *row)
         return;
     TFileData &d = row->data;
     blankTagFields(d);
+    jobListChanged();
     m_queue->setStatePicture(row, NoPicture);
     if (d.Done)
         RemoveTag(d);

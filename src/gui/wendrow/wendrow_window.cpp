@@ -68,6 +68,7 @@ bool TWendrow::FormCloseQuery()
 
 void TWendrow::FormClose()
 {
+    m_closed = true;
     SaveSettings();
 }
 

@@ -1,0 +1,334 @@
+#include "intake/intakecommand.h"
+#include "queue/queuemodel.h"
+#include "settings/joblist.h"
+#include "support/audiofixtures.h"
+#include "tags/attributes.h"
+#include "tags/id3v1.h"
+#include "wendrow/wendrow.h"
+#include "windowfixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using namespace fixtures;
+
+class JobListWindowTest : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+    QString listPath() const { return m_dir->filePath(u"wendrow.dat"_s); }
+
+    // A window as at start: the toggle as stored, the list read at the first paint.
+    void start(bool saveList = true)
+    {
+        m_window.reset();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        w().JobListPath = listPath();
+        w().SaveListButton->setChecked(saveList);
+        w().LoadJobList();
+    }
+    QueueRow *queue(const QString &name, qint64 size = 1411244)
+    {
+        const TWendrow::QueueResult r = w().QueueFile(file(name, wave(size)));
+        return r.record ? r.record->Item : nullptr;
+    }
+    std::vector<JobRecord> saved() const
+    {
+        QFile f(listPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        JobListReader reader(f.readAll());
+        std::vector<JobRecord> records;
+        while (const std::optional<JobRecord> r = reader.next())
+            records.push_back(*r);
+        return records;
+    }
+    void writeList(const QByteArray &bytes)
+    {
+        QFile f(listPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    JobRecord recordOf(const QString &name, qint32 bitrate = 128)
+    {
+        JobRecord r;
+        r.Path = QFile::encodeName(m_dir->filePath(name));
+        r.Priority = 2;
+        r.Bitrate = bitrate;
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { setUpApplication(); }
+    void init()
+    {
+        setUpWindow();
+        start();
+    }
+    void cleanup() { tearDownWindow(); }
+
+    // Three rows, one completed: the two others come back at the next start with
+    // their attributes and tags, in queue order, and the file is gone.
+    void unfinishedRowsComeBack()
+    {
+        QueueRow *a = queue(u"a.wav"_s);
+        QueueRow *done = queue(u"done.wav"_s);
+        QueueRow *c = queue(u"c.wav"_s);
+        a->data.Mono = true;
+        a->data.Priority = 4;
+        a->data.Bitrate = 320;
+        w().assignTag(a, {u"Title"_s, u"Artist"_s, u"Album"_s, u"1999"_s, u"Note"_s, 7});
+        c->data.Checksums = true;
+        c->data.DeleteSource = true;
+        w().queueModel()->setStatus(done, u"Completed in 00:00:03"_s);
+        QVERIFY(w().close());
+        const std::vector<JobRecord> records = saved();
+        QCOMPARE(records.size(), size_t(2));
+        QCOMPARE(QFile::decodeName(records[0].Path), a->data.Path);
+        QCOMPARE(QFile::decodeName(records[1].Path), c->data.Path);
+        QCOMPARE(w().Messages->text(), QString()); // "Saving list..." came and went
+
+        start();
+        QCOMPARE(queuedPaths(),
+                 (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"c.wav"_s)}));
+        const TFileData &ra = row(0)->data;
+        QCOMPARE(ra.Mono, true);
+        QCOMPARE(ra.Priority, 4);
+        QCOMPARE(ra.Bitrate, 320);
+        QCOMPARE(ra.ExpectedBytes, expectedBytesAt(ra, 320));
+        QVERIFY(ra.ExpectedBytes > expectedBytesAt(ra, 128));
+        QCOMPARE(ra.HasTag, true);
+        QCOMPARE(ra.TagTitle, u"Title"_s);
+        QCOMPARE(ra.TagYear, u"1999"_s);
+        QCOMPARE(ra.TagGenre, 7);
+        QCOMPARE(row(0)->statePicture, int(PictureId3));
+        const TFileData &rc = row(1)->data;
+        QCOMPARE(rc.Checksums, true);
+        QCOMPARE(rc.DeleteSource, true);
+        QCOMPARE(rc.HasTag, false);
+        QCOMPARE(row(1)->statePicture, int(NoPicture));
+        QCOMPARE(row(1)->status, u"Queued"_s);
+        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(w().Messages->text(), QString());
+        checkInvariants();
+    }
+
+    void noFileLeftBehind_data()
+    {
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("allCompleted");
+        QTest::newRow("all completed") << true << true << true;
+        QTest::newRow("empty queue") << true << false << false;
+        QTest::newRow("toggle off") << false << true << false;
+    }
+    void noFileLeftBehind()
+    {
+        QFETCH(bool, toggle);
+        QFETCH(bool, rows);
+        QFETCH(bool, allCompleted);
+        writeList(encodeJobList({recordOf(u"old.wav"_s)})); // from an earlier run
+        w().SaveListButton->setChecked(toggle);
+        if (rows) {
+            QueueRow *r = queue(u"a.wav"_s);
+            if (allCompleted)
+                w().queueModel()->setStatus(r, u"Completed in 00:00:01"_s);
+        }
+        QVERIFY(w().close());
+        QVERIFY(!QFile::exists(listPath()));
+    }
+
+    // A list saved with the toggle on is dropped when it is off at the next start.
+    void toggleOffAtStartDropsTheList()
+    {
+        file(u"a.wav"_s);
+        writeList(encodeJobList({recordOf(u"a.wav"_s)}));
+        start(false);
+        QCOMPARE(w().queueModel()->count(), 0);
+        QVERIFY(!QFile::exists(listPath()));
+    }
+
+    // A source gone since: skipped without a word, the rows after it as they were.
+    void vanishedSourceIsSkipped()
+    {
+        file(u"a.wav"_s);
+        file(u"c.wav"_s, wave(2822444));
+        JobRecord c = recordOf(u"c.wav"_s, 320);
+        c.Mono = true;
+        writeList(encodeJobList({recordOf(u"a.wav"_s), recordOf(u"gone.wav"_s), c}));
+        start();
+        QCOMPARE(queuedPaths(),
+                 (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"c.wav"_s)}));
+        QCOMPARE(row(1)->data.Mono, true);
+        QCOMPARE(row(1)->data.ExpectedBytes, expectedBytesAt(row(1)->data, 320));
+        QCOMPARE(w().Messages->text(), QString());
+        QCOMPARE(w().Messages->toolTip(), QString());
+        QVERIFY(f().prompter.asked.isEmpty());
+    }
+
+    // A hand-off while the list is read reports its own refusals, not the list's.
+    void refusalsOfAHandOffAlone()
+    {
+        file(u"a.wav"_s);
+        writeList(encodeJobList({recordOf(u"gone.wav"_s), recordOf(u"a.wav"_s)}));
+        m_window.reset();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        w().JobListPath = listPath();
+        w().SaveListButton->setChecked(true);
+        const QString missing1 = m_dir->filePath(u"missing1.wav"_s);
+        const QString missing2 = m_dir->filePath(u"missing2.wav"_s);
+        QTimer::singleShot(0, &w(),
+                           [&] { w().wendrowfilesExecuteMacro({intakeCommand(missing1)}); });
+        w().LoadJobList();
+        QCOMPARE(w().queueModel()->count(), 1);
+        w().wendrowfilesExecuteMacro({intakeCommand(missing2)});
+        QCOMPARE(w().Messages->toolTip(),
+                 missing1 + u": does not exist\n"_s + missing2 + u": does not exist"_s);
+    }
+
+    void longTagTextsAreCut()
+    {
+        file(u"a.wav"_s);
+        JobRecord r = recordOf(u"a.wav"_s);
+        r.HasTag = true;
+        r.TagTitle = QByteArray(40, 't');
+        r.TagArtist = "Caf\xe9";
+        r.TagYear = "199999";
+        r.TagGenre = 147;
+        writeList(encodeJobList({r}));
+        start();
+        const TFileData &d = row(0)->data;
+        QCOMPARE(d.TagTitle, QString(30, u't'));
+        QCOMPARE(d.TagArtist, u"Café"_s);
+        QCOMPARE(d.TagYear, u"1999"_s);
+        QCOMPARE(d.TagGenre, 147);
+    }
+
+    // A damaged file: what was whole before the damage is queued, nothing made up,
+    // and the file is gone either way.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("queued");
+        QTest::newRow("wrong magic") << 0 << 0;
+        QTest::newRow("cut in the second record") << 1 << 1;
+        QTest::newRow("no end marker") << 2 << 2;
+        QTest::newRow("a length past the end") << 3 << 0;
+        QTest::newRow("empty") << 4 << 0;
+    }
+    void damagedFiles()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, queued);
+        file(u"a.wav"_s);
+        file(u"b.wav"_s);
+        QByteArray bytes = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
+        switch (damage) {
+        case 0:
+            bytes[6] = 'Z';
+            break;
+        case 1:
+            bytes.chop(10);
+            break;
+        case 2:
+            bytes.chop(4);
+            break;
+        case 3:
+            bytes.replace(7, 4, QByteArray("\xff\xff\xff\x7f", 4));
+            break;
+        default:
+            bytes.clear();
+        }
+        writeList(bytes);
+        start();
+        QCOMPARE(w().queueModel()->count(), queued);
+        QVERIFY(!QFile::exists(listPath()));
+    }
+
+    // While it runs the list follows the queue within about a second, so a crash
+    // loses little; until the saved rows are back it is left alone.
+    void writtenWhileRunning()
+    {
+        QueueRow *a = queue(u"a.wav"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(saved().size(), size_t(1), 3000);
+        w().assignTag(a, {.title = u"Later"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(!saved().empty() && saved()[0].HasTag, 3000);
+        QCOMPARE(saved()[0].TagTitle, QByteArray("Later"));
+        w().queueModel()->setStatus(a, u"Completed in 00:00:01"_s);
+        QueueRow *b = queue(u"b.wav"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !saved().empty() && saved()[0].Path == QFile::encodeName(b->data.Path), 3000);
+        QCOMPARE(saved().size(), size_t(1)); // the completed row has left it
+        // Toggled off: the file goes.
+        w().SaveListButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(listPath()), 3000);
+    }
+
+    void notWrittenBeforeItIsRead()
+    {
+        m_window.reset();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        w().JobListPath = listPath();
+        w().SaveListButton->setChecked(true);
+        file(u"saved.wav"_s);
+        const QByteArray list = encodeJobList({recordOf(u"saved.wav"_s)});
+        writeList(list);
+        // Rows from the command line come before the list is read.
+        queue(u"first.wav"_s);
+        QTest::qWait(1300);
+        QVERIFY(w().close());
+        QFile f(listPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), list);
+    }
+
+    // A path both on the command line and in the list is queued once.
+    void queuedOnce()
+    {
+        file(u"a.wav"_s);
+        writeList(encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)}));
+        file(u"b.wav"_s);
+        m_window.reset();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        w().JobListPath = listPath();
+        w().SaveListButton->setChecked(true);
+        queue(u"a.wav"_s);
+        w().LoadJobList();
+        QCOMPARE(queuedPaths(),
+                 (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"b.wav"_s)}));
+        checkInvariants();
+    }
+
+    // Closed while reading: the rows not read yet stay in the file for next time.
+    void closedWhileReading()
+    {
+        file(u"a.wav"_s);
+        file(u"b.wav"_s);
+        const QByteArray list = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
+        writeList(list);
+        m_window.reset();
+        m_fakes = std::make_unique<FakeSeams>();
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        w().JobListPath = listPath();
+        w().SaveListButton->setChecked(true);
+        QTimer::singleShot(0, &w(), [this] { w().close(); });
+        w().LoadJobList();
+        QVERIFY(w().queueModel()->count() < 2);
+        QFile f(listPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), list);
+        QVERIFY(w().Queue->updatesEnabled());
+    }
+};
+
+QTEST_MAIN(JobListWindowTest)
+#include "test_joblist_window.moc"
