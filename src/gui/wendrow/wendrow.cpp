@@ -129,6 +129,7 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(PathButton, &QToolButton::clicked, this, &TWendrow::PathButtonClick);
     connect(OutFolderButton, &QToolButton::clicked, this, &TWendrow::OutFolderButtonClick);
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
+    connect(SettingsTimer, &QTimer::timeout, this, &TWendrow::SettingsTimerTimer);
     buildJobList();
     FormCreate();
     // The folder dialog comes after the window and fills its drives menu.
@@ -368,6 +369,8 @@ QWidget *TWendrow::buildSettingsPage()
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_s);
+    ResetButton->setToolTip(u"Hold for three seconds to forget every setting"_s);
+    ResetButton->installEventFilter(this);
     bottom->addWidget(ResetButton);
     layout->addLayout(bottom);
     layout->addStretch(1);

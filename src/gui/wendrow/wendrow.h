@@ -367,6 +367,20 @@ public:
 
     TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 
+    // ==== src/gui/wendrow/wendrow_reset.cpp: restore defaults, held for three seconds ====
+public:
+    void ResetButtonMouseDown();
+    void SettingsTimerTimer();
+    void ResetButtonMouseUp();
+    void ResetButtonClick();
+
+    qint32 ResetHoldTicks = 0;
+
+private:
+    bool resetButtonEvent(QEvent *event);
+    // Back to rest without a reset.
+    void cancelReset();
+
     // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
 public:
     enum class StartResult

@@ -165,6 +165,8 @@ bool TWendrow::eventFilter(QObject *watched, QEvent *event)
 {
     if (Queue && queueEvent(watched, event))
         return true;
+    if (watched == ResetButton && resetButtonEvent(event))
+        return true;
     if (watched == Messages && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         MessagesClick();

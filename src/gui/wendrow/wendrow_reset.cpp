@@ -1,0 +1,87 @@
+#include "wendrow/wendrow.h"
+
+#include "tags/attributes.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint32 armedTicks = 30; // three seconds of 100 ms
+
+} // namespace
+
+bool TWendrow::resetButtonEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // Qt grabs the mouse for the pressed widget, so the release comes here even
+        // when the pointer has left the button.
+        ResetButtonMouseDown();
+        return false;
+    case QEvent::MouseButtonRelease:
+        ResetButtonMouseUp();
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Holding Space counts as holding the mouse; the keyboard's repeats do not.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space || key->isAutoRepeat())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            ResetButtonMouseDown();
+        else
+            ResetButtonMouseUp();
+        return false;
+    }
+    case QEvent::FocusOut:
+        // A Space held while the focus went elsewhere never comes up here.
+        if (SettingsTimer->isActive())
+            cancelReset();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TWendrow::ResetButtonMouseDown()
+{
+    SettingsTimer->start();
+}
+
+void TWendrow::SettingsTimerTimer()
+{
+    if (ResetHoldTicks >= armedTicks) {
+        ResetButton->setText(u"Release"_s);
+        return;
+    }
+    ++ResetHoldTicks;
+    const qint32 r = armedTicks - ResetHoldTicks;
+    ResetButton->setText(u"Wait %1.%2 seconds"_s.arg(r / 10).arg(r % 10));
+}
+
+void TWendrow::ResetButtonMouseUp()
+{
+    const bool armed = ResetHoldTicks >= armedTicks;
+    cancelReset();
+    if (armed)
+        ResetButtonClick();
+}
+
+void TWendrow::cancelReset()
+{
+    SettingsTimer->stop();
+    ResetButton->setText(u"Restore defaults"_s);
+    ResetHoldTicks = 0;
+}
+
+void TWendrow::ResetButtonClick()
+{
+    EraseSettings();
+    LoadSettings();
+    Selector->setText(EstimateModeNames[EstimateMode ? 1 : 0].toString());
+    jobListChanged(); // the list goes with its toggle
+}
