@@ -171,13 +171,14 @@ private Q_SLOTS:
         QTRY_COMPARE(m_window->FirstPaintPending, quint8(0));
     }
 
-    // Not resizable, at least the design size, and no panel clipped with the
-    // widest texts a batch writes.
+    // At least the design size, starting at the smallest that fits, and no panel
+    // clipped with the widest texts a batch writes.
     void everyTextFits()
     {
         QVERIFY(m_window->width() >= TWendrow::designSize().width());
         QVERIFY(m_window->height() >= TWendrow::designSize().height());
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->size(), m_window->minimumSize());
+        QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         m_window->AllBar1->setText(0, u"1234"_s);
         m_window->AllBar1->setText(2, u"1234"_s);
         m_window->AllBar2->setText(0, u"100:00:00"_s);
@@ -220,6 +221,38 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QPoint expected = snaps ? area.topLeft() : area.topLeft() + QPoint(dx, dy);
         QCOMPARE(m_window->frameGeometry().topLeft(), expected);
+    }
+
+    // Made bigger, the queue and the message bar take the room; the tool bar and the
+    // run display keep their height. Never smaller than what the controls need.
+    void resizable()
+    {
+        const QSize fitted = m_window->size();
+        const int queueHeight = m_window->Queue->height();
+        const int queueWidth = m_window->Queue->width();
+        const int barHeight = m_window->MinPanel->height();
+        m_window->resize(fitted + QSize(300, 250));
+        QTRY_COMPARE(m_window->Queue->height(), queueHeight + 250);
+        QCOMPARE(m_window->Queue->width(), queueWidth + 300);
+        QCOMPARE(m_window->MinPanel->height(), barHeight);
+        QCOMPARE(m_window->Messages->width() > queueWidth, true);
+        m_window->resize(fitted - QSize(100, 100));
+        QCOMPARE(m_window->size(), fitted);
+        QVERIFY(!(m_window->windowFlags() & Qt::CustomizeWindowHint) ||
+                (m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        // The compact view comes back at the size the user gave the full one.
+        const QSize big = fitted + QSize(200, 180);
+        m_window->resize(big);
+        QTRY_COMPARE(m_window->size(), big);
+        m_window->SpeedBar1DblClick();
+        QTRY_VERIFY(m_window->height() < fitted.height());
+        QCOMPARE(m_window->fullSize(), big);
+        m_window->resize(m_window->width(), big.height()); // the compact view keeps its height
+        QVERIFY(m_window->height() < fitted.height());
+        m_window->SpeedBar1DblClick();
+        QTRY_COMPARE(m_window->size(), big);
+        QCOMPARE(m_window->minimumSize(), fitted);
     }
 
     void compactViewOnBottomEdge()

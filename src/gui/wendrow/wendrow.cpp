@@ -473,11 +473,12 @@ QWidget *TWendrow::buildMinPanel()
 
 void TWendrow::fitWindowSize()
 {
-    // The design size, or more where the desktop's fonts need it; never resizable.
+    // The design size, or more where the desktop's fonts need it, as the smallest;
+    // the queue and the message bar take whatever the user adds.
     const QSize hint = centralWidget()->minimumSizeHint();
     const QSize design = designSize();
-    setFixedSize(qMax(hint.width(), design.width()), qMax(hint.height(), design.height()));
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
-                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) &
-                   ~Qt::WindowMaximizeButtonHint);
+    const QSize fitted(qMax(hint.width(), design.width()), qMax(hint.height(), design.height()));
+    m_fittedSize = fitted;
+    setMinimumSize(fitted);
+    resize(fitted);
 }

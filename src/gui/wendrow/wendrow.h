@@ -154,7 +154,10 @@ public:
     void FormPaint();
     bool FormCloseQuery();
     void FormClose();
+    // The compact view (tool bar and run display) and back, at the size it left.
     void SpeedBar1DblClick();
+    // The full view's size, also while the compact one shows.
+    [[nodiscard]] QSize fullSize() const;
     void ByeClick();
     void MessagesClick();
     [[nodiscard]] QString messageText() const;
@@ -192,6 +195,8 @@ private:
     QString m_applicationTitle;
     bool m_closingOnSignal = false;
     bool m_closed = false; // the window has closed: work in progress leaves things be
+    int m_fullHeight = 0;  // of the full view while the compact one shows
+    QSize m_fittedSize;    // the smallest the full view may be
     bool m_asking = false; // a question is open: ticks wait for its answer
 
     // ==== src/gui/wendrow/wendrow_intake.cpp: hand-off and file intake service ====

@@ -45,6 +45,10 @@ void TWendrow::LoadSettings()
         DefaultPriority = 2;
     Priority->setText(priorityName(DefaultPriority));
 
+    // The size the user gave it, never below what its controls need.
+    const QSize size(readInteger(s, u"Width"_s, m_fittedSize.width()),
+                     readInteger(s, u"Height"_s, m_fittedSize.height()));
+    resize(size.expandedTo(m_fittedSize));
     // Centred on the screen that holds the window on a first start; a stored place
     // is taken unchanged.
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 0, 0);
@@ -88,6 +92,9 @@ void TWendrow::SaveSettings()
         writeInteger(s, u"Top"_s, place.y());
         writeInteger(s, u"Left"_s, place.x());
     }
+    const QSize size = fullSize();
+    writeInteger(s, u"Width"_s, size.width());
+    writeInteger(s, u"Height"_s, size.height());
     writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());

@@ -149,16 +149,40 @@ void TWendrow::FilesDropped(const QList<QUrl> &urls)
 
 void TWendrow::SpeedBar1DblClick()
 {
+    if (isMaximized() || isFullScreen())
+        showNormal();
     const QRect frame = frameGeometry();
     const int bottom = screen() ? screen()->availableGeometry().bottom() + 1 : -1;
     const bool onBottomEdge = frame.top() + frame.height() == bottom;
-    const int delta = Main->height();
     const bool hide = Main->isVisible();
-    Main->setVisible(!hide);
-    const int height = this->height() + (hide ? -delta : delta);
-    setFixedHeight(height);
+    int delta = 0;
+    if (hide) {
+        // The tool bar and the run display alone, at the height they need; the size
+        // the user gave the full window comes back with it.
+        m_fullHeight = height();
+        Main->setVisible(false);
+        const int compact = m_fullHeight - Main->height();
+        delta = m_fullHeight - compact;
+        setMinimumHeight(compact);
+        setMaximumHeight(compact);
+        resize(width(), compact);
+    } else {
+        const int compact = height();
+        Main->setVisible(true);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        setMinimumHeight(m_fittedSize.height());
+        const int full = std::max(m_fullHeight, m_fittedSize.height());
+        delta = full - compact;
+        resize(width(), full);
+    }
     if (onBottomEdge)
         move(frame.left(), frame.top() + (hide ? delta : -delta));
+}
+
+QSize TWendrow::fullSize() const
+{
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    return Main->isVisibleTo(this) ? normal : QSize(normal.width(), m_fullHeight);
 }
 
 bool TWendrow::eventFilter(QObject *watched, QEvent *event)
