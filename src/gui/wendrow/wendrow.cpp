@@ -357,6 +357,11 @@ QWidget *TWendrow::buildSettingsPage()
     for (QToolButton *b :
          {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
         optLayout->addWidget(b);
+    // On or off at a glance: a check box beside each caption of the page.
+    for (QToolButton *b :
+         {MonoBit, DeleteBit, CRCBit, PrivateBit, CopyrightBit, OriginalBit, CopyBit, OffOverWrite,
+          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+        static_cast<ToggleButton *>(b)->showCheckMark();
     // At most one of the two, both may be up.
     for (QToolButton *b : {CloseProg, ShutDown})
         connect(b, &QToolButton::toggled, this, [this, b](bool down) {
