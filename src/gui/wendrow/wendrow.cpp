@@ -129,6 +129,8 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(PathButton, &QToolButton::clicked, this, &TWendrow::PathButtonClick);
     connect(OutFolderButton, &QToolButton::clicked, this, &TWendrow::OutFolderButtonClick);
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
+    for (QToolButton *toggle : {RegistryButton, OffSpace, OffOverWrite})
+        connect(toggle, &QToolButton::clicked, this, &TWendrow::RegistryButtonClick);
     FormCreate();
     // The folder dialog comes after the window and fills its drives menu.
     FolderDialog = new TFolderForm(*m_seams.volumes, this);
