@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,7 +15,15 @@ constexpr QFileDevice::Permissions executableMode =
 constexpr QFileDevice::Permissions plainMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-const QString entryName = u"Make mp3"_s;
+const QByteArray entryName = "Make mp3";
+
+QByteArray lines(std::initializer_list<QByteArray> each)
+{
+    QByteArray text;
+    for (const QByteArray &line : each)
+        text += line + '\n';
+    return text;
+}
 
 QByteArray mimeTypeList(const QStringList &classes)
 {
@@ -25,19 +35,9 @@ QByteArray mimeTypeList(const QStringList &classes)
 // expected. A service menu in the user's folder must be executable to be used.
 QByteArray dolphinServiceMenu(const QString &exec, const QStringList &classes)
 {
-    return "[Desktop Entry]\n"
-           "Type=Service\n"
-           "Name=" +
-           entryName.toUtf8() +
-           "\n"
-           "MimeType=" +
-           mimeTypeList(classes) +
-           "\n"
-           "Actions=make-mp3;\n"
-           "\n"
-           "[Desktop Action make-mp3]\n"
-           "Name=" +
-           entryName.toUtf8() + "\nExec=" + exec.toUtf8() + '\n';
+    return lines({"[Desktop Entry]", "Type=Service", "Name=" + entryName,
+                  "MimeType=" + mimeTypeList(classes), "Actions=make-mp3;", "",
+                  "[Desktop Action make-mp3]", "Name=" + entryName, "Exec=" + exec.toUtf8()});
 }
 
 // Nemo undoes the string escapes, expands "%%" and %F, then splits the line as
@@ -46,31 +46,19 @@ QByteArray dolphinServiceMenu(const QString &exec, const QStringList &classes)
 // with spaces stays one argument in Nemo versions that do not escape them.
 QByteArray nemoAction(const QString &exec, const QStringList &classes)
 {
-    return "[Nemo Action]\n"
-           "Name=" +
-           entryName.toUtf8() + "\nExec=" + exec.toUtf8() +
-           "\n"
-           "Selection=notnone\n"
-           "Mimetypes=" +
-           mimeTypeList(classes) +
-           "\n"
-           "Quote=double\n";
+    return lines({"[Nemo Action]", "Name=" + entryName, "Exec=" + exec.toUtf8(),
+                  "Selection=notnone", "Mimetypes=" + mimeTypeList(classes), "Quote=double"});
 }
 
-// Nautilus passes no arguments to a script but the selected local paths one a line
-// in the environment. Splitting them at newlines only, with globbing off, keeps
-// every other character of a path.
+// Nautilus hands a script the selected local paths one a line in its environment.
+// Splitting them at newlines only, with globbing off, keeps every other character
+// of a path.
 QByteArray nautilusScript(const QString &executablePath)
 {
-    return "#!/bin/sh\n"
-           "# Make mp3: the files selected in Nautilus go to Wendrow.\n"
-           "set -f\n"
-           "IFS='\n"
-           "'\n"
-           "set -- $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS\n"
-           "[ \"$#\" -gt 0 ] || exit 0\n"
-           "exec " +
-           shellWord(QFile::encodeName(executablePath)) + " -- \"$@\"\n";
+    return lines({"#!/bin/sh", "# Make mp3: the files selected in Nautilus go to Wendrow.",
+                  "set -f", "IFS='\n'", "set -- $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
+                  "[ \"$#\" -gt 0 ] || exit 0",
+                  "exec " + shellWord(QFile::encodeName(executablePath)) + " -- \"$@\""});
 }
 
 } // namespace
