@@ -6,6 +6,7 @@
 #include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
 #include "linux/qsettingsstore.h"
+#include "linux/shellverbfiles.h"
 #include "qtdialogs/messageboxprompter.h"
 #include "qtdialogs/qtfilechooser.h"
 #include "unixsignals.h"
@@ -153,6 +154,8 @@ int main(int argc, char **argv)
     seams.volumes = &volumes;
     seams.settings = &settings;
     seams.chooser = &chooser;
+    ShellVerbFiles shellVerb(ShellVerbFiles::defaultDataHome());
+    seams.shellVerb = &shellVerb;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     chooser.setOwner(&window);

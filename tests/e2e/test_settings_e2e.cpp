@@ -5,6 +5,7 @@
 #include "fakelauncher.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
+#include "fakeshellverb.h"
 #include "fakesingleinstance.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
@@ -36,9 +37,11 @@ struct Run
     FakeVolumes volumes;
     QSettingsStore settings;
     FakeFileChooser chooser;
+    FakeShellVerb shellVerb;
     WendrowSeams seams()
     {
-        return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes, &settings, &chooser};
+        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
+                &volumes, &settings, &chooser,  &shellVerb};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
+#include "fakeshellverb.h"
 #include "fakesingleinstance.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
@@ -21,6 +22,7 @@ struct FakeSeams
     FakeVolumes volumes;
     FakeSettingsStore settings;
     FakeFileChooser chooser;
+    FakeShellVerb shellVerb;
 
     WendrowSeams seams()
     {
@@ -33,6 +35,7 @@ struct FakeSeams
         s.volumes = &volumes;
         s.settings = &settings;
         s.chooser = &chooser;
+        s.shellVerb = &shellVerb;
         return s;
     }
 };

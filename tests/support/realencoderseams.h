@@ -4,6 +4,7 @@
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
+#include "fakeshellverb.h"
 #include "fakesingleinstance.h"
 #include "linux/monotonicticks.h"
 #include "linux/mountvolumes.h"
@@ -22,9 +23,11 @@ struct RealEncoderSeams
     MountVolumes volumes;
     FakeSettingsStore settings;
     FakeFileChooser chooser;
+    FakeShellVerb shellVerb;
 
     WendrowSeams seams()
     {
-        return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes, &settings, &chooser};
+        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
+                &volumes, &settings, &chooser,  &shellVerb};
     }
 };

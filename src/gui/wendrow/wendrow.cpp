@@ -131,6 +131,8 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
     connect(SettingsTimer, &QTimer::timeout, this, &TWendrow::SettingsTimerTimer);
     buildJobList();
+    for (QToolButton *toggle : {RegistryButton, OffSpace, OffOverWrite})
+        connect(toggle, &QToolButton::clicked, this, &TWendrow::RegistryButtonClick);
     FormCreate();
     // The folder dialog comes after the window and fills its drives menu.
     FolderDialog = new TFolderForm(*m_seams.volumes, this);

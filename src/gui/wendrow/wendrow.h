@@ -19,6 +19,7 @@
 class IEncoderLauncher;
 class IFileChooser;
 class ISettingsStore;
+class IShellVerb;
 class TFolderForm;
 class TIDForm;
 class IFileIntake;
@@ -54,6 +55,7 @@ struct WendrowSeams
     IVolumes *volumes = nullptr;
     ISettingsStore *settings = nullptr;
     IFileChooser *chooser = nullptr;
+    IShellVerb *shellVerb = nullptr;
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -367,8 +369,9 @@ public:
     void PathButtonClick();
     void OutFolderButtonClick();
     void ClearFolderClick();
-    // The file-manager menu entry; its files come with the verb.
-    void RegistryButtonClick() {}
+    // The file managers' "Make mp3" entry, put in place or taken away as
+    // RegistryButton stands; OffSpace and OffOverWrite run it too.
+    void RegistryButtonClick();
 
     TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 

@@ -5,9 +5,11 @@
 #include "encode/encoderversion.h"
 #include "seams/filechooser.h"
 #include "seams/settingsstore.h"
+#include "seams/shellverb.h"
 #include "settings/storedvalues.h"
 #include "window/startingfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -109,6 +111,17 @@ void TWendrow::EraseSettings()
     (void)m_seams.settings->sync();
     RegistryButton->setChecked(false);
     RegistryButtonClick();
+}
+
+void TWendrow::RegistryButtonClick()
+{
+    IShellVerb &verb = *m_seams.shellVerb;
+    // Which toggle was clicked does not matter, only how RegistryButton stands.
+    const QString error = RegistryButton->isChecked()
+                              ? verb.add(QCoreApplication::applicationFilePath())
+                              : verb.remove();
+    if (!error.isEmpty())
+        tell(error, u"Error"_s, IPrompter::Icon::Error);
 }
 
 void TWendrow::ProbeEncoderVersion()

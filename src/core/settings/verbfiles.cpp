@@ -1,0 +1,153 @@
+#include "settings/verbfiles.h"
+
+#include <QFile>
+#include <QMimeDatabase>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QFileDevice::Permissions executableMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions plainMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+const QByteArray entryName = "Make mp3";
+
+QByteArray lines(std::initializer_list<QByteArray> each)
+{
+    QByteArray text;
+    for (const QByteArray &line : each)
+        text += line + '\n';
+    return text;
+}
+
+QByteArray mimeTypeList(const QStringList &classes)
+{
+    return (classes.join(u';') + u';').toUtf8();
+}
+
+// Dolphin wants MimeType and Actions in a service menu, which the desktop entry
+// rules allow only for applications; the validator's two complaints about them are
+// expected. A service menu in the user's folder must be executable to be used.
+QByteArray dolphinServiceMenu(const QString &exec, const QStringList &classes)
+{
+    return lines({"[Desktop Entry]", "Type=Service", "Name=" + entryName,
+                  "MimeType=" + mimeTypeList(classes), "Actions=make-mp3;", "",
+                  "[Desktop Action make-mp3]", "Name=" + entryName, "Exec=" + exec.toUtf8()});
+}
+
+// Nemo undoes the string escapes, expands "%%" and %F, then splits the line as
+// GLib's shell parser does, whose double quotes take the same four escapes as a
+// desktop entry's. Quote=double puts each selected path in double quotes, so one
+// with spaces stays one argument in Nemo versions that do not escape them.
+QByteArray nemoAction(const QString &exec, const QStringList &classes)
+{
+    return lines({"[Nemo Action]", "Name=" + entryName, "Exec=" + exec.toUtf8(),
+                  "Selection=notnone", "Mimetypes=" + mimeTypeList(classes), "Quote=double"});
+}
+
+// Nautilus hands a script the selected local paths one a line in its environment.
+// Splitting them at newlines only, with globbing off, keeps every other character
+// of a path.
+QByteArray nautilusScript(const QString &executablePath)
+{
+    return lines({"#!/bin/sh", "# Make mp3: the files selected in Nautilus go to Wendrow.",
+                  "set -f", "IFS='\n'", "set -- $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
+                  "[ \"$#\" -gt 0 ] || exit 0",
+                  "exec " + shellWord(QFile::encodeName(executablePath)) + " -- \"$@\""});
+}
+
+} // namespace
+
+QStringList shellVerbClasses()
+{
+    const QMimeDatabase database;
+    QStringList classes;
+    for (const char16_t *extension : {u".wav", u".aif", u".aiff"}) {
+        // A name with nothing before its extension matches no pattern.
+        const QMimeType type = database.mimeTypeForFile(u"x"_s + QString::fromUtf16(extension),
+                                                        QMimeDatabase::MatchExtension);
+        // The default type would offer the entry for every file.
+        if (type.isValid() && !type.isDefault())
+            classes << type.name();
+    }
+    classes << u"inode/directory"_s << u"inode/mount-point"_s;
+    classes.removeDuplicates();
+    return classes;
+}
+
+QString desktopExecArgument(const QString &argument)
+{
+    QString quoted = u"\""_s;
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        else if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+QString desktopStringValue(const QString &text)
+{
+    QString value;
+    value.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            value += u"\\\\";
+            break;
+        case u'\n':
+            value += u"\\n";
+            break;
+        case u'\t':
+            value += u"\\t";
+            break;
+        case u'\r':
+            value += u"\\r";
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
+QString shellVerbExec(const QString &executablePath)
+{
+    // The string escapes come last: a reader undoes them before the quoting.
+    return desktopStringValue(desktopExecArgument(executablePath) + u" -- %F"_s);
+}
+
+QByteArray shellWord(const QByteArray &bytes)
+{
+    QByteArray word = "'";
+    for (const char c : bytes) {
+        if (c == '\'')
+            word += "'\\''";
+        else
+            word += c;
+    }
+    return word + '\'';
+}
+
+std::vector<ShellVerbFile> shellVerbFiles(const QString &executablePath)
+{
+    const QStringList classes = shellVerbClasses();
+    const QString exec = shellVerbExec(executablePath);
+    const QStringList paths = shellVerbFilePaths();
+    return {{paths[0], executableMode, dolphinServiceMenu(exec, classes)},
+            {paths[1], plainMode, nemoAction(exec, classes)},
+            {paths[2], executableMode, nautilusScript(executablePath)}};
+}
+
+QStringList shellVerbFilePaths()
+{
+    return {u"kio/servicemenus/wendrow-make-mp3.desktop"_s,
+            u"nemo/actions/wendrow-make-mp3.nemo_action"_s, u"nautilus/scripts/Make mp3"_s};
+}

@@ -1,0 +1,109 @@
+#include "linux/shellverbfiles.h"
+
+#include "settings/verbfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString failure(const QString &path, const QString &reason)
+{
+    return path + u": "_s + reason;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// mkdir -p with the reason of the first folder that cannot be made. New folders
+// are the owner's only, as the base directory rules ask; existing ones keep their
+// mode.
+QString makeFolders(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return {};
+    if (info.exists() || info.isSymLink())
+        return failure(folder, systemError(ENOTDIR));
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath()) {
+        if (const QString why = makeFolders(parent); !why.isEmpty())
+            return why;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return failure(folder, systemError(errno));
+    return {};
+}
+
+QString writeFile(const QString &path, const ShellVerbFile &file)
+{
+    if (const QString why = makeFolders(QFileInfo(path).absolutePath()); !why.isEmpty())
+        return why;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return failure(path, out.errorString());
+    // A failed flush is reported here: Qt 6.4's commit does not look at it.
+    if (out.write(file.contents) != file.contents.size() || !out.flush())
+        return failure(path, out.errorString());
+    // On the new file before it takes the old one's place, whatever the umask.
+    if (!out.setPermissions(file.permissions))
+        return failure(path, out.errorString());
+    if (!out.commit())
+        return failure(path, out.errorString());
+    return {};
+}
+
+} // namespace
+
+ShellVerbFiles::ShellVerbFiles(QString dataHome) : m_dataHome(std::move(dataHome)) {}
+
+QString ShellVerbFiles::defaultDataHome()
+{
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    // An empty or relative value is to be ignored, says the base directory rule.
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return QDir::cleanPath(QDir::homePath() + u"/.local/share"_s);
+    return QDir::cleanPath(home);
+}
+
+QString ShellVerbFiles::add(const QString &executablePath)
+{
+    // A name that does not lead to the program (not absolute, or mangled on its way
+    // from bytes) would make an entry that starts nothing.
+    if (!QDir::isAbsolutePath(executablePath) || !QFileInfo(executablePath).isFile())
+        return failure(executablePath, systemError(ENOENT));
+    const QDir base(m_dataHome);
+    for (const ShellVerbFile &file : shellVerbFiles(executablePath)) {
+        if (const QString why = writeFile(base.filePath(file.path), file); !why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
+QString ShellVerbFiles::remove()
+{
+    const QDir base(m_dataHome);
+    QString first;
+    for (const QString &name : shellVerbFilePaths()) {
+        const QString path = base.filePath(name);
+        // unlink() never takes a folder; a folder on the way that is gone or is a
+        // file means the file is not there.
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
+            continue;
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR && first.isEmpty())
+            first = failure(path, systemError(error));
+    }
+    return first;
+}

@@ -1,0 +1,339 @@
+// The file-manager entry as files in a temporary data folder: their modes and
+// contents, each started the way its file manager starts it, and the failures.
+
+#include "linux/shellverbfiles.h"
+#include "support/execwords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace execwords;
+
+namespace {
+
+const QString serviceMenu = u"kio/servicemenus/wendrow-make-mp3.desktop"_s;
+const QString nemoAction = u"nemo/actions/wendrow-make-mp3.nemo_action"_s;
+const QString nautilusScript = u"nautilus/scripts/Make mp3"_s;
+
+int modeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The arguments a program got, as the stand-in prints them: each ended by a NUL.
+QStringList printed(const QByteArray &output)
+{
+    QStringList args;
+    for (const QByteArray &arg : output.split('\0'))
+        args << QFile::decodeName(arg);
+    args.removeLast(); // after the last NUL
+    return args;
+}
+
+} // namespace
+
+class ShellVerbFilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_data;
+    QString m_program; // the stand-in, under a name that needs every kind of quoting
+    QStringList m_paths;
+
+    QString data(const QString &name) const { return m_data + u'/' + name; }
+
+    // Runs argv and gives what the stand-in printed.
+    static QStringList run(const QStringList &argv, const QProcessEnvironment &env = {})
+    {
+        QProcess p;
+        if (!env.isEmpty())
+            p.setProcessEnvironment(env);
+        p.start(argv.first(), argv.mid(1));
+        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit ||
+            p.exitCode() != 0)
+            return {u"(failed: "_s + QString::fromLocal8Bit(p.readAllStandardError()) + u')'};
+        return printed(p.readAllStandardOutput());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_data = m_dir->filePath(u"data home"_s);
+        m_program = m_dir->filePath(u"bin 'it's' \"q\" $HOME %F %% \\n\\/stand in"_s);
+        QVERIFY(write(m_program, "#!/bin/sh\nfor a; do printf '%s\\0' \"$a\"; done\n"));
+        QVERIFY(QFile::setPermissions(m_program,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // Selected paths with everything a command line could take for its own.
+        const QString music = m_dir->filePath(u"music"_s);
+        m_paths = {music + u"/two  spaces.wav"_s,      music + u"/\"double\" and 'single'.aif"_s,
+                   music + u"/$HOME and `id`.wav"_s,   music + u"/a*b?.wav"_s,
+                   music + u"/100% %F %%.wav"_s,       music + u"/back\\slash\\.wav"_s,
+                   music + u"/ lead and trail .wav "_s};
+        // What a glob or a split at blanks would turn the paths into.
+        QVERIFY(write(music + u"/aXbY.wav"_s, "x"));
+        QVERIFY(write(music + u"/two"_s, "x"));
+    }
+    void cleanup() { m_dir.reset(); }
+
+    // Each file in its place with its mode; a second add gives the same files.
+    void writesTheThreeFiles()
+    {
+        ShellVerbFiles verb(m_data);
+        QCOMPARE(verb.add(m_program), QString());
+        QCOMPARE(modeOf(data(serviceMenu)), 0755);
+        QCOMPARE(modeOf(data(nemoAction)), 0644);
+        QCOMPARE(modeOf(data(nautilusScript)), 0755);
+        QCOMPARE(modeOf(data(u"kio"_s)), 0700); // made for the owner only
+
+        const KeyFile dolphin = readKeyFile(data(serviceMenu));
+        QCOMPARE(dolphin[u"Desktop Entry"_s][u"Type"_s], u"Service"_s);
+        QCOMPARE(dolphin[u"Desktop Entry"_s][u"MimeType"_s],
+                 u"audio/x-wav;audio/x-aiff;inode/directory;inode/mount-point;"_s);
+        QCOMPARE(dolphin[u"Desktop Entry"_s][u"Actions"_s], u"make-mp3;"_s);
+        QCOMPARE(dolphin[u"Desktop Action make-mp3"_s][u"Name"_s], u"Make mp3"_s);
+        const KeyFile nemo = readKeyFile(data(nemoAction));
+        QCOMPARE(nemo.keys(), QStringList{u"Nemo Action"_s});
+        QCOMPARE(nemo[u"Nemo Action"_s][u"Name"_s], u"Make mp3"_s);
+        QCOMPARE(nemo[u"Nemo Action"_s][u"Selection"_s], u"notnone"_s);
+        QCOMPARE(nemo[u"Nemo Action"_s][u"Mimetypes"_s],
+                 u"audio/x-wav;audio/x-aiff;inode/directory;inode/mount-point;"_s);
+        QVERIFY(contents(data(nautilusScript)).startsWith("#!/bin/sh\n"));
+
+        QList<QByteArray> first;
+        for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
+            first << contents(data(name));
+        QCOMPARE(verb.add(m_program), QString());
+        QList<QByteArray> second;
+        for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
+            second << contents(data(name));
+        QCOMPARE(second, first);
+    }
+
+    // The validator of Debian 12 says only what it says of every service menu.
+    void serviceMenuValidates()
+    {
+        const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_s);
+        QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is missing");
+        QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(validator, {data(serviceMenu)});
+        QVERIFY(p.waitForFinished(10000));
+        QStringList unexpected;
+        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+            const bool dolphinKey =
+                line.contains(u"is present in group \"Desktop Entry\", but the type is "
+                              u"\"Service\" while this key is only valid for type "
+                              u"\"Application\""_s) &&
+                (line.contains(u"key \"MimeType\""_s) || line.contains(u"key \"Actions\""_s));
+            if (!line.isEmpty() && !dolphinKey)
+                unexpected << line;
+        }
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // Dolphin: the string escapes undone, the Exec rule, then %F.
+    void serviceMenuStartsTheProgram()
+    {
+        QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
+        const QString exec =
+            readKeyFile(data(serviceMenu))[u"Desktop Action make-mp3"_s][u"Exec"_s];
+        const std::optional<QStringList> args = splitDesktopExec(unescapeString(exec));
+        QVERIFY2(args, qPrintable(exec));
+        const std::optional<QStringList> argv = expandFieldCodes(*args, m_paths);
+        QVERIFY(argv);
+        QCOMPARE(argv->first(), m_program);
+        QCOMPARE(run(*argv), QStringList{u"--"_s} + m_paths);
+    }
+
+    // Nemo: the string escapes undone, "%%" and %F expanded, then GLib's shell rules.
+    void nemoActionStartsTheProgram()
+    {
+        QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
+        const QMap<QString, QString> action = readKeyFile(data(nemoAction))[u"Nemo Action"_s];
+        QCOMPARE(action[u"Quote"_s], u"double"_s);
+        const QString exec = unescapeString(action[u"Exec"_s]);
+        // Nemo takes an Exec in angle brackets for a path inside its actions folder.
+        QVERIFY(!exec.startsWith(u'<'));
+        const std::optional<QStringList> argv = splitShellWords(nemoExpand(exec, m_paths));
+        QVERIFY2(argv, qPrintable(exec));
+        QCOMPARE(*argv, (QStringList{m_program, u"--"_s} + m_paths));
+        QCOMPARE(run(*argv), QStringList{u"--"_s} + m_paths);
+    }
+
+    // Nautilus starts the script itself, the selection one path a line in its
+    // environment, with a newline after each.
+    void nautilusScriptStartsTheProgram_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("paths") << true << u"(paths)"_s << true;
+        QTest::newRow("nothing selected") << true << QString() << false;
+        QTest::newRow("only newlines") << true << u"\n\n"_s << false;
+        QTest::newRow("not set") << false << QString() << false;
+    }
+    void nautilusScriptStartsTheProgram()
+    {
+        QFETCH(bool, set);
+        QFETCH(QString, selection);
+        QFETCH(bool, started);
+        QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
+        if (selection == u"(paths)")
+            selection = m_paths.join(u'\n') + u'\n';
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"_s);
+        if (set)
+            env.insert(u"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"_s, selection);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        // Where a glob of the paths' names would find something.
+        p.setWorkingDirectory(m_dir->filePath(u"music"_s));
+        p.start(data(nautilusScript), {});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray out = p.readAllStandardOutput();
+        if (started)
+            QCOMPARE(printed(out), QStringList{u"--"_s} + m_paths);
+        else
+            QCOMPARE(out, QByteArray());
+    }
+
+    // Other entries in those folders are not the program's to touch.
+    void otherFilesSurvive()
+    {
+        const QStringList others{
+            u"kio/servicemenus/other.desktop"_s, u"nemo/actions/other.nemo_action"_s,
+            u"nautilus/scripts/Make mp3 too"_s, u"nautilus/scripts/sub/Make mp3"_s};
+        for (const QString &name : others)
+            QVERIFY(write(data(name), name.toUtf8()));
+        ShellVerbFiles verb(m_data);
+        QCOMPARE(verb.add(m_program), QString());
+        QCOMPARE(verb.remove(), QString());
+        for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
+            QVERIFY2(!QFileInfo::exists(data(name)), qPrintable(name));
+        for (const QString &name : others)
+            QCOMPARE(contents(data(name)), name.toUtf8());
+        // What is gone already is no failure, nor a data folder that is not there.
+        QCOMPARE(verb.remove(), QString());
+        QCOMPARE(ShellVerbFiles(m_dir->filePath(u"none"_s)).remove(), QString());
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(u"none"_s)));
+    }
+
+    // The first file that cannot be written ends it, naming the path; the file
+    // before it stays, the one after it is not written.
+    void writeFailure_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("read-only folder") << true << nemoAction;
+        QTest::newRow("a file in place of a folder") << false << u"nemo"_s;
+    }
+    void writeFailure()
+    {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, named);
+        if (readOnlyFolder) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QDir().mkpath(data(u"nemo/actions"_s)));
+            QVERIFY(
+                QFile::setPermissions(data(u"nemo/actions"_s), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(write(data(u"nemo"_s), "a file"));
+        }
+        const QString error = ShellVerbFiles(m_data).add(m_program);
+        if (readOnlyFolder)
+            QFile::setPermissions(data(u"nemo/actions"_s),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(error.startsWith(data(named) + u": "), qPrintable(error));
+        QVERIFY(error.size() > data(named).size() + 2); // with the reason
+        QVERIFY(QFileInfo::exists(data(serviceMenu)));
+        QVERIFY(!QFileInfo::exists(data(nautilusScript)));
+    }
+
+    // A name that does not lead to a program is refused before anything is written.
+    void missingProgram()
+    {
+        const QString gone = m_dir->filePath(u"gone/wendrow"_s);
+        const QString error = ShellVerbFiles(m_data).add(gone);
+        QVERIFY2(error.startsWith(gone + u": "), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(m_data));
+    }
+
+    // A folder where the script would be is not deleted, and says why; the other
+    // two files go all the same.
+    void removeFailure()
+    {
+        ShellVerbFiles verb(m_data);
+        QCOMPARE(verb.add(m_program), QString());
+        QVERIFY(QFile::remove(data(nautilusScript)));
+        QVERIFY(QDir().mkpath(data(nautilusScript)));
+        const QString error = verb.remove();
+        QVERIFY2(error.startsWith(data(nautilusScript) + u": "), qPrintable(error));
+        QVERIFY(QFileInfo(data(nautilusScript)).isDir());
+        QVERIFY(!QFileInfo::exists(data(serviceMenu)));
+        QVERIFY(!QFileInfo::exists(data(nemoAction)));
+    }
+
+    void defaultDataHome_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString fallback = QDir::homePath() + u"/.local/share"_s;
+        QTest::newRow("unset") << false << QString() << fallback;
+        QTest::newRow("empty") << true << QString() << fallback;
+        QTest::newRow("relative") << true << u"data"_s << fallback;
+        QTest::newRow("absolute") << true << u"/srv/u/data/"_s << u"/srv/u/data"_s;
+    }
+    void defaultDataHome()
+    {
+        QFETCH(bool, set);
+        QFETCH(QString, value);
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        if (set)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(value));
+        else
+            qunsetenv("XDG_DATA_HOME");
+        const QString home = ShellVerbFiles::defaultDataHome();
+        if (wasSet)
+            qputenv("XDG_DATA_HOME", before);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QTEST(home, "expected");
+    }
+};
+
+QTEST_GUILESS_MAIN(ShellVerbFilesTest)
+#include "test_shellverbfiles.moc"
