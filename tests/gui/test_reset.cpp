@@ -95,6 +95,7 @@ private Q_SLOTS:
         QTest::mouseRelease(w().ResetButton, Qt::LeftButton);
         QVERIFY(atRest());
         QVERIFY(untouched());
+        QVERIFY(f().shellVerb.calls.isEmpty());
         QCOMPARE(f().settings.value(u"Bitrate"_s), std::optional<QString>(u"192"_s));
     }
 
@@ -116,6 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w().Selector->text(), u"batch"_s);
         QVERIFY(!w().CRCBit->isChecked());
         QVERIFY(!w().RegistryButton->isChecked());
+        QCOMPARE(f().shellVerb.calls, QStringList{u"remove"_s}); // the menu entry goes
         QCOMPARE(w().OutputFolder->text(), QString());
         QCOMPARE(w().BladePath->text(), u"bladeenc"_s);
         // The store stays empty until the close writes it again.
