@@ -295,6 +295,61 @@ private Q_SLOTS:
         QCOMPARE(m_window->frameGeometry().height(), fullHeight);
     }
 
+    // The keys of the tool bar reach the window wherever the focus is in it.
+    void shortcuts()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_window->QueueFile(file(u"s%1.wav"_s.arg(i))).record);
+        m_window->BladePath->setFocus();
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_fakes->chooser.requests.size(), 1);
+        QCOMPARE(m_fakes->chooser.requests.first().title, u"Open"_s);
+
+        // Ctrl+A in a text box is the box's own; anywhere else it takes every row.
+        QTest::keyClick(m_window->BladePath, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(m_window->Queue->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(m_window->BladePath->selectedText(), m_window->BladePath->text());
+        m_window->Open->setFocus();
+        QTest::keyClick(m_window->Open, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_window->Queue->selectionModel()->selectedRows().size(), 3);
+
+        // Encode with no encoder to be found: its message shows it ran, once a key.
+        m_window->BladePath->setText(m_dir->filePath(u"no-such-encoder"_s));
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::ControlModifier, Qt::Key_E), QKeyCombination(Qt::Key_F5)}) {
+            const qsizetype before = m_fakes->prompter.asked.size();
+            QTest::keyClick(m_window->Queue, keys.key(), keys.keyboardModifiers());
+            QCOMPARE(m_fakes->prompter.asked.size(), before + 1);
+        }
+        // Nothing while the button cannot be pressed.
+        m_window->Encode->setEnabled(false);
+        const qsizetype before = m_fakes->prompter.asked.size();
+        QTest::keyClick(m_window->Queue, Qt::Key_F5);
+        QCOMPARE(m_fakes->prompter.asked.size(), before);
+
+        // Ctrl+Q closes as the close box does: during a batch it asks first.
+        m_fakes->prompter.answers = {IPrompter::Answer::No};
+        QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_fakes->prompter.asked.last().text,
+                 u"Encoding is not completed.\rAre you sure to lose changes?"_s);
+        m_window->Encode->setEnabled(true);
+        QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // Every button of the tool bar says what it does, with its keys where it has any.
+    void toolTipsWithTheirKeys()
+    {
+        QCOMPARE(m_window->Open->toolTip().contains(u"Ctrl+O"_s), true);
+        QCOMPARE(m_window->Encode->toolTip().contains(u"Ctrl+E, F5"_s), true);
+        QCOMPARE(m_window->Bye->toolTip().contains(u"Ctrl+Q"_s), true);
+        for (QToolButton *b : {m_window->Stop, m_window->Pause})
+            QVERIFY(!b->toolTip().isEmpty());
+        QVERIFY(m_window->SpeedBar1->toolTip().contains(u"compact view"_s));
+    }
+
     void closeQuestionDuringBatch()
     {
         m_window->Encode->setEnabled(false); // as while a batch runs

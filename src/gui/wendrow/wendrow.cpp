@@ -152,6 +152,7 @@ void TWendrow::FormCreate()
     FirstPaintPending = 1;
     setAcceptDrops(true);
     installApplicationHooks();
+    installShortcuts();
     AppMinimized = 0;
     BaseTitle = QCoreApplication::applicationName();
     m_applicationTitle = BaseTitle;

@@ -190,6 +190,7 @@ protected:
 
 private:
     void installApplicationHooks();
+    void installShortcuts();
     // Questions and messages; the progress ticks wait while one is open.
     [[nodiscard]] bool ask(const QString &text, const QString &title,
                            IPrompter::Icon icon = IPrompter::Icon::Warning);

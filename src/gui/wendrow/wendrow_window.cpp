@@ -13,8 +13,10 @@
 #include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -207,6 +209,29 @@ void TWendrow::installApplicationHooks()
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &TWendrow::applicationStateChanged);
+}
+
+void TWendrow::installShortcuts()
+{
+    // Each does what its button does; a disabled button does nothing.
+    const auto press = [](QToolButton *button) { return [button] { button->click(); }; };
+    const auto add = [this](const QKeySequence &keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), press(Open));
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), press(Encode));
+    add(QKeySequence(Qt::Key_F5), press(Encode));
+    // The close box's way, with its question during a batch.
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    // A text box with the focus keeps Ctrl+A for its own text.
+    add(QKeySequence(Qt::CTRL | Qt::Key_A), [this] { Queue->selectAll(); });
+    Open->setToolTip(u"Add files to the queue (Ctrl+O)"_s);
+    Encode->setToolTip(u"Encode the queued files (Ctrl+E, F5)"_s);
+    Stop->setToolTip(u"Stop the batch"_s);
+    Pause->setToolTip(u"Pause the encoder, or let it go on"_s);
+    Bye->setToolTip(u"Close Wendrow (Ctrl+Q)"_s);
+    SpeedBar1->setToolTip(u"Double-click for the compact view, and again for the full one"_s);
 }
 
 void TWendrow::applicationStateChanged(Qt::ApplicationState state)
