@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
+#include <QWheelEvent>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,6 +191,42 @@ private Q_SLOTS:
         QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
         QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 3100);
         QVERIFY(!w().AllBar2->text(0).contains(u'-'));
+    }
+
+    // The started file's row comes into view, unless the user has just scrolled.
+    void startedRowComesIntoView()
+    {
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        for (int i = 0; i < 60; ++i)
+            queue(u"f%1.wav"_s.arg(i, 2, 10, QChar(u'0')), 1000);
+        for (int i = 0; i < 50; ++i)
+            w().queueModel()->setStatus(row(i), u"Completed in 00:00:01"_s);
+        const auto inView = [this](int r) {
+            return w().Queue->viewport()->rect().contains(
+                w().Queue->visualRect(w().queueModel()->index(r, 0)));
+        };
+        QVERIFY(!inView(50));
+        w().Encode->click();
+        QVERIFY(inView(50));
+
+        // The user scrolls back to the top, with the wheel.
+        QWheelEvent wheel(QPointF(20, 20), w().Queue->viewport()->mapToGlobal(QPointF(20, 20)), {},
+                          QPoint(0, 120 * 40), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        for (int i = 0; i < 6; ++i)
+            QCoreApplication::sendEvent(w().Queue->viewport(), &wheel);
+        QVERIFY(inView(0));
+        f().ticks.advance(4000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(51)->status, u"Preparing..."_s);
+        QVERIFY(inView(0) && !inView(51));
+        f().ticks.advance(1500); // the respite is over
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(52)->status, u"Preparing..."_s);
+        QVERIFY(inView(52));
     }
 
     // The encoder's padding takes the batch past 100 %: the panel says so, the bar

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -226,6 +227,9 @@ QWidget *TWendrow::buildFilesPage()
     Queue->setAccessibleName(u"Queue"_s);
     Queue->setRootIsDecorated(false);
     Queue->setUniformRowHeights(true);
+    // Scroll bar actions are the user's: the wheel, the arrows, the slider.
+    connect(Queue->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &TWendrow::noteUserScroll);
     Queue->setAllColumnsShowFocus(true);
     Queue->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Queue->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IEncoderLauncher;
@@ -414,6 +415,11 @@ private:
     // A row the run does not encode: its status says why, its bytes count as done.
     void passOver(QueueRow *row, const QString &status);
     QPointer<QWidget> m_focusBeforeRun; // given back when the run controls go idle
+    // The started file's row comes into view, unless the user scrolled lately.
+    void showStartedRow(int row);
+    void noteUserScroll();
+    static constexpr qint32 userScrollRespite = 5000; // ms
+    std::optional<quint32> m_userScrolledAt;
 
     // ==== src/gui/wendrow/wendrow_progress.cpp: progress and completion ====
 public:

@@ -153,6 +153,7 @@ TWendrow::StartResult TWendrow::StartNextFile()
         if (!selected.isEmpty() && selected.first().row() == file.Position)
             QueueChange();
         now.FileStartTick = m_seams.ticks->now();
+        showStartedRow(file.Position);
         // Until its first sample the file has taken no time.
         now.LastTick = now.FileStartTick;
         Timer->start();
@@ -198,4 +199,18 @@ void TWendrow::ResetRunControls()
     AllBar3->setText(4, u"0%"_s);
     Completed->setValue(0);
     setApplicationTitle(BaseTitle);
+}
+
+void TWendrow::showStartedRow(int row)
+{
+    // The user who has just scrolled the list is reading something else.
+    if (m_userScrolledAt &&
+        tickDifference(m_seams.ticks->now(), *m_userScrolledAt) < userScrollRespite)
+        return;
+    Queue->scrollTo(m_queue->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void TWendrow::noteUserScroll()
+{
+    m_userScrolledAt = m_seams.ticks->now();
 }
