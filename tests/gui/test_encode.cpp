@@ -4,6 +4,7 @@
 #include "widgets/panelstrip.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -191,6 +192,27 @@ private Q_SLOTS:
         QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
         QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 3100);
         QVERIFY(!w().AllBar2->text(0).contains(u'-'));
+    }
+
+    // What a screen reader is told when a status changes: the running row's status
+    // cell with its new text, and nothing for other rows or an idle queue.
+    void runningStatusIsAnnounced()
+    {
+        queue(u"a.wav"_s, 3528000);
+        queue(u"b.wav"_s, 3528000);
+        const QModelIndex a = w().queueModel()->index(0, QueueModel::StatusColumn);
+        const QModelIndex b = w().queueModel()->index(1, QueueModel::StatusColumn);
+        QVERIFY(!w().runningStatusCell(a, a));
+        w().Encode->click();
+        grow(160000);
+        tick(5000);
+        QAccessibleInterface *cell = w().runningStatusCell(a, a);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), u"50% completed"_s);
+        QVERIFY(!w().runningStatusCell(b, b));
+        const QModelIndex name = w().queueModel()->index(0, QueueModel::NameColumn);
+        QVERIFY(!w().runningStatusCell(name, name));
+        QVERIFY(w().runningStatusCell(name, b)); // a change across both rows
     }
 
     // The started file's row comes into view, unless the user has just scrolled.

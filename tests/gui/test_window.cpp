@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -337,6 +339,64 @@ private Q_SLOTS:
         m_window->Encode->setEnabled(true);
         QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!m_window->isVisible());
+    }
+
+    // Whatever a screen reader presses or toggles is clicked, as the mouse clicks it.
+    void everyButtonThroughItsAccessibleAction()
+    {
+        int buttons = 0;
+        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+            // The drop-downs open their menus instead: a test of their own.
+            if (b->window() != m_window.get() || qobject_cast<QTabBar *>(b->parentWidget()) ||
+                b->menu())
+                continue;
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            b->setEnabled(true);
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(a && a->actionInterface(), qPrintable(b->objectName()));
+            const QStringList names = a->actionInterface()->actionNames();
+            const QString action = b->isCheckable() ? QAccessibleActionInterface::toggleAction()
+                                                    : QAccessibleActionInterface::pressAction();
+            QVERIFY2(names.contains(action), qPrintable(b->objectName()));
+            QSignalSpy clicked(b, &QAbstractButton::clicked);
+            a->actionInterface()->doAction(action);
+            QCOMPARE(clicked.size(), 1);
+            ++buttons;
+        }
+        QCOMPARE(buttons, 23); // the 17 toggles and six push buttons
+    }
+
+    // The Settings page's toggles show their state by a check box's shape, and say
+    // it to a screen reader.
+    void togglesShowTheirState()
+    {
+        m_window->Main->setCurrentWidget(m_window->Defaults);
+        for (QToolButton *b :
+             {m_window->MonoBit, m_window->DeleteBit, m_window->CRCBit, m_window->PrivateBit,
+              m_window->CopyrightBit, m_window->OriginalBit, m_window->CopyBit,
+              m_window->OffOverWrite, m_window->OffSpace, m_window->CloseProg, m_window->ShutDown,
+              m_window->SaveListButton, m_window->RegistryButton}) {
+            const QImage off = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage();
+            const QImage on = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::On).toImage();
+            QVERIFY2(!off.isNull() && off != on, qPrintable(b->objectName()));
+            QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+            for (const bool down : {true, false}) {
+                b->setChecked(down);
+                QCOMPARE(bool(a->state().checked), down);
+            }
+        }
+        // A palette of another theme gets check boxes drawn in it.
+        const QImage before =
+            m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage();
+        QPalette dark = m_window->palette();
+        dark.setColor(QPalette::Base, Qt::black);
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, Qt::white);
+        m_window->setPalette(dark);
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage() !=
+                before);
     }
 
     // Every button of the tool bar says what it does, with its keys where it has any.

@@ -154,6 +154,7 @@ void TWendrow::FormCreate()
     setAcceptDrops(true);
     installApplicationHooks();
     installShortcuts();
+    connect(m_queue, &QAbstractItemModel::dataChanged, this, &TWendrow::announceStatus);
     AppMinimized = 0;
     BaseTitle = QCoreApplication::applicationName();
     m_applicationTitle = BaseTitle;
@@ -364,11 +365,6 @@ QWidget *TWendrow::buildSettingsPage()
     for (QToolButton *b :
          {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
         optLayout->addWidget(b);
-    // On or off at a glance: a check box beside each caption of the page.
-    for (QToolButton *b :
-         {MonoBit, DeleteBit, CRCBit, PrivateBit, CopyrightBit, OriginalBit, CopyBit, OffOverWrite,
-          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
-        static_cast<ToggleButton *>(b)->showCheckMark();
     // At most one of the two, both may be up.
     for (QToolButton *b : {CloseProg, ShutDown})
         connect(b, &QToolButton::toggled, this, [this, b](bool down) {
@@ -394,6 +390,11 @@ QWidget *TWendrow::buildSettingsPage()
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         }
     }
+    // On or off at a glance: a check box beside each caption of the page.
+    for (QToolButton *b :
+         {MonoBit, DeleteBit, CRCBit, PrivateBit, CopyrightBit, OriginalBit, CopyBit, OffOverWrite,
+          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+        static_cast<ToggleButton *>(b)->showCheckMark();
     return page;
 }
 

@@ -29,6 +29,7 @@ class ISingleInstance;
 class ITickCounter;
 class IVolumes;
 class PanelStrip;
+class QAccessibleInterface;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -36,6 +37,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QKeyEvent;
+class QModelIndex;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
@@ -192,6 +194,15 @@ protected:
 private:
     void installApplicationHooks();
     void installShortcuts();
+    void announceStatus(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
+public:
+    // The status cell of the running row when a change touches it, for the screen
+    // reader's announcement; none otherwise.
+    [[nodiscard]] QAccessibleInterface *runningStatusCell(const QModelIndex &topLeft,
+                                                          const QModelIndex &bottomRight) const;
+
+private:
     // Questions and messages; the progress ticks wait while one is open.
     [[nodiscard]] bool ask(const QString &text, const QString &title,
                            IPrompter::Icon icon = IPrompter::Icon::Warning);

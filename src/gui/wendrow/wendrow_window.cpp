@@ -1,9 +1,11 @@
 #include "wendrow/wendrow.h"
 
 #include "queue/probe.h"
+#include "queue/queuemodel.h"
 #include "seams/prompter.h"
 #include "window/snapping.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -209,6 +211,32 @@ void TWendrow::installApplicationHooks()
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &TWendrow::applicationStateChanged);
+}
+
+QAccessibleInterface *TWendrow::runningStatusCell(const QModelIndex &topLeft,
+                                                  const QModelIndex &bottomRight) const
+{
+    const QueueRow *running = NowEncoding.CurrentItem;
+    if (!running || Encode->isEnabled())
+        return nullptr;
+    const int row = running->data.Position;
+    if (row < topLeft.row() || row > bottomRight.row() ||
+        bottomRight.column() < QueueModel::StatusColumn)
+        return nullptr;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Queue);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    return table ? table->cellAt(row, QueueModel::StatusColumn) : nullptr;
+}
+
+void TWendrow::announceStatus(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // Only the running row: a screen reader hears its progress wherever the focus is.
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *cell = runningStatusCell(topLeft, bottomRight)) {
+        QAccessibleEvent event(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TWendrow::installShortcuts()
