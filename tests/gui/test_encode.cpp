@@ -106,6 +106,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(w().NowEncoding.CurrentOutputPath));
         QCOMPARE(QFileInfo(w().NowEncoding.CurrentOutputPath).size(), 0);
         QCOMPARE(row(2)->status, u"Queued"_s);
+        QCOMPARE(w().AllBar1->text(0), u"002"_s); // before any tick
     }
 
     // 44100 Hz 16-bit stereo at 128 kbit/s: 160,000 bytes of MP3 stand for

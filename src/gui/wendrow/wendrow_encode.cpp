@@ -9,6 +9,7 @@
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
 #include "space/space.h"
+#include "space/textformats.h"
 #include "widgets/panelstrip.h"
 
 #include <QButtonGroup>
@@ -154,6 +155,8 @@ TWendrow::StartResult TWendrow::StartNextFile()
             QueueChange();
         now.FileStartTick = m_seams.ticks->now();
         showStartedRow(file.Position);
+        // Which file runs, also for files done before the first tick.
+        AllBar1->setText(0, countText(qint64(file.Position) + 1));
         // Until its first sample the file has taken no time.
         now.LastTick = now.FileStartTick;
         Timer->start();
