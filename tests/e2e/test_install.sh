@@ -3,8 +3,10 @@
 #   test_install.sh <build folder>
 set -u
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# Shaped like ~/.local, in a home folder whose name needs quoting in a desktop entry.
+home=$(mktemp -d)
+prefix="$home/home of a user/.local"
+trap 'rm -rf "$home"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -32,6 +34,16 @@ done
 
 out=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)
 [ $? -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate: $out"
+# The desktop entry starts the installed program by its absolute path, so an
+# install into ~/.local works whether or not ~/.local/bin is on the session's PATH.
+entry=$prefix/share/applications/$id.desktop
+tryexec=$(sed -n 's/^TryExec=//p' "$entry")
+[ "$tryexec" = "$prefix/bin/wendrow" ] || fail "TryExec=$tryexec"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+# Exec quotes as the shell's double quotes do, once the string escapes are undone.
+eval "set -- $(printf '%s' "$exec_line" | sed 's/\\\\/\\/g')"
+[ $# -eq 3 ] && [ "$1" = "$prefix/bin/wendrow" ] && [ "$2" = -- ] && [ "$3" = %F ] ||
+    fail "Exec=$exec_line"
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $out"
 
