@@ -18,7 +18,8 @@ class MemoryFile
 public:
     explicit MemoryFile(std::string_view bytes) : m_fd(::memfd_create("fuzz", MFD_CLOEXEC))
     {
-        if (m_fd < 0 || !writeAll(bytes))
+        // Read from its start, as a file just opened is.
+        if (m_fd < 0 || !writeAll(bytes) || ::lseek(m_fd, 0, SEEK_SET) != 0)
             std::abort(); // no finding: the machine is out of something
     }
     MemoryFile(const MemoryFile &) = delete;
