@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(decodeHeader(frame.constData()).length > maxPayload);
             return 0;
         }
+        // Once the header is in, the frame it announces is one the server takes whole.
+        if (frame.size() >= headerSize)
+            FUZZ_CHECK(decodeHeader(frame.constData()).length <= maxPayload);
         FUZZ_CHECK(*missing >= 0 && *missing <= headerSize + qsizetype(maxPayload));
         if (*missing == 0) {
             const Header header = decodeHeader(frame.constData());
