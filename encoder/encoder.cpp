@@ -1,17 +1,13 @@
 #include "encoder.h"
 
 #include "encode/encodercontract.h"
-#include "mixdown.h"
+#include "encodesource.h"
 #include "samples.h"
-#include "sourceheader.h"
 
-#include <lame/lame.h>
-#include <sndfile.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -31,16 +27,6 @@ constexpr int kMp3BufferSize = kFramesPerRead * 5 / 4 + 7200;
 // LAME's "-q 3", the lame program's default: the same quality for the same work.
 constexpr int kLameQuality = 3;
 
-struct SndFileCloser
-{
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-struct LameCloser
-{
-    void operator()(lame_global_flags *lame) const { lame_close(lame); }
-};
-using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
-using LamePtr = std::unique_ptr<lame_global_flags, LameCloser>;
 using FileStatus = struct stat;
 
 class FileDescriptor
@@ -99,13 +85,13 @@ std::string notAudioFile(const std::string &path, mode_t mode)
 
 // The MP3 is written into the file at its path, never by replacing it: the front end
 // watches its size through a handle it opened before the start.
-class Mp3Output
+class Mp3Output : public Mp3Sink
 {
 public:
     Mp3Output() = default;
     Mp3Output(const Mp3Output &) = delete;
     Mp3Output &operator=(const Mp3Output &) = delete;
-    ~Mp3Output()
+    ~Mp3Output() override
     {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -152,7 +138,7 @@ public:
         return {};
     }
 
-    [[nodiscard]] int write(const unsigned char *data, std::size_t size)
+    [[nodiscard]] int write(const unsigned char *data, std::size_t size) override
     {
         while (size > 0) {
             const ssize_t n = ::write(m_fd, data, size);
@@ -181,7 +167,7 @@ public:
         return 0;
     }
 
-    const std::string &path() const { return m_path; }
+    const std::string &path() const override { return m_path; }
 
     // Gives up on the MP3 and appends to the message what is left of it: a file we
     // created is removed, one that was there before (the front end's) is left empty.
@@ -369,17 +355,12 @@ template <> struct Pcm<double>
     }
 };
 
-struct Encoded
-{
-    std::string error;     // empty when all of the source was read and encoded
-    sf_count_t frames = 0; // frames read from the source
-};
-
-// Reads the whole source and writes what LAME makes of it as it goes (the flush is
-// left to the caller).
+// Reads the source, up to maxFrames frames, and writes what LAME makes of it as it goes
+// (the flush is left to the caller).
 template <typename Sample>
 Encoded encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame, int channels,
-                      const std::vector<ChannelWeights> &weights, Mp3Output &mp3)
+                      const std::vector<ChannelWeights> &weights, Mp3Sink &mp3,
+                      sf_count_t maxFrames)
 {
     using P = Pcm<Sample>;
     std::vector<Sample> pcm(std::size_t(kFramesPerRead) * std::size_t(channels));
@@ -387,7 +368,8 @@ Encoded encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame
     std::vector<unsigned char> coded(kMp3BufferSize);
     Encoded result;
     for (;;) {
-        const sf_count_t frames = P::read(sound, pcm.data(), kFramesPerRead);
+        const sf_count_t wanted = std::min<sf_count_t>(kFramesPerRead, maxFrames - result.frames);
+        const sf_count_t frames = wanted > 0 ? P::read(sound, pcm.data(), wanted) : 0;
         if (frames > 0) {
             result.frames += frames;
             const int n = static_cast<int>(frames);
@@ -412,7 +394,9 @@ Encoded encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame
                 return result;
             }
         }
-        if (frames < kFramesPerRead) {
+        if (result.frames == maxFrames)
+            return result;
+        if (frames < wanted) {
             if (sf_error(sound) != SF_ERR_NO_ERROR)
                 result.error = "cannot read " + sourcePath + ": " + sf_strerror(sound);
             return result;
@@ -443,6 +427,85 @@ std::string holdsMpeg(const std::string &path, int formatTag)
 
 } // namespace
 
+std::string openSource(int fd, std::uint64_t fileSize, const std::string &sourcePath,
+                       const Options &options, OpenSource &source)
+{
+    // Checked before libsndfile sees the file: its MPEG decoder writes its own lines to
+    // standard error, for MPEG data in a WAV file and for a bare MPEG stream alike.
+    const SourceHeader header = readSourceHeader(fd, fileSize);
+    if (header.container == Container::Other)
+        return sourcePath + " is not a WAV or AIFF file";
+    if (header.waveFormat == kWaveFormatMpeg || header.waveFormat == kWaveFormatMpegLayer3)
+        return holdsMpeg(sourcePath, header.waveFormat);
+
+    SF_INFO info{};
+    SndFilePtr sound(sf_open_fd(fd, SFM_READ, &info, SF_FALSE));
+    if (!sound) {
+        return sourcePath + " is not a WAV or AIFF file that can be read (" + sf_strerror(nullptr) +
+               ")";
+    }
+    if (!supportedContainer(info.format))
+        return sourcePath + " is not a WAV or AIFF file";
+    if (isMpeg(info.format))
+        return holdsMpeg(sourcePath, -1);
+    if (!supportedRate(info.samplerate)) {
+        return sourcePath + ": unsupported sample rate " + std::to_string(info.samplerate) +
+               " Hz (32000, 44100 or 48000 Hz can be encoded)";
+    }
+    const int channels = info.channels;
+    if (channels < 1)
+        return sourcePath + " has no audio channels";
+
+    std::vector<ChannelWeights> weights;
+    if (channels > 2) {
+        std::vector<int> positions(static_cast<std::size_t>(channels));
+        if (sf_command(sound.get(), SFC_GET_CHANNEL_MAP_INFO, positions.data(),
+                       static_cast<int>(positions.size() * sizeof(int))) != SF_TRUE) {
+            positions.clear();
+        }
+        weights = stereoMixWeights(channels, positions);
+    }
+
+    LamePtr lame = makeLame(options, info);
+    if (!lame)
+        return "the MP3 encoder does not accept these settings";
+
+    source = {header, std::move(sound), info, std::move(weights), std::move(lame)};
+    return {};
+}
+
+Encoded encodeSource(OpenSource &source, const std::string &sourcePath, Mp3Sink &mp3,
+                     sf_count_t maxFrames)
+{
+    SNDFILE *sound = source.sound.get();
+    lame_t lame = source.lame.get();
+    const int channels = source.info.channels;
+    Encoded encoded;
+    switch (sampleKindOf(source.info)) {
+    case SampleKind::Short:
+        encoded =
+            encodeSamples<short>(sound, sourcePath, lame, channels, source.weights, mp3, maxFrames);
+        break;
+    case SampleKind::Int:
+        encoded =
+            encodeSamples<int>(sound, sourcePath, lame, channels, source.weights, mp3, maxFrames);
+        break;
+    case SampleKind::Real:
+        encoded = encodeSamples<double>(sound, sourcePath, lame, channels, source.weights, mp3,
+                                        maxFrames);
+        break;
+    }
+    if (!encoded.error.empty())
+        return encoded;
+    std::vector<unsigned char> coded(kMp3BufferSize);
+    const int tail = lame_encode_flush(lame, coded.data(), kMp3BufferSize);
+    if (tail < 0)
+        encoded.error = "the MP3 encoder failed (LAME error " + std::to_string(tail) + ")";
+    else if (const int code = mp3.write(coded.data(), std::size_t(tail)); code != 0)
+        encoded.error = "cannot write " + mp3.path() + ": " + errorText(code);
+    return encoded;
+}
+
 EncodeResult encodeFile(const Options &options)
 {
     const std::string &sourcePath = options.source;
@@ -458,73 +521,21 @@ EncodeResult encodeFile(const Options &options)
     if (!S_ISREG(source.st_mode))
         return {false, notAudioFile(sourcePath, source.st_mode)};
 
-    // Checked before libsndfile sees the file: its MPEG decoder writes its own lines to
-    // standard error, for MPEG data in a WAV file and for a bare MPEG stream alike.
-    const SourceHeader header = readSourceHeader(sourceFd.get(), std::uint64_t(source.st_size));
-    if (header.container == Container::Other)
-        return {false, sourcePath + " is not a WAV or AIFF file"};
-    if (header.waveFormat == kWaveFormatMpeg || header.waveFormat == kWaveFormatMpegLayer3)
-        return {false, holdsMpeg(sourcePath, header.waveFormat)};
-
-    SF_INFO info{};
-    const SndFilePtr sound(sf_open_fd(sourceFd.get(), SFM_READ, &info, SF_FALSE));
-    if (!sound) {
-        return {false, sourcePath + " is not a WAV or AIFF file that can be read (" +
-                           sf_strerror(nullptr) + ")"};
+    OpenSource opened;
+    if (std::string error =
+            openSource(sourceFd.get(), std::uint64_t(source.st_size), sourcePath, options, opened);
+        !error.empty()) {
+        return {false, error};
     }
-    if (!supportedContainer(info.format))
-        return {false, sourcePath + " is not a WAV or AIFF file"};
-    if (isMpeg(info.format))
-        return {false, holdsMpeg(sourcePath, -1)};
-    if (!supportedRate(info.samplerate)) {
-        return {false, sourcePath + ": unsupported sample rate " + std::to_string(info.samplerate) +
-                           " Hz (32000, 44100 or 48000 Hz can be encoded)"};
-    }
-    const int channels = info.channels;
-    if (channels < 1)
-        return {false, sourcePath + " has no audio channels"};
-
-    std::vector<ChannelWeights> weights;
-    if (channels > 2) {
-        std::vector<int> positions(static_cast<std::size_t>(channels));
-        if (sf_command(sound.get(), SFC_GET_CHANNEL_MAP_INFO, positions.data(),
-                       static_cast<int>(positions.size() * sizeof(int))) != SF_TRUE) {
-            positions.clear();
-        }
-        weights = stereoMixWeights(channels, positions);
-    }
-
-    const LamePtr lame = makeLame(options, info);
-    if (!lame)
-        return {false, "the MP3 encoder does not accept these settings"};
 
     const std::string mp3Path = mp3PathFor(sourcePath);
     Mp3Output mp3;
     if (std::string error = mp3.open(mp3Path, source); !error.empty())
         return {false, error};
 
-    Encoded encoded;
-    switch (sampleKindOf(info)) {
-    case SampleKind::Short:
-        encoded = encodeSamples<short>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
-        break;
-    case SampleKind::Int:
-        encoded = encodeSamples<int>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
-        break;
-    case SampleKind::Real:
-        encoded =
-            encodeSamples<double>(sound.get(), sourcePath, lame.get(), channels, weights, mp3);
-        break;
-    }
+    const Encoded encoded = encodeSource(opened, sourcePath, mp3);
     if (!encoded.error.empty())
         return {false, mp3.fail(encoded.error)};
-    std::vector<unsigned char> coded(kMp3BufferSize);
-    const int tail = lame_encode_flush(lame.get(), coded.data(), kMp3BufferSize);
-    if (tail < 0)
-        return {false,
-                mp3.fail("the MP3 encoder failed (LAME error " + std::to_string(tail) + ")")};
-    if (const int code = mp3.write(coded.data(), std::size_t(tail)); code != 0)
-        return {false, mp3.fail("cannot write " + mp3Path + ": " + errorText(code))};
     if (const int code = mp3.finish(options.deleteSource); code != 0)
         return {false, mp3.fail("cannot write " + mp3Path + ": " + errorText(code))};
 
@@ -532,7 +543,8 @@ EncodeResult encodeFile(const Options &options)
     // a good MP3 of what is there, but the source may be all that is left of the rest.
     // libsndfile counts its frames from the header's size and the file's, whichever is
     // less, so a source that shrank while it was read shows in the count.
-    if (header.cutShort || (info.frames != SF_COUNT_MAX && encoded.frames < info.frames)) {
+    if (opened.header.cutShort ||
+        (opened.info.frames != SF_COUNT_MAX && encoded.frames < opened.info.frames)) {
         return {true, sourcePath +
                           " is shorter than its header says (cut off?); what it "
                           "holds was encoded" +

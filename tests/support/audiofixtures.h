@@ -41,8 +41,8 @@ inline QByteArray waveHeader(quint32 dataSize, quint16 channels = 2, quint32 rat
                              quint16 bits = 16, quint16 formatTag = 1)
 {
     return "RIFF" + le32(36 + dataSize) + "WAVEfmt " + le32(16) + le16(formatTag) + le16(channels) +
-           le32(rate) + le32(rate * channels * bits / 8) + le16(quint16(channels * bits / 8)) +
-           le16(bits) + "data" + le32(dataSize);
+           le32(rate) + le32(rate * channels * bits / 8) +
+           le16(quint16(quint32(channels) * bits / 8)) + le16(bits) + "data" + le32(dataSize);
 }
 
 // The canonical header padded with silence to totalSize bytes.

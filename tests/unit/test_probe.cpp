@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,6 +341,9 @@ private Q_SLOTS:
         QTest::newRow("header only") << qint64(44) << 128 << 0 << qint64(4);
         QTest::newRow("3 GiB source")
             << qint64(3) * 1024 * 1024 * 1024 << 128 << 18264 << qint64(292174646);
+        // A sparse file can claim more play time than 32 bits of seconds hold.
+        QTest::newRow("1 PiB source, play time held at the most")
+            << (qint64(1) << 50) << 128 << 2147483640 << qint64(102122440529943);
     }
     void sizes()
     {
@@ -347,6 +352,15 @@ private Q_SLOTS:
         const AudioHeader h{size, 2, 16, 44100};
         QTEST(expectedDuration(h), "duration");
         QTEST(expectedMp3Bytes(h, bitrate), "expected");
+    }
+
+    // The largest file there can be, of the smallest rate of bits an accepted header
+    // gives: neither size wraps around.
+    void sizesHeldAtTheMost()
+    {
+        const AudioHeader h{std::numeric_limits<qint64>::max(), 1, 1, 32000};
+        QCOMPARE(expectedDuration(h), 2147483640);
+        QCOMPARE(expectedMp3Bytes(h, 320), std::numeric_limits<qint64>::max());
     }
 
     void extendedToInt_data()

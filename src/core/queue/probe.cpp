@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -278,12 +279,16 @@ ProbeResult probeAudioBytes(QByteArrayView head, qint64 wholeSize)
 
 qint32 expectedDuration(const AudioHeader &header)
 {
-    return qint32(8 * roundHalfEven(secondsQuotient(header)));
+    // A sparse file can claim more play time than 32 bits of seconds hold.
+    constexpr std::int64_t most = std::numeric_limits<qint32>::max() / 8;
+    return qint32(8 * std::min(roundHalfEven(secondsQuotient(header)), most));
 }
 
 qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps)
 {
-    return roundHalfEven(secondsQuotient(header) * (static_cast<long double>(bitrateKbps) * 1000));
+    // Beyond 64 bits only for a sparse file of exabytes.
+    return roundClamped<qint64>(secondsQuotient(header) *
+                                (static_cast<long double>(bitrateKbps) * 1000));
 }
 
 QString displayNameOf(const QString &path)

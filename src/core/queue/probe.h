@@ -70,8 +70,8 @@ struct ProbeResult
 
 [[nodiscard]] bool isAcceptedSampleRate(qint64 rate);
 
-// Play time in seconds, in steps of 8, and the MP3 size at a bit rate. Both take
-// the whole file size, header included.
+// Play time in seconds, in steps of 8, and the MP3 size at a bit rate, each held at
+// the most its type can take. Both take the whole file size, header included.
 [[nodiscard]] qint32 expectedDuration(const AudioHeader &header);
 [[nodiscard]] qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtEndian>
+
+#include <optional>
 
 // Frames of an intake conversation, both directions: one kind byte, the payload
 // length as a 32-bit big-endian number, then the payload.
@@ -40,6 +43,19 @@ struct Header
 [[nodiscard]] inline Header decodeHeader(const char *bytes)
 {
     return {Kind(quint8(bytes[0])), qFromBigEndian<quint32>(bytes + 1)};
+}
+
+// How many more bytes the frame begun in `frame` needs: the rest of the header, then
+// the rest of the payload it announces; 0 when it is whole. Nothing when the header
+// announces more than maxPayload. `frame` holds no more than the one frame.
+[[nodiscard]] inline std::optional<qsizetype> bytesMissing(QByteArrayView frame)
+{
+    if (frame.size() < headerSize)
+        return headerSize - frame.size();
+    const Header header = decodeHeader(frame.data());
+    if (header.length > maxPayload)
+        return std::nullopt;
+    return headerSize + qsizetype(header.length) - frame.size();
 }
 
 } // namespace intakeframe

@@ -215,23 +215,22 @@ bool LocalIntakeServer::step(Conversation &c)
     // A client that does not take its acknowledgements is not read until it does;
     // the kernel then holds back what it sends.
     if (s.bytesToWrite() <= m_limits.unsentAcknowledgements) {
-        if (c.frame.size() < headerSize && s.bytesAvailable() > 0)
-            c.frame += s.read(headerSize - c.frame.size());
-        if (c.frame.size() >= headerSize) {
+        // The header, then the payload it announces, as far as they have come.
+        std::optional<qsizetype> missing = bytesMissing(c.frame);
+        while (missing && *missing > 0 && s.bytesAvailable() > 0) {
+            c.frame += s.read(*missing);
+            missing = bytesMissing(c.frame);
+        }
+        if (!missing) {
+            end(c);
+            return true;
+        }
+        if (*missing == 0) {
             const Header header = decodeHeader(c.frame.constData());
-            if (header.length > maxPayload) {
-                end(c);
-                return true;
-            }
-            const qsizetype total = headerSize + qsizetype(header.length);
-            if (c.frame.size() < total && s.bytesAvailable() > 0)
-                c.frame += s.read(total - c.frame.size());
-            if (c.frame.size() == total) {
-                const QByteArray payload = c.frame.sliced(headerSize);
-                c.frame.clear();
-                carryOut(c, header.kind, payload);
-                return true;
-            }
+            const QByteArray payload = c.frame.sliced(headerSize);
+            c.frame.clear();
+            carryOut(c, header.kind, payload);
+            return true;
         }
     }
     // A client that has gone away takes an unfinished frame with it, and one that

@@ -1,0 +1,60 @@
+// The audio probe on a file's first bytes: as a pure function of the bytes, and on the
+// same bytes in a file, which takes the buffered reads of the queue.
+#include "fuzzcheck.h"
+#include "memoryfile.h"
+#include "queue/probe.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool sameResult(const ProbeResult &a, const ProbeResult &b)
+{
+    return a.flags == b.flags && a.refusal == b.refusal &&
+           a.header.sourceSize == b.header.sourceSize && a.header.channels == b.header.channels &&
+           a.header.bitsPerSample == b.header.bitsPerSample &&
+           a.header.sampleRate == b.header.sampleRate;
+}
+
+void checkAccepted(const ProbeResult &result)
+{
+    if (result.flags != AddOk)
+        return;
+    const AudioHeader &h = result.header;
+    FUZZ_CHECK(result.refusal == Refusal::None);
+    FUZZ_CHECK(h.channels > 0 && h.bitsPerSample > 0 && isAcceptedSampleRate(h.sampleRate));
+    FUZZ_CHECK(expectedDuration(h) >= 0);
+    for (const qint32 kbps : {32, 128, 320})
+        FUZZ_CHECK(expectedMp3Bytes(h, kbps) >= 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(data, qsizetype(size));
+    const ProbeResult result = probeAudioBytes(bytes, bytes.size());
+    checkAccepted(result);
+
+    const MemoryFile file({reinterpret_cast<const char *>(data), size});
+    const ProbeResult fromFile = probeAudioFile(QString::fromStdString(file.path()));
+    FUZZ_CHECK(sameResult(result, fromFile));
+
+    // The first bytes of a file much longer than they are, as a sparse file can be:
+    // whatever lies beyond them counts as missing, and the sizes use the whole length.
+    // The last bytes of the input say how much longer.
+    quint64 more = 0;
+    for (std::size_t i = size >= 8 ? size - 8 : 0; i < size; ++i)
+        more = more << 8 | data[i];
+    more = std::min<quint64>(more, quint64(std::numeric_limits<qint64>::max()) - size);
+    const qint64 whole = bytes.size() + qint64(more);
+    const ProbeResult longer = probeAudioBytes(bytes, whole);
+    FUZZ_CHECK(longer.header.sourceSize == whole);
+    checkAccepted(longer);
+    return 0;
+}
