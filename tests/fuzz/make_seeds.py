@@ -257,6 +257,41 @@ def samples_seeds():
     put(t, "empty", b"")
 
 
+def joblist_seeds():
+    t = "joblist"
+
+    def integer(v):
+        return struct.pack("<i", v)
+
+    def text(b):
+        return integer(len(b)) + b
+
+    def record(path, tag=None, priority=2, bitrate=128, flags=(0,) * 7):
+        r = text(path) + integer(priority) + integer(bitrate) + bytes(flags) + bytes([1 if tag else 0])
+        if tag:
+            for field in tag[:5]:
+                r += text(field)
+            r += integer(tag[5])
+        return r
+
+    magic = b"WRFILES"
+    two = (magic + record(b"/music/a.wav")
+           + record(b"/music/b c.wav", (b"Title", b"Artist", b"Album", b"1999", b"Note", 7),
+                    4, 320, (1, 0, 1, 0, 1, 0, 1))
+           + integer(-1))
+    put(t, "two-records", two)
+    put(t, "empty-list", magic + integer(-1))
+    put(t, "cut-in-a-tag", two[:-15])
+    put(t, "cut-before-the-genre", two[:-8])
+    put(t, "no-end-marker", two[:-4])
+    put(t, "wrong-magic", b"WRFILEZ" + two[7:])
+    put(t, "negative-length", magic + integer(-2) + b"xx")
+    put(t, "huge-length", magic + integer(0x7FFFFFFF) + b"/a")
+    put(t, "long-tag-texts", magic + record(b"/x.aiff", (b"t" * 40, b"", b"\0" * 30, b"199999",
+                                                         b"c" * 31, -1)) + integer(-1))
+    put(t, "not-utf8-path", magic + record(b"/music/caf\xe9.wav") + integer(-1))
+
+
 probe_seeds()
 intake_seeds()
 intakeframe_seeds()
@@ -264,3 +299,4 @@ id3v1_seeds()
 storedvalues_seeds()
 options_seeds()
 samples_seeds()
+joblist_seeds()
