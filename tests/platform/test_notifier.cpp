@@ -4,8 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -20,9 +20,10 @@ const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
 
 } // namespace
 
-// The notification service's two calls, recording every Notify. Each call waits
-// until the test says the caller has gone on: a caller that blocked for the answer
-// would hold it past the deadline, and that is recorded.
+// The notification service's two calls, recording every Notify. Each call is
+// answered only when the test lets it go, which the test does from the window's
+// thread: a caller that blocked that thread for the answer would hold the call past
+// the deadline, and that is recorded.
 class FakeNotifications : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -49,20 +50,23 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_calls;
     }
-    void callerWentOn() { m_callerWentOn.storeRelease(1); }
+    // Calls of either kind that have come in, answered or not.
+    int arrived() const { return m_arrived.loadAcquire(); }
+    void letOneGo() { m_goAheads.release(); }
+    void letAllGo() { m_goAheads.release(1000); }
     bool callerBlocked() const { return m_callerBlocked.loadAcquire(); }
 
 public Q_SLOTS:
     QStringList GetCapabilities()
     {
-        waitForCaller();
+        waitForGoAhead();
         return m_capabilities;
     }
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
                 const QString &summary, const QString &body, const QStringList &actions,
                 const QVariantMap &hints, int expireTimeout)
     {
-        waitForCaller();
+        waitForGoAhead();
         QMutexLocker lock(&m_mutex);
         m_calls << Call{
             message().signature(), appName, replacesId, appIcon, summary, body, actions, hints,
@@ -71,19 +75,18 @@ public Q_SLOTS:
     }
 
 private:
-    void waitForCaller()
+    void waitForGoAhead()
     {
-        const QDeadlineTimer deadline(10'000);
-        while (!m_callerWentOn.loadAcquire() && !deadline.hasExpired())
-            QThread::msleep(5);
-        if (!m_callerWentOn.loadAcquire())
+        m_arrived.fetchAndAddOrdered(1);
+        if (!m_goAheads.tryAcquire(1, 10'000))
             m_callerBlocked.storeRelease(1);
     }
 
     const QStringList m_capabilities;
     mutable QMutex m_mutex;
     QList<Call> m_calls;
-    QAtomicInt m_callerWentOn;
+    QAtomicInt m_arrived;
+    QSemaphore m_goAheads;
     QAtomicInt m_callerBlocked;
 };
 
@@ -104,7 +107,7 @@ public:
     }
     ~FakeNotificationService()
     {
-        fake->callerWentOn(); // nothing stays waiting when a check has failed
+        fake->letAllGo(); // nothing stays waiting when a check has failed
         (void)bus.unregisterService(notificationsService);
         bus.unregisterObject(notificationsPath);
         QDBusConnection::disconnectFromBus(u"fake-notifications"_s);
@@ -135,8 +138,8 @@ private Q_SLOTS:
             << u"Tom &amp; Jerry &lt;1&gt;.wav\nbladeenc: No 'data' chunk marker"_s;
         QTest::newRow("plain text service") << QStringList{u"body"_s} << body << body;
     }
-    // Before the service has said what it reads and after: the same call, sent
-    // without the caller waiting.
+    // Before the service has said what it reads and after: the same call, and the
+    // caller never waits for an answer.
     void notify()
     {
         if (!QDBusConnection::sessionBus().isConnected())
@@ -149,9 +152,13 @@ private Q_SLOTS:
         QVERIFY(service.registered);
         DesktopNotifier notifier(QDBusConnection::sessionBus());
         notifier.notify(u"BladeEnc halts!"_s, body);
-        service.fake->callerWentOn();
-        QTRY_COMPARE(service.fake->calls().size(), 1);
+        QTRY_COMPARE(service.fake->arrived(), 1); // GetCapabilities
+        service.fake->letOneGo();
+        QTRY_COMPARE(service.fake->arrived(), 2); // the first Notify, sent on its answer
+        service.fake->letOneGo();
         notifier.notify(u"Batch done"_s, u"3 files in 00:01:05"_s);
+        QTRY_COMPARE(service.fake->arrived(), 3);
+        service.fake->letOneGo();
         QTRY_COMPARE(service.fake->calls().size(), 2);
         QVERIFY(!service.fake->callerBlocked());
 

@@ -26,19 +26,21 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent)
         return;
     // A service that reads the body as markup would take a file name's "&" or "<"
     // for markup; asked once here so no notification waits for the answer later.
-    auto *watcher =
-        new QDBusPendingCallWatcher(m_bus.asyncCall(QDBusMessage::createMethodCall(
-                                        service, path, interface, u"GetCapabilities"_s)),
-                                    this);
-    connect(
-        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-            const QDBusPendingReply<QStringList> reply = *call;
-            call->deleteLater();
-            m_markup = !reply.isError() && reply.value().contains(u"body-markup"_s) ? Markup::Read
-                                                                                    : Markup::Plain;
-            for (const auto &[summary, body] : std::exchange(m_waiting, {}))
-                send(summary, body);
-        });
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(service, path, interface, u"GetCapabilities"_s);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            &DesktopNotifier::capabilitiesAnswered);
+}
+
+void DesktopNotifier::capabilitiesAnswered(QDBusPendingCallWatcher *call)
+{
+    const QDBusPendingReply<QStringList> reply = *call;
+    call->deleteLater();
+    m_markup =
+        !reply.isError() && reply.value().contains(u"body-markup"_s) ? Markup::Read : Markup::Plain;
+    for (const auto &[summary, body] : std::exchange(m_waiting, {}))
+        send(summary, body);
 }
 
 void DesktopNotifier::notify(const QString &summary, const QString &body)

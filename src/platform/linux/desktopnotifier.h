@@ -8,6 +8,8 @@
 
 #include <utility>
 
+class QDBusPendingCallWatcher;
+
 // Notifications through the desktop's notification service
 // (org.freedesktop.Notifications) on the session bus. Nothing waits for the
 // service: the window's thread never blocks on it.
@@ -22,6 +24,7 @@ public:
     void notify(const QString &summary, const QString &body) override;
 
 private:
+    void capabilitiesAnswered(QDBusPendingCallWatcher *call);
     void send(const QString &summary, const QString &body);
 
     enum class Markup
