@@ -1,5 +1,7 @@
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
+#include "linux/desktopnotifier.h"
+#include "linux/launcherentry.h"
 #include "linux/localpeer.h"
 #include "linux/logindpoweroff.h"
 #include "linux/monotonicticks.h"
@@ -153,6 +155,10 @@ int main(int argc, char **argv)
     seams.volumes = &volumes;
     seams.settings = &settings;
     seams.chooser = &chooser;
+    DesktopNotifier notifier;
+    LauncherEntry taskbar;
+    seams.notifier = &notifier;
+    seams.taskbar = &taskbar;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     chooser.setOwner(&window);

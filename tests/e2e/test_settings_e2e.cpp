@@ -3,9 +3,11 @@
 
 #include "fakefilechooser.h"
 #include "fakelauncher.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
 #include "linux/qsettingsstore.h"
@@ -36,9 +38,12 @@ struct Run
     FakeVolumes volumes;
     QSettingsStore settings;
     FakeFileChooser chooser;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
     WendrowSeams seams()
     {
-        return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes, &settings, &chooser};
+        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
+                &volumes, &settings, &chooser,  &notifier, &taskbar};
     }
 };
 

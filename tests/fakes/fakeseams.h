@@ -2,10 +2,12 @@
 
 #include "fakefilechooser.h"
 #include "fakelauncher.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
 #include "wendrow/wendrow.h"
@@ -21,6 +23,8 @@ struct FakeSeams
     FakeVolumes volumes;
     FakeSettingsStore settings;
     FakeFileChooser chooser;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
 
     WendrowSeams seams()
     {
@@ -33,6 +37,8 @@ struct FakeSeams
         s.volumes = &volumes;
         s.settings = &settings;
         s.chooser = &chooser;
+        s.notifier = &notifier;
+        s.taskbar = &taskbar;
         return s;
     }
 };

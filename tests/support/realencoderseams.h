@@ -1,10 +1,12 @@
 #pragma once
 
 #include "fakefilechooser.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "linux/monotonicticks.h"
 #include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
@@ -22,9 +24,12 @@ struct RealEncoderSeams
     MountVolumes volumes;
     FakeSettingsStore settings;
     FakeFileChooser chooser;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
 
     WendrowSeams seams()
     {
-        return {&single, &prompter, &launcher, &ticks, &powerOff, &volumes, &settings, &chooser};
+        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
+                &volumes, &settings, &chooser,  &notifier, &taskbar};
     }
 };
