@@ -1,8 +1,10 @@
 #include "linux/launcherentry.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +85,23 @@ private Q_SLOTS:
         QCOMPARE(hidden.keys(), QStringList{u"progress-visible"_s});
         QCOMPARE(hidden.value(u"progress-visible"_s).typeId(), QMetaType::Bool);
         QCOMPARE(hidden.value(u"progress-visible"_s).toBool(), false);
+    }
+
+    // Sent just before the program ends, behind a backlog: the hiding is on the
+    // bus before the program is gone, or a dock would keep the progress.
+    void hiddenBeforeTheEnd()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus");
+        UpdateListener dock;
+        QVERIFY(dock.listening);
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + u"/endingprogram"_s,
+                      {u"progress"_s});
+        QVERIFY(program.waitForFinished(30'000));
+        QCOMPARE(program.exitCode(), 0);
+        QTRY_COMPARE(dock.updates.size(), 2);
+        QCOMPARE(dock.updates.constLast().properties.value(u"progress-visible"_s), QVariant(false));
     }
 
     // Without a bus nothing is sent and nothing fails.

@@ -1,10 +1,12 @@
 #include "linux/desktopnotifier.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QMutex>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -72,6 +74,12 @@ public Q_SLOTS:
             message().signature(), appName, replacesId, appIcon, summary, body, actions, hints,
             expireTimeout};
         return uint(m_calls.size());
+    }
+    // Not the service's own: how many Notify calls have come, for endingprogram.
+    int Received()
+    {
+        QMutexLocker lock(&m_mutex);
+        return int(m_calls.size());
     }
 
 private:
@@ -178,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(calls[0].body, sentBody);
         QCOMPARE(calls[1].summary, u"Batch done"_s);
         QCOMPARE(calls[1].body, u"3 files in 00:01:05"_s);
+    }
+
+    // Given just before the program ends, as at the end of a batch that closes the
+    // window, and behind a backlog: it is on the bus before the program is gone.
+    void sentBeforeTheEnd()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus");
+        FakeNotificationService service({u"body"_s});
+        QVERIFY(service.registered);
+        service.fake->letAllGo();
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + u"/endingprogram"_s, {u"notify"_s});
+        QVERIFY(program.waitForFinished(30'000));
+        QCOMPARE(program.exitCode(), 0);
+        QTRY_COMPARE(service.fake->calls().size(), 2);
+        QCOMPARE(service.fake->calls().constLast().body, u"2"_s);
     }
 
     void noService_data()

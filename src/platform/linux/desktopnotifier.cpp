@@ -1,5 +1,6 @@
 #include "linux/desktopnotifier.h"
 
+#include "linux/busflush.h"
 #include "linux/desktopentryid.h"
 
 #include <QDBusMessage>
@@ -13,9 +14,7 @@ namespace {
 
 constexpr QLatin1StringView service{"org.freedesktop.Notifications"};
 constexpr QLatin1StringView path{"/org/freedesktop/Notifications"};
-constexpr QLatin1StringView interface {
-    "org.freedesktop.Notifications"
-};
+constexpr QLatin1StringView notifications{"org.freedesktop.Notifications"};
 
 } // namespace
 
@@ -27,10 +26,21 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent)
     // A service that reads the body as markup would take a file name's "&" or "<"
     // for markup; asked once here so no notification waits for the answer later.
     const QDBusMessage ask =
-        QDBusMessage::createMethodCall(service, path, interface, u"GetCapabilities"_s);
+        QDBusMessage::createMethodCall(service, path, notifications, u"GetCapabilities"_s);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             &DesktopNotifier::capabilitiesAnswered);
+}
+
+DesktopNotifier::~DesktopNotifier()
+{
+    // Still without an answer, the service gets them as plain text.
+    if (!m_waiting.isEmpty())
+        m_markup = Markup::Plain;
+    for (const auto &[summary, body] : std::exchange(m_waiting, {}))
+        send(summary, body);
+    if (m_sent)
+        waitUntilSent(m_bus);
 }
 
 void DesktopNotifier::capabilitiesAnswered(QDBusPendingCallWatcher *call)
@@ -55,10 +65,11 @@ void DesktopNotifier::notify(const QString &summary, const QString &body)
 
 void DesktopNotifier::send(const QString &summary, const QString &body)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, u"Notify"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, notifications, u"Notify"_s);
     call << u"Wendrow"_s << 0u << QString(desktopEntryId) << summary
          << (m_markup == Markup::Read ? body.toHtmlEscaped() : body) << QStringList()
          << QVariantMap{{u"desktop-entry"_s, QString(desktopEntryId)}} << -1;
     // The reply, the notification's id, is of no use: nothing replaces or closes it.
-    (void)m_bus.asyncCall(call);
+    (void)m_bus.send(call);
+    m_sent = true;
 }

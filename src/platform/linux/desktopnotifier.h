@@ -20,6 +20,8 @@ public:
     // Asks the service at once whether it reads bodies as markup.
     explicit DesktopNotifier(const QDBusConnection &bus = QDBusConnection::sessionBus(),
                              QObject *parent = nullptr);
+    // Waits until what was notified is on the bus: the program may be ending.
+    ~DesktopNotifier() override;
 
     void notify(const QString &summary, const QString &body) override;
 
@@ -35,6 +37,7 @@ private:
     };
     QDBusConnection m_bus;
     Markup m_markup = Markup::Unknown;
+    bool m_sent = false;
     // Notifications given before the service has answered.
     QList<std::pair<QString, QString>> m_waiting;
 };

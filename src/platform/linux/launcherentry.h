@@ -12,6 +12,9 @@ class LauncherEntry final : public ITaskbarProgress
 {
 public:
     explicit LauncherEntry(const QDBusConnection &bus = QDBusConnection::sessionBus());
+    // Waits until the last update is on the bus: a dock would keep showing a
+    // progress whose hiding was lost when the program ended.
+    ~LauncherEntry() override;
 
     void setProgress(double fraction) override;
     void hideProgress() override;
@@ -20,4 +23,5 @@ private:
     void update(const QVariantMap &properties);
 
     QDBusConnection m_bus;
+    bool m_sent = false;
 };
