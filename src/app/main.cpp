@@ -1,5 +1,7 @@
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
+#include "linux/desktopnotifier.h"
+#include "linux/launcherentry.h"
 #include "linux/localpeer.h"
 #include "linux/logindpoweroff.h"
 #include "linux/monotonicticks.h"
@@ -156,6 +158,10 @@ int main(int argc, char **argv)
     seams.chooser = &chooser;
     ShellVerbFiles shellVerb(ShellVerbFiles::defaultDataHome());
     seams.shellVerb = &shellVerb;
+    DesktopNotifier notifier;
+    LauncherEntry taskbar;
+    seams.notifier = &notifier;
+    seams.taskbar = &taskbar;
     TWendrow window(seams, pathList);
     prompter.setOwner(&window);
     chooser.setOwner(&window);

@@ -3,10 +3,12 @@
 
 #include "fakefilechooser.h"
 #include "fakelauncher.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakeshellverb.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
 #include "linux/qsettingsstore.h"
@@ -38,10 +40,12 @@ struct Run
     QSettingsStore settings;
     FakeFileChooser chooser;
     FakeShellVerb shellVerb;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
     WendrowSeams seams()
     {
-        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
-                &volumes, &settings, &chooser,  &shellVerb};
+        return {&single,   &prompter, &launcher,  &ticks,    &powerOff, &volumes,
+                &settings, &chooser,  &shellVerb, &notifier, &taskbar};
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include "fakefilechooser.h"
 #include "fakelauncher.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
 #include "fakeshellverb.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "faketicks.h"
 #include "fakevolumes.h"
 #include "wendrow/wendrow.h"
@@ -23,6 +25,8 @@ struct FakeSeams
     FakeSettingsStore settings;
     FakeFileChooser chooser;
     FakeShellVerb shellVerb;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
 
     WendrowSeams seams()
     {
@@ -36,6 +40,8 @@ struct FakeSeams
         s.settings = &settings;
         s.chooser = &chooser;
         s.shellVerb = &shellVerb;
+        s.notifier = &notifier;
+        s.taskbar = &taskbar;
         return s;
     }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fakefilechooser.h"
+#include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
 #include "fakesettingsstore.h"
 #include "fakeshellverb.h"
 #include "fakesingleinstance.h"
+#include "faketaskbarprogress.h"
 #include "linux/monotonicticks.h"
 #include "linux/mountvolumes.h"
 #include "linux/processlauncher.h"
@@ -24,10 +26,12 @@ struct RealEncoderSeams
     FakeSettingsStore settings;
     FakeFileChooser chooser;
     FakeShellVerb shellVerb;
+    FakeNotifier notifier;
+    FakeTaskbarProgress taskbar;
 
     WendrowSeams seams()
     {
-        return {&single,  &prompter, &launcher, &ticks,    &powerOff,
-                &volumes, &settings, &chooser,  &shellVerb};
+        return {&single,   &prompter, &launcher,  &ticks,    &powerOff, &volumes,
+                &settings, &chooser,  &shellVerb, &notifier, &taskbar};
     }
 };

@@ -24,8 +24,10 @@ class IShellVerb;
 class TFolderForm;
 class TIDForm;
 class IFileIntake;
+class INotifier;
 class IPowerOff;
 class ISingleInstance;
+class ITaskbarProgress;
 class ITickCounter;
 class IVolumes;
 class PanelStrip;
@@ -59,6 +61,8 @@ struct WendrowSeams
     ISettingsStore *settings = nullptr;
     IFileChooser *chooser = nullptr;
     IShellVerb *shellVerb = nullptr;
+    INotifier *notifier = nullptr;
+    ITaskbarProgress *taskbar = nullptr;
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -447,7 +451,13 @@ private:
     // Back into the queue after a halt or a stop; the abandoned file's time leaves
     // the batch clock.
     void requeueCurrentFile();
-    QString m_elapsedText; // the elapsed-time panel's text while it blinks
+    // Minimized or not active: what the user should hear of goes to the desktop too.
+    [[nodiscard]] bool inBackground() const;
+    // The task-bar entry follows the batch's percentage, told only of changes.
+    void showTaskbarProgress(qint32 percent);
+    void hideTaskbarProgress();
+    QString m_elapsedText;        // the elapsed-time panel's text while it blinks
+    qint32 m_taskbarPercent = -1; // what the task-bar entry shows; -1 hidden
 
     // ==== src/gui/wendrow/wendrow_pause.cpp: pause and stop ====
 public:

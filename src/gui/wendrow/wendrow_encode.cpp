@@ -201,6 +201,7 @@ void TWendrow::ResetRunControls()
     AllBar2->setText(2, u"0.00x"_s);
     AllBar3->setText(4, u"0%"_s);
     Completed->setValue(0);
+    hideTaskbarProgress();
     setApplicationTitle(BaseTitle);
 }
 

@@ -51,4 +51,5 @@ void TWendrow::AbortEncoder()
     m_seams.launcher->terminate();
     NowEncoding.OutputHandle.close();
     Timer->stop();
+    hideTaskbarProgress(); // a close during the batch ends the run here
 }

@@ -6,8 +6,10 @@
 #include "encode/watchfile.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
+#include "seams/notifier.h"
 #include "seams/poweroff.h"
 #include "seams/prompter.h"
+#include "seams/taskbarprogress.h"
 #include "seams/tickcounter.h"
 #include "space/numbers.h"
 #include "space/space.h"
@@ -99,9 +101,11 @@ void TWendrow::runningTick()
     AllBar2->setText(0, out.remainingText);
     // The encoder's padding can take the batch past 100 %; the panel says so, the
     // bar cannot.
-    Completed->setValue(qBound(0, out.batchPercentRounded, 100));
+    const qint32 barPercent = qBound(0, out.batchPercentRounded, 100);
+    Completed->setValue(barPercent);
+    showTaskbarProgress(barPercent);
     AllBar3->setText(4, out.batchPercentText);
-    if ((AppMinimized == 1 || AppActive == 0) && applicationTitle() != out.title)
+    if (inBackground() && applicationTitle() != out.title)
         setApplicationTitle(out.title);
 }
 
@@ -144,6 +148,7 @@ void TWendrow::completionSample()
     if (BatchSourceBytes != 0) {
         const qint32 percent = roundTo32(BatchEncodedBytes / BatchSourceBytes * 100);
         Completed->setValue(qBound(0, percent, 100));
+        showTaskbarProgress(qBound(0, percent, 100));
         AllBar3->setText(4, QString::number(percent) + u'%');
     }
 }
@@ -160,6 +165,17 @@ void TWendrow::endOfBatch()
     }
     if (CloseProg->isChecked())
         close();
+
+    if (inBackground()) {
+        // The batch clock holds the time of exactly the finished rows still queued.
+        qint32 files = 0;
+        for (int i = 0; i < m_queue->count(); ++i)
+            files += m_queue->row(i)->data.Done;
+        m_seams.notifier->notify(u"Batch done"_s,
+                                 QString::number(files) +
+                                     (files == 1 ? u" file in "_s : u" files in "_s) +
+                                     AllBar3->text(1));
+    }
 }
 
 void TWendrow::HaltFile(qint32 code)
@@ -169,12 +185,15 @@ void TWendrow::HaltFile(qint32 code)
     showElapsed(true);
     now.CurrentFile->Busy = 0;
     // Which file, and the encoder's own reason, so one bad file can be found.
-    QString text = u"BladeEnc halts!\r"_s + QFileInfo(now.CurrentFile->Path).fileName();
+    QStringList lines{QFileInfo(now.CurrentFile->Path).fileName()};
     if (code != -1)
-        text += u"\rExit code "_s + QString::number(code);
+        lines << u"Exit code "_s + QString::number(code);
     if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
-        text += u"\r"_s + why;
-    tell(text, u"Error!"_s, IPrompter::Icon::Error);
+        lines << why;
+    // Before the message box, which waits until the user comes back to the window.
+    if (inBackground())
+        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
+    tell(u"BladeEnc halts!\r"_s + lines.join(u'\r'), u"Error!"_s, IPrompter::Icon::Error);
     requeueCurrentFile();
     now.OutputHandle.close();
     removeUnfinishedMp3(now.CurrentOutputPath, now.CurrentFile->Path);
@@ -188,4 +207,25 @@ void TWendrow::requeueCurrentFile()
     m_queue->setPicture(now.CurrentItem, PictureWaiting);
     BatchStartTick += now.LastTick - now.FileStartTick;
     QueueChange();
+}
+
+bool TWendrow::inBackground() const
+{
+    return AppMinimized == 1 || AppActive == 0;
+}
+
+void TWendrow::showTaskbarProgress(qint32 percent)
+{
+    if (percent == m_taskbarPercent)
+        return;
+    m_taskbarPercent = percent;
+    m_seams.taskbar->setProgress(percent / 100.0);
+}
+
+void TWendrow::hideTaskbarProgress()
+{
+    if (m_taskbarPercent < 0)
+        return;
+    m_taskbarPercent = -1;
+    m_seams.taskbar->hideProgress();
 }
