@@ -2,6 +2,7 @@
 // first over the intake service and end.
 
 #include "support/audiofixtures.h"
+#include "support/wendrowtrace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,18 +46,6 @@ class HandOffTest : public QObject
         return p;
     }
 
-    // The paths the running copy has queued, in order, from its trace.
-    static QStringList queued(const QByteArray &trace)
-    {
-        QStringList paths;
-        for (const QByteArray &line : trace.split('\n')) {
-            const qsizetype at = line.indexOf("queued ");
-            if (at >= 0)
-                paths << QString::fromUtf8(line.mid(at + 7));
-        }
-        return paths;
-    }
-
     bool serving() const { return QFile::exists(m_runtime + u"/wendrow/wendrow.sock"_s); }
 
     static int endBySignal(QProcess &p)
@@ -98,7 +87,7 @@ private Q_SLOTS:
         const QString m = music.path() + u'/';
         QByteArray trace;
         QTRY_COMPARE_WITH_TIMEOUT(
-            (trace += first->readAllStandardError(), queued(trace)),
+            (trace += first->readAllStandardError(), queuedInTrace(trace)),
             (QStringList{m + u"b.wav"_s, m + u"a.wav"_s, m + u"Track [Live].aiff"_s}), 10000);
 
         // A copy without paths only brings the first forward, and ends too.
@@ -138,9 +127,9 @@ private Q_SLOTS:
         QVERIFY(firstCopy);
         QByteArray trace;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (trace += firstCopy->readAllStandardError(), queued(trace).size() >= all.size()),
+            (trace += firstCopy->readAllStandardError(), queuedInTrace(trace).size() >= all.size()),
             10000);
-        QStringList got = queued(trace);
+        QStringList got = queuedInTrace(trace);
         QCOMPARE(got.size(), all.size());
         got.sort();
         all.sort();
@@ -171,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(third->exitCode(), 0);
         QByteArray trace;
         QTRY_COMPARE_WITH_TIMEOUT(
-            (trace += first->readAllStandardError(), queued(trace)),
+            (trace += first->readAllStandardError(), queuedInTrace(trace)),
             (QStringList{m + u"-reverse.wav"_s, m + u"x.wav"_s, m + u"y.wav"_s, m + u"z.wav"_s}),
             10000);
         QCOMPARE(endBySignal(*first), 0);

@@ -3,6 +3,7 @@
 
 #include "settings/joblist.h"
 #include "support/audiofixtures.h"
+#include "support/wendrowtrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,25 +29,11 @@ class JobListEndToEndTest : public QObject
     std::unique_ptr<QProcess> start(const QStringList &args = {})
     {
         auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        env.insert(u"XDG_RUNTIME_DIR"_s, m_dir->filePath(u"runtime"_s));
-        env.insert(u"XDG_CONFIG_HOME"_s, m_dir->filePath(u"config"_s));
-        env.insert(u"QT_LOGGING_RULES"_s, u"wendrow.queue.debug=true"_s);
-        p->setProcessEnvironment(env);
+        p->setProcessEnvironment(
+            wendrowEnvironment(m_dir->filePath(u"runtime"_s), m_dir->filePath(u"config"_s)));
         p->setWorkingDirectory(m_dir->path());
         p->start(m_bin + u"/wendrow"_s, args);
         return p;
-    }
-    static QStringList queued(const QByteArray &trace)
-    {
-        QStringList paths;
-        for (const QByteArray &line : trace.split('\n')) {
-            const qsizetype at = line.indexOf("queued ");
-            if (at >= 0)
-                paths << QString::fromUtf8(line.mid(at + 7));
-        }
-        return paths;
     }
     QByteArray list() const
     {
@@ -109,10 +96,10 @@ private Q_SLOTS:
 
         auto p = start();
         QByteArray trace;
-        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queued(trace).size()), 2,
-                                  15000);
-        QCOMPARE(queued(trace), (QStringList{m_dir->filePath(u"music/a.wav"_s),
-                                             m_dir->filePath(u"music/b c.wav"_s)}));
+        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queuedInTrace(trace).size()),
+                                  2, 15000);
+        QCOMPARE(queuedInTrace(trace), (QStringList{m_dir->filePath(u"music/a.wav"_s),
+                                                    m_dir->filePath(u"music/b c.wav"_s)}));
         ::kill(pid_t(p->processId()), SIGTERM); // closes as the close box does
         QVERIFY(p->waitForFinished(15000));
         QCOMPARE(p->exitCode(), 0);
@@ -124,17 +111,17 @@ private Q_SLOTS:
     {
         auto p = start({m_dir->filePath(u"music/a.wav"_s), m_dir->filePath(u"music/b c.wav"_s)});
         QByteArray trace;
-        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queued(trace).size()), 2,
-                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queuedInTrace(trace).size()),
+                                  2, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!list().isEmpty(), 5000);
         ::kill(pid_t(p->processId()), SIGKILL);
         QVERIFY(p->waitForFinished(15000));
 
         auto again = start();
         QByteArray second;
-        QTRY_COMPARE_WITH_TIMEOUT((second += again->readAllStandardError(), queued(second).size()),
-                                  2, 15000);
-        QCOMPARE(queued(second), queued(trace));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (second += again->readAllStandardError(), queuedInTrace(second).size()), 2, 15000);
+        QCOMPARE(queuedInTrace(second), queuedInTrace(trace));
         ::kill(pid_t(again->processId()), SIGTERM);
         QVERIFY(again->waitForFinished(15000));
     }

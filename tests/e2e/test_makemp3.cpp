@@ -5,6 +5,7 @@
 #include "linux/shellverbfiles.h"
 #include "support/audiofixtures.h"
 #include "support/execwords.h"
+#include "support/wendrowtrace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,18 +25,6 @@ class MakeMp3Test : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_runtime;
 
-    // The paths a running copy has queued, in order, from its trace.
-    static QStringList queued(const QByteArray &trace)
-    {
-        QStringList paths;
-        for (const QByteArray &line : trace.split('\n')) {
-            const qsizetype at = line.indexOf("queued ");
-            if (at >= 0)
-                paths << QString::fromUtf8(line.mid(at + 7));
-        }
-        return paths;
-    }
-
     // The entry's command for these paths, as Dolphin makes it from the file.
     std::optional<QStringList> command(const QStringList &paths) const
     {
@@ -51,12 +40,8 @@ class MakeMp3Test : public QObject
     std::unique_ptr<QProcess> start(const QStringList &argv) const
     {
         auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
-        env.insert(u"XDG_CONFIG_HOME"_s, m_dir->filePath(u"config"_s));
+        QProcessEnvironment env = wendrowEnvironment(m_runtime, m_dir->filePath(u"config"_s));
         env.insert(u"XDG_DATA_HOME"_s, m_dir->filePath(u"data"_s));
-        env.insert(u"QT_LOGGING_RULES"_s, u"wendrow.queue.debug=true"_s);
         p->setProcessEnvironment(env);
         // A file manager starts programs in a folder of its own.
         p->setWorkingDirectory(QDir::rootPath());
@@ -90,7 +75,7 @@ private Q_SLOTS:
         auto running = start(*first);
         QVERIFY(running->waitForStarted());
         QByteArray trace;
-        QTRY_COMPARE_WITH_TIMEOUT((trace += running->readAllStandardError(), queued(trace)),
+        QTRY_COMPARE_WITH_TIMEOUT((trace += running->readAllStandardError(), queuedInTrace(trace)),
                                   (QStringList{take, inFolder}), 15000);
 
         // While it runs, a second pick hands its paths over and ends.
@@ -102,14 +87,14 @@ private Q_SLOTS:
         QVERIFY(handing->waitForFinished(15000));
         QCOMPARE(handing->exitStatus(), QProcess::NormalExit);
         QCOMPARE(handing->exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT((trace += running->readAllStandardError(), queued(trace)),
+        QTRY_COMPARE_WITH_TIMEOUT((trace += running->readAllStandardError(), queuedInTrace(trace)),
                                   (QStringList{take, inFolder, more, inOther}), 15000);
 
         ::kill(pid_t(running->processId()), SIGTERM);
         QVERIFY(running->waitForFinished(10000));
         QCOMPARE(running->exitCode(), 0);
         trace += running->readAllStandardError();
-        QCOMPARE(queued(trace), (QStringList{take, inFolder, more, inOther}));
+        QCOMPARE(queuedInTrace(trace), (QStringList{take, inFolder, more, inOther}));
     }
 };
 

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(read.records == Records{r});
     }
 
-    // Any byte other than 0 is on, as the tag part's HasTag is.
+    // Any byte other than 0 is on, as it is for HasTag.
     void flagBytesOtherThanOne()
     {
         QByteArray bytes = encodeJobList({untagged()});
