@@ -192,7 +192,8 @@ private Q_SLOTS:
         const QString proc = u"/proc/%1/"_s.arg(pids.first());
 
         // The kernel names the new program before it closes the close-on-exec
-        // descriptors, so the table may still be shrinking for a moment.
+        // descriptors, so the table may still be shrinking for a moment; on a busy
+        // machine that moment has been seen to last five seconds.
         const auto openDescriptors = [&proc] {
             QStringList fds =
                 QDir(proc + u"fd"_s)
@@ -200,7 +201,7 @@ private Q_SLOTS:
             std::sort(fds.begin(), fds.end());
             return fds;
         };
-        QTRY_COMPARE(openDescriptors(), (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), (QStringList{u"0"_s, u"1"_s, u"2"_s}), 30000);
         // Input and output lead nowhere; standard error is the pipe we read.
         QCOMPARE(QFile::symLinkTarget(proc + u"fd/0"_s), QProcess::nullDevice());
         QCOMPARE(QFile::symLinkTarget(proc + u"fd/1"_s), QProcess::nullDevice());
