@@ -137,12 +137,11 @@ private Q_SLOTS:
         w().IDButtonClick();
         QVERIFY(!form().isVisible());
         // A double click with two rows selected opens nothing...
-        QCoreApplication::sendEvent(
-            w().Queue->viewport(),
-            new QMouseEvent(QEvent::MouseButtonDblClick,
-                            w().Queue->visualRect(w().queueModel()->index(1, 0)).center(),
-                            w().Queue->viewport()->mapToGlobal(QPoint()), Qt::LeftButton,
-                            Qt::LeftButton, Qt::ControlModifier));
+        QMouseEvent withCtrl(QEvent::MouseButtonDblClick,
+                             w().Queue->visualRect(w().queueModel()->index(1, 0)).center(),
+                             w().Queue->viewport()->mapToGlobal(QPoint()), Qt::LeftButton,
+                             Qt::LeftButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(w().Queue->viewport(), &withCtrl);
         QVERIFY(!form().isVisible());
         // ...one on a single row opens it, and so does Enter in the list.
         select({1});
