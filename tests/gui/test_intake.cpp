@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,6 +277,86 @@ private Q_SLOTS:
         send(QFile::decodeName(bad));
         QCOMPARE(m_window->messageText(),
                  u"Names that are not valid UTF-8 cannot be queued, such as caf\ufffd.wav."_s);
+    }
+
+    // The rows, the message and the list of refusals of a search, with the temporary
+    // folder written as "<root>", recorded from the search as it ran on the window's
+    // thread alone.
+    QString outcome() const
+    {
+        QString text;
+        for (const QString &path : queuedPaths())
+            text += path.mid(m_dir->path().size()) + u'\n';
+        text += u'|' + m_window->messageText() + u'|' + m_window->Messages->toolTip();
+        return text.replace(m_dir->path(), u"<root>"_s);
+    }
+    QByteArray fingerprint() const
+    {
+        return QCryptographicHash::hash(outcome().toUtf8(), QCryptographicHash::Sha1).toHex();
+    }
+    // A nested tree with everything a search meets: subfolders in file-manager order,
+    // the three patterns in any case, a folder named like audio, files that are not
+    // audio, a loop, a link to a file, and a file queued before.
+    void nestedTree()
+    {
+        file(u"t/Zed.AIFF"_s, aiff());
+        file(u"t/alpha.aif"_s, aiff());
+        file(u"t/track 10.wav"_s);
+        file(u"t/track 9.Wav"_s);
+        file(u"t/notes.wav"_s, "text");
+        file(u"t/readme.txt"_s, "text");
+        file(u"t/disc 2/b.wav"_s);
+        file(u"t/disc 2/inner/deep/x.aif"_s, aiff());
+        file(u"t/Disc 10/a.wav"_s);
+        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 22050));
+        file(u"t/disc 1/c.wav"_s);
+        QVERIFY(QDir(m_dir->path()).mkpath(u"t/disc 1/folder.wav/in"_s));
+        file(u"t/disc 1/folder.wav/in/y.wav"_s);
+        QVERIFY(QFile::link(m_dir->filePath(u"t"_s), m_dir->filePath(u"t/disc 2/inner/up"_s)));
+        QVERIFY(QFile::link(m_dir->filePath(u"t/track 9.Wav"_s),
+                            m_dir->filePath(u"t/Disc 10/link.wav"_s)));
+        m_window->QueueFile(m_dir->filePath(u"t/disc 2/b.wav"_s));
+    }
+    // 50 folders in two levels of 100 files each, one in fifty not audio.
+    void bigTree()
+    {
+        const QByteArray audio = wave(1000);
+        for (int d = 0; d < 5; ++d) {
+            for (int s = 0; s < 10; ++s) {
+                for (int i = 0; i < 100; ++i) {
+                    const QString ext = QStringList{u"wav"_s, u"WAV"_s, u"aif"_s, u"aiff"_s}[i % 4];
+                    file(u"big/Disc %1/part %2/take %3.%4"_s.arg(d).arg(s * 3).arg(i).arg(ext),
+                         i % 50 == 7 ? QByteArray("text") : (i % 4 < 2 ? audio : aiff()));
+                }
+            }
+        }
+    }
+
+    void sameAsBlockingSearch_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("nested") << u"t"_s << 10
+                                << QByteArray("8ad3cbf3b204aa23e733b54f75486d3ef0a31ec6");
+        QTest::newRow("5000 files")
+            << u"big"_s << 4900 << QByteArray("993f67835f96f252e31a41ef651d59051f1060af");
+    }
+    void sameAsBlockingSearch()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, rows);
+        QFETCH(QByteArray, expected);
+        if (folder == u"t"_s)
+            nestedTree();
+        else
+            bigTree();
+        send(m_dir->filePath(folder));
+        QCOMPARE(m_window->queueModel()->count(), rows);
+        checkInvariants();
+        if (fingerprint() != expected)
+            qInfo().noquote() << outcome().left(2000);
+        QCOMPARE(fingerprint(), expected);
     }
 
     void messageBarClickClears()
