@@ -25,7 +25,12 @@ class IntakeTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    void send(const QString &path) { m_window->wendrowfilesExecuteMacro({intakeCommand(path)}); }
+    // One command, carried out to its end.
+    void send(const QString &path)
+    {
+        m_window->wendrowfilesExecuteMacro({intakeCommand(path)});
+        QTRY_VERIFY(m_window->intakeIdle());
+    }
 
 private Q_SLOTS:
     void initTestCase() { setUpApplication(); }

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +37,7 @@ struct LocalIntakeServer::Conversation
     QByteArray frame;      // the part of the current frame read so far
     bool accepted = false; // the topic was ours: the window hears of this conversation
     bool finished = false;
+    quint64 hold = 0;    // the window holds its command: nothing more is read
     QDeadlineTimer idle; // passes when the client has been silent too long
 };
 
@@ -202,15 +204,22 @@ bool LocalIntakeServer::step(Conversation &c)
     if (c.finished)
         return false;
     if (!c.socket) {
+        if (c.hold != 0)
+            return false;
         if (c.own.isEmpty()) {
             end(c);
             return true;
         }
         const QString command = c.own.takeFirst();
+        const QScopedValueRollback delivering(m_delivering, &c);
         Q_EMIT executeMacro(QStringList{command});
         return true;
     }
 
+    // Its client waits for the acknowledgement and sends nothing meanwhile; one that
+    // goes away is noticed after the release.
+    if (c.hold != 0)
+        return false;
     QLocalSocket &s = *c.socket;
     // A client that does not take its acknowledgements is not read until it does;
     // the kernel then holds back what it sends.
@@ -253,7 +262,10 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
         }
         c.accepted = true;
     } else if (kind == Kind::Execute) {
+        const QScopedValueRollback delivering(m_delivering, &c);
         Q_EMIT executeMacro(QStringList{QString::fromUtf8(payload)});
+        if (c.hold != 0)
+            return;
     } else if (kind == Kind::Restore) {
         Q_EMIT restoreRequested(payload);
     } else {
@@ -264,11 +276,41 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
     // from now.
     for (const auto &other : m_conversations)
         other->idle = QDeadlineTimer(m_limits.idleTime);
+    acknowledge(c);
+}
+
+void LocalIntakeServer::acknowledge(Conversation &c)
+{
     // The command may have run an event loop in which the client went away.
-    if (c.socket->state() == QLocalSocket::ConnectedState) {
+    if (c.socket && c.socket->state() == QLocalSocket::ConnectedState) {
         c.socket->write(encode(Kind::Ack));
         c.socket->flush();
     }
+}
+
+quint64 LocalIntakeServer::holdCommand()
+{
+    if (!m_delivering)
+        return 0;
+    m_delivering->hold = ++m_lastHold;
+    return m_lastHold;
+}
+
+void LocalIntakeServer::releaseCommand(quint64 hold)
+{
+    const auto it = std::ranges::find_if(
+        m_conversations, [hold](const auto &c) { return hold != 0 && c->hold == hold; });
+    if (it == m_conversations.end())
+        return;
+    Conversation &c = **it;
+    c.hold = 0;
+    // Released while still being delivered: carryOut acknowledges it as usual.
+    if (m_delivering == &c)
+        return;
+    c.idle = QDeadlineTimer(m_limits.idleTime);
+    acknowledge(c);
+    QMetaObject::invokeMethod(
+        this, [this] { pump(); }, Qt::QueuedConnection);
 }
 
 void LocalIntakeServer::end(Conversation &c)
