@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -362,6 +363,67 @@ private Q_SLOTS:
         if (fingerprint() != expected)
             qInfo().noquote() << outcome().left(2000);
         QCOMPARE(fingerprint(), expected);
+    }
+
+    // What comes while a command searches is carried out after it, in its turn: a
+    // drop, files from the Add dialog, another copy's command (acknowledged only
+    // once carried out).
+    void workDuringASearchWaitsItsTurn_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::newRow("drop") << u"drop"_s;
+        QTest::newRow("Add dialog") << u"dialog"_s;
+        QTest::newRow("second copy") << u"command"_s;
+    }
+    void workDuringASearchWaitsItsTurn()
+    {
+        QFETCH(QString, via);
+        const QString a = file(u"t/a.wav"_s), b = file(u"t/sub/b.wav"_s);
+        const QString extra = file(u"extra.wav"_s);
+        FakeIntake &intake = f().single.service;
+        intake.deliver(intakeCommand(m_dir->filePath(u"t"_s)));
+        QCOMPARE(intake.held, QList<quint64>{1});
+        if (via == u"drop"_s) {
+            m_window->FilesDropped({QUrl::fromLocalFile(extra), QUrl::fromLocalFile(a)});
+        } else if (via == u"dialog"_s) {
+            f().chooser.answers << QStringList{extra, a};
+            m_window->OpenClick();
+        } else {
+            intake.deliver(intakeCommand(extra));
+            intake.deliver(intakeCommand(a));
+        }
+        QCOMPARE(queuedPaths(), QStringList());
+        QTRY_VERIFY(m_window->intakeIdle());
+        QCOMPARE(queuedPaths(), (QStringList{b, a, extra}));
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
+        QCOMPARE(m_window->Messages->toolTip(), a + u": already queued"_s);
+        QVERIFY(intake.held.isEmpty());
+        QCOMPARE(intake.released,
+                 via == u"command"_s ? (QList<quint64>{1, 2, 3}) : QList<quint64>{1});
+        checkInvariants();
+    }
+
+    // The message bar follows the search; closing stops it at once, adds no row
+    // afterwards and leaves the other copy's command unacknowledged.
+    void closingDuringASearch()
+    {
+        bigTree();
+        m_window->show();
+        FakeIntake &intake = f().single.service;
+        intake.deliver(intakeCommand(m_dir->filePath(u"big"_s)));
+        QDeadlineTimer patience(20000);
+        while (m_window->queueModel()->count() == 0 && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const int rows = m_window->queueModel()->count();
+        QVERIFY2(rows > 0 && rows < 4900, qPrintable(QString::number(rows)));
+        QVERIFY(m_window->messageText().startsWith(m_dir->filePath(u"big/Disc"_s)));
+        QVERIFY(m_window->messageText().endsWith(u" found)"_s));
+        QVERIFY(m_window->close());
+        m_window->FilesDropped({QUrl::fromLocalFile(file(u"late.wav"_s))});
+        QTest::qWait(300); // time enough for the rest of the tree to arrive, were it let
+        QCOMPARE(m_window->queueModel()->count(), rows);
+        QVERIFY(intake.released.isEmpty());
+        checkInvariants();
     }
 
     void messageBarClickClears()

@@ -147,7 +147,10 @@ struct IntakeSearch::Shared
     }
 };
 
-IntakeSearch::IntakeSearch(QObject *parent) : QObject(parent) {}
+IntakeSearch::IntakeSearch(QObject *parent, Command command)
+    : QObject(parent), m_command(std::move(command))
+{
+}
 
 IntakeSearch::~IntakeSearch()
 {
@@ -160,8 +163,8 @@ void IntakeSearch::start(const QString &path)
     auto shared = std::make_shared<Shared>();
     shared->receiver = this;
     m_shared = shared;
-    m_thread = QThread::create([shared, path] {
-        carryOutIntakePath(
+    m_thread = QThread::create([shared, path, command = m_command] {
+        command(
             path,
             [&shared](SearchStep &&step) {
                 const QMutexLocker lock(&shared->mutex);

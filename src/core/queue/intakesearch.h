@@ -53,7 +53,11 @@ class IntakeSearch : public QObject
 {
     Q_OBJECT
 public:
-    explicit IntakeSearch(QObject *parent = nullptr);
+    using Sink = std::function<void(SearchStep &&)>;
+    using Command =
+        std::function<void(const QString &path, const Sink &sink, const std::atomic<bool> &stop)>;
+    // command stands in for carryOutIntakePath in tests.
+    explicit IntakeSearch(QObject *parent = nullptr, Command command = carryOutIntakePath);
     // Stops the command as stop() does.
     ~IntakeSearch() override;
 
@@ -71,6 +75,7 @@ Q_SIGNALS:
 
 private:
     struct Shared;
+    Command m_command;
     std::shared_ptr<Shared> m_shared;
     QThread *m_thread = nullptr;
 };
