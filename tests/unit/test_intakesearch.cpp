@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 
@@ -68,12 +69,19 @@ private Q_SLOTS:
         });
         QStringList got;
         int ends = 0;
-        connect(&search, &IntakeSearch::stepsWaiting, this, [&] {
+        // Takes come back for the rest, as the window does.
+        QTimer turn;
+        turn.setSingleShot(true);
+        connect(&turn, &QTimer::timeout, this, [&] {
             bool done = false;
-            for (const SearchStep &step : search.take(std::size_t(perTake), &done))
+            const std::vector<SearchStep> steps = search.take(std::size_t(perTake), &done);
+            for (const SearchStep &step : steps)
                 got << step.file.path;
             ends += done;
+            if (!done && !steps.empty())
+                turn.start();
         });
+        connect(&search, &IntakeSearch::stepsWaiting, &turn, qOverload<>(&QTimer::start));
         search.start(u"/"_s);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 20000);
         QCOMPARE(got.size(), count);

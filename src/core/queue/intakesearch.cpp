@@ -196,8 +196,6 @@ std::vector<SearchStep> IntakeSearch::take(std::size_t max, bool *done)
             shared->steps.pop_front();
         }
         *done = shared->steps.empty() && shared->done;
-        if (!shared->steps.empty())
-            shared->post();
     }
     if (*done) {
         m_shared.reset();

@@ -47,8 +47,10 @@ void carryOutIntakePath(const QString &path, const std::function<void(SearchStep
 
 // Runs carryOutIntakePath on a thread of its own, one command at a time, so that a
 // slow disk never holds up the window. The steps wait here until the window's
-// thread takes them; stepsWaiting is posted when the first of them arrives, and
-// again after every take that left some or when the command is done.
+// thread takes them. stepsWaiting is posted when steps arrive, or the command
+// ends, after the last take; the rest of a take that left some is the taker's to
+// come back for (a signal posted again from every take would keep the event loop
+// from its timers and paints).
 class IntakeSearch : public QObject
 {
     Q_OBJECT

@@ -259,6 +259,7 @@ private:
     std::deque<std::function<void()>> m_pendingWork;
     bool m_workRunning = false;
     std::unique_ptr<IntakeSearch> m_search;
+    QTimer *m_searchTurn = nullptr; // the next turn of taking the search's steps
     bool m_searchOnWorker = true;
     bool m_commandRunning = false;
     quint64 m_commandTicket = 0; // the intake's hold on the running command

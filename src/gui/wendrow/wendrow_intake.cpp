@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -129,7 +130,14 @@ void TWendrow::startCommand(const QString &path, quint64 ticket)
     }
     if (!m_search) {
         m_search = std::make_unique<IntakeSearch>();
-        connect(m_search.get(), &IntakeSearch::stepsWaiting, this, &TWendrow::takeSearchSteps);
+        // Every turn goes through a zero timer, so the event loop's timers and
+        // paints run between turns.
+        m_searchTurn = new QTimer(this);
+        m_searchTurn->setSingleShot(true);
+        m_searchTurn->setInterval(0);
+        connect(m_searchTurn, &QTimer::timeout, this, &TWendrow::takeSearchSteps);
+        connect(m_search.get(), &IntakeSearch::stepsWaiting, m_searchTurn,
+                qOverload<>(&QTimer::start));
     }
     m_search->start(path);
 }
@@ -141,16 +149,23 @@ void TWendrow::takeSearchSteps()
     QElapsedTimer turn;
     turn.start();
     bool done = false;
+    bool more = false; // the last take was full: steps are likely left
     do {
-        for (const SearchStep &step : m_search->take(stepsPerTake, &done))
+        const std::vector<SearchStep> steps = m_search->take(stepsPerTake, &done);
+        for (const SearchStep &step : steps)
             applySearchStep(step);
-    } while (!done && turn.elapsed() < stepTurnMs);
+        more = steps.size() == stepsPerTake;
+    } while (more && !done && turn.elapsed() < stepTurnMs);
     if (done) {
         endCommand();
         // What waited for this command may add rows: its turn comes next.
         QMetaObject::invokeMethod(this, &TWendrow::runPendingWork, Qt::QueuedConnection);
-    } else if (!m_searchFolder.isEmpty()) {
-        Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
+    } else {
+        // Otherwise the search says when it has more.
+        if (more)
+            m_searchTurn->start();
+        if (!m_searchFolder.isEmpty())
+            Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
     }
 }
 
