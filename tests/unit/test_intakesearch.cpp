@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -53,19 +54,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("perTake");
-        QTest::newRow("none") << 0 << 5;
-        QTest::newRow("one take") << 3 << 256;
-        QTest::newRow("many small takes") << 20000 << 7;
+        QTest::addColumn<int>("burst"); // steps between pauses of the search
+        QTest::newRow("none") << 0 << 5 << 0;
+        QTest::newRow("one take") << 3 << 256 << 0;
+        QTest::newRow("many small takes") << 20000 << 7 << 0;
+        QTest::newRow("takes faster than the search") << 200 << 256 << 10;
     }
     void stepsArriveInOrder()
     {
         QFETCH(int, count);
         QFETCH(int, perTake);
-        IntakeSearch search(nullptr, [count](const QString &, const IntakeSearch::Sink &sink,
-                                             const std::atomic<bool> &) {
-            for (int i = 0; i < count; ++i)
+        QFETCH(int, burst);
+        IntakeSearch search(nullptr, [count, burst](const QString &, const IntakeSearch::Sink &sink,
+                                                    const std::atomic<bool> &) {
+            for (int i = 0; i < count; ++i) {
+                if (burst && i % burst == 0)
+                    QThread::msleep(2);
                 sink(SearchStep{SearchStep::Kind::File,
                                 ProbedFile{QString::number(i), AddOk, Refusal::None, {}}});
+            }
         });
         QStringList got;
         int ends = 0;
@@ -104,7 +111,11 @@ private Q_SLOTS:
             returned = true;
         });
         int waiting = 0;
-        connect(&search, &IntakeSearch::stepsWaiting, this, [&] { ++waiting; });
+        connect(&search, &IntakeSearch::stepsWaiting, this, [&] {
+            ++waiting;
+            bool done = false;
+            QCOMPARE(search.take(100, &done).size(), std::size_t(1));
+        });
         search.start(u"/net/"_s);
         QTRY_COMPARE(waiting, 1);
         QElapsedTimer stopping;
