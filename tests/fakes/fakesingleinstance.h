@@ -10,8 +10,8 @@
 // An intake service without a socket: tests emit its signals, and the window's
 // own commands run on the next turn of the event loop, as the real one does.
 // An intake service without a socket: tests emit its signals, and the window's
-// own commands run on the next turn of the event loop, one at a time, as the real
-// one does: the next one is delivered once the last is carried out.
+// own commands are delivered together on the next turn of the event loop, as the
+// real one does; the close follows once every held command is released.
 class FakeIntake : public IFileIntake
 {
 public:
@@ -51,7 +51,7 @@ public:
 private:
     void deliverOwn()
     {
-        while (held.isEmpty() && !m_own.isEmpty())
+        while (!m_own.isEmpty())
             deliver(m_own.takeFirst());
         if (held.isEmpty() && m_ownOpen) {
             m_ownOpen = false;

@@ -739,18 +739,20 @@ private Q_SLOTS:
             intake->releaseCommand(hold);
         });
         work.start(20);
-        intake->postOwnCommands({u"[\"/long/\"]"_s});
-        QTRY_COMPARE(line.size(), 1);
+        // This copy's own commands are given together, before any client's.
+        const QStringList own{u"[\"/long/\"]"_s, u"[\"/own.wav\"]"_s};
+        intake->postOwnCommands(own);
+        QTRY_COMPARE(line.size(), 2);
 
         const QStringList a{u"[\"/a1.wav\"]"_s, u"[\"/a2/\"]"_s, u"[\"/a3.wav\"]"_s};
         const QStringList b{u"[\"/b1/\"]"_s, u"[\"/b2.wav\"]"_s};
         SecondCopy copyA(m_folder, a);
-        QTRY_COMPARE(line.size(), 2);
-        SecondCopy copyB(m_folder, b);
         QTRY_COMPARE(line.size(), 3);
+        SecondCopy copyB(m_folder, b);
+        QTRY_COMPARE(line.size(), 4);
         // Longer than the idle time: both copies wait with a command held.
         QTest::qWait(600);
-        QCOMPARE(line.size(), 3);
+        QCOMPARE(line.size(), 4);
         searching = false;
 
         QTRY_VERIFY(copyA.finished() && copyB.finished());
@@ -764,7 +766,8 @@ private Q_SLOTS:
             if (e.startsWith(u"done "_s))
                 done << e.mid(5);
         }
-        QCOMPARE(done, (QStringList{u"[\"/long/\"]"_s, a[0], b[0], a[1], b[1], a[2]}));
+        QCOMPARE(done, (QStringList{own[0], own[1], a[0], b[0], a[1], b[1], a[2]}));
+        QVERIFY(events.indexOf(u"closed"_s) > events.indexOf(u"done "_s + own[1]));
         for (const QStringList &copy : {a, b}) {
             for (qsizetype k = 1; k < copy.size(); ++k)
                 QVERIFY(events.indexOf(u"done "_s + copy[k - 1]) <

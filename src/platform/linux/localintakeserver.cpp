@@ -37,7 +37,10 @@ struct LocalIntakeServer::Conversation
     QByteArray frame;      // the part of the current frame read so far
     bool accepted = false; // the topic was ours: the window hears of this conversation
     bool finished = false;
-    quint64 hold = 0;    // the window holds its command: nothing more is read
+    // Commands the window holds. A client's next frame is read only when none is
+    // held; this copy's own commands were all given at once, so they go on, and only
+    // the end waits.
+    QList<quint64> holds;
     QDeadlineTimer idle; // passes when the client has been silent too long
 };
 
@@ -204,21 +207,22 @@ bool LocalIntakeServer::step(Conversation &c)
     if (c.finished)
         return false;
     if (!c.socket) {
-        if (c.hold != 0)
-            return false;
         if (c.own.isEmpty()) {
+            if (!c.holds.isEmpty())
+                return false;
             end(c);
             return true;
         }
-        const QString command = c.own.takeFirst();
+        // Given together, so they come before any client's.
         const QScopedValueRollback delivering(m_delivering, &c);
-        Q_EMIT executeMacro(QStringList{command});
+        while (!c.own.isEmpty())
+            Q_EMIT executeMacro(QStringList{c.own.takeFirst()});
         return true;
     }
 
     // Its client waits for the acknowledgement and sends nothing meanwhile; one that
     // goes away is noticed after the release.
-    if (c.hold != 0)
+    if (!c.holds.isEmpty())
         return false;
     QLocalSocket &s = *c.socket;
     // A client that does not take its acknowledgements is not read until it does;
@@ -264,7 +268,7 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
     } else if (kind == Kind::Execute) {
         const QScopedValueRollback delivering(m_delivering, &c);
         Q_EMIT executeMacro(QStringList{QString::fromUtf8(payload)});
-        if (c.hold != 0)
+        if (!c.holds.isEmpty())
             return;
     } else if (kind == Kind::Restore) {
         Q_EMIT restoreRequested(payload);
@@ -292,18 +296,18 @@ quint64 LocalIntakeServer::holdCommand()
 {
     if (!m_delivering)
         return 0;
-    m_delivering->hold = ++m_lastHold;
+    m_delivering->holds.append(++m_lastHold);
     return m_lastHold;
 }
 
 void LocalIntakeServer::releaseCommand(quint64 hold)
 {
     const auto it = std::ranges::find_if(
-        m_conversations, [hold](const auto &c) { return hold != 0 && c->hold == hold; });
+        m_conversations, [hold](const auto &c) { return hold != 0 && c->holds.contains(hold); });
     if (it == m_conversations.end())
         return;
     Conversation &c = **it;
-    c.hold = 0;
+    c.holds.removeOne(hold);
     // Released while still being delivered: carryOut acknowledges it as usual.
     if (m_delivering == &c)
         return;
