@@ -750,9 +750,18 @@ private Q_SLOTS:
         QTRY_COMPARE(line.size(), 3);
         SecondCopy copyB(m_folder, b);
         QTRY_COMPARE(line.size(), 4);
-        // Longer than the idle time: both copies wait with a command held.
+        // Longer than the idle time: both copies wait with a command held, and the
+        // server does not spin on their deadlines meanwhile.
+        const auto cpu = [] {
+            rusage usage{};
+            ::getrusage(RUSAGE_THREAD, &usage);
+            return usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000 +
+                   usage.ru_stime.tv_sec * 1000 + usage.ru_stime.tv_usec / 1000;
+        };
+        const auto cpuBefore = cpu();
         QTest::qWait(600);
         QCOMPARE(line.size(), 4);
+        QVERIFY2(cpu() - cpuBefore < 150, qPrintable(QString::number(cpu() - cpuBefore)));
         searching = false;
 
         QTRY_VERIFY(copyA.finished() && copyB.finished());

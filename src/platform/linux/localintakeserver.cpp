@@ -330,7 +330,8 @@ void LocalIntakeServer::scheduleIdleCheck()
 {
     std::optional<std::chrono::nanoseconds> next;
     for (const auto &c : m_conversations) {
-        if (c->socket) {
+        // A held conversation is not timed; its deadline starts anew at the release.
+        if (c->socket && c->holds.isEmpty()) {
             const std::chrono::nanoseconds left = c->idle.remainingTimeAsDuration();
             next = next ? std::min(*next, left) : left;
         }
