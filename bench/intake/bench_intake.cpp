@@ -1,22 +1,28 @@
 // Queueing a folder tree through the intake service against a bare walk that
-// opens each file and reads its header, side by side in one run.
+// opens each file and reads its header, side by side in one run: the search on
+// its worker, the same search on the window's thread alone, and for the worker the
+// longest time the window's event loop did not run (a 1 ms timer's longest gap).
 //
 //   build/bench/bench_intake            (QT_QPA_PLATFORM=offscreen is set by itself)
 
-#include "intake/intakecommand.h"
-#include "wendrow/wendrow.h"
 #include "fakeseams.h"
+#include "intake/intakecommand.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "support/offscreen.h"
+#include "wendrow/wendrow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -33,7 +39,7 @@ QString tree(int folders)
     const QString path = g_root->path() + u"/tree" + QString::number(folders);
     if (QDir(path).exists())
         return path;
-    const QByteArray wav = fixtures::wave(44 + 4000);
+    const QByteArray wav = fixtures::wave(44 + 400);
     for (int f = 0; f < folders; ++f) {
         const QString folder = path + u"/album " + QString::number(f);
         QDir().mkpath(folder);
@@ -66,17 +72,45 @@ void BM_BareWalk(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_IntakeFolder(benchmark::State &state)
+// One folder command, carried out to its end; the window's event loop runs
+// meanwhile, and a 1 ms timer notes how long it went without a turn.
+double searchOnce(TWendrow &window, const QString &root, bool onWorker)
+{
+    window.setSearchOnWorker(onWorker);
+    QEventLoop loop;
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+        if (window.intakeIdle())
+            loop.quit();
+    });
+    tick.start();
+    sinceTick.start();
+    window.wendrowfilesExecuteMacro({intakeCommand(root)});
+    longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+    sinceTick.restart();
+    if (!window.intakeIdle())
+        loop.exec();
+    return longestGap;
+}
+
+void intakeFolder(benchmark::State &state, bool onWorker)
 {
     const QString root = tree(int(state.range(0)) / 100);
     FakeSeams fakes;
+    double longestGap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<TWendrow>(fakes.seams(), QStringList{});
         window->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        window->wendrowfilesExecuteMacro({intakeCommand(root)});
+        longestGap = std::max(longestGap, searchOnce(*window, root, onWorker));
         state.PauseTiming();
         if (window->queueModel()->count() != state.range(0))
             state.SkipWithError("wrong row count");
@@ -84,10 +118,27 @@ void BM_IntakeFolder(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["longest_stall_ms"] = longestGap;
 }
 
-BENCHMARK(BM_BareWalk)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_IntakeFolder)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+void BM_IntakeFolder(benchmark::State &state)
+{
+    intakeFolder(state, true);
+}
+
+void BM_IntakeFolderBlocking(benchmark::State &state)
+{
+    intakeFolder(state, false);
+}
+
+BENCHMARK(BM_BareWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_IntakeFolder)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK(BM_IntakeFolderBlocking)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Prints the two ratios the intake is held to after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -95,8 +146,11 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
+        for (const Run &run : runs) {
             m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (const auto it = run.counters.find("longest_stall_ms"); it != run.counters.end())
+                m_stall[run.benchmark_name()] = it->second;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -109,10 +163,24 @@ public:
             std::printf("intake / bare walk, 10,000 files: %.2f (limit 3)\n", intake10 / bare);
         if (intake10 > 0 && intake50 > 0)
             std::printf("intake 50,000 / 10,000 files:     %.2f (limit 6)\n", intake50 / intake10);
+        const std::string worker = "BM_IntakeFolder/100000/min_time:1.000";
+        const double bare100 = m_ms["BM_BareWalk/100000/min_time:1.000"];
+        const double worker100 = m_ms[worker];
+        const double blocking100 = m_ms["BM_IntakeFolderBlocking/100000/min_time:1.000"];
+        if (bare100 > 0 && worker100 > 0 && blocking100 > 0) {
+            std::printf("100,000 files: bare walk %.0f ms, blocking search %.0f ms, search on its "
+                        "worker %.0f ms\n",
+                        bare100, blocking100, worker100);
+            std::printf("worker / blocking search:         %.2f (limit 1.2)\n",
+                        worker100 / blocking100);
+            std::printf("worker / bare walk:               %.2f (limit 3)\n", worker100 / bare100);
+            std::printf("longest stall of the event loop:  %.1f ms (limit 50)\n", m_stall[worker]);
+        }
     }
 
 private:
     std::map<std::string, double> m_ms;
+    std::map<std::string, double> m_stall;
 };
 
 } // namespace

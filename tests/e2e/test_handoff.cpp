@@ -137,6 +137,70 @@ private Q_SLOTS:
         QCOMPARE(endBySignal(*firstCopy), 0);
     }
 
+    // 20,000 files in 200 folders, enough for a search that outlasts a copy's start.
+    QString bigFolder() const
+    {
+        const QByteArray audio = wave(200);
+        for (int f = 0; f < 200; ++f) {
+            const QDir folder(m_dir->filePath(u"big/album %1"_s.arg(f)));
+            for (int i = 0; i < 100; ++i)
+                write(folder, u"take %1.wav"_s.arg(i), audio);
+        }
+        return m_dir->filePath(u"big"_s);
+    }
+
+    // Copies that hand over while the first searches its own folder: the folder's
+    // files come first, then each copy's paths in its order, every path once.
+    void copiesDuringASearch()
+    {
+        const QString big = bigFolder();
+        const QDir music(m_dir->filePath(u"music"_s));
+        const QStringList a{write(music, u"a2.wav"_s, wave(1000)),
+                            write(music, u"a1.wav"_s, wave(1000))};
+        const QStringList b{write(music, u"b2.wav"_s, wave(1000)),
+                            write(music, u"b1.wav"_s, wave(1000))};
+        auto first = start({big}, music.path());
+        QVERIFY(first->waitForStarted());
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queued(trace).isEmpty()),
+                                 20000);
+        auto copyA = start(a, music.path());
+        auto copyB = start(b, music.path());
+        for (QProcess *copy : {copyA.get(), copyB.get()}) {
+            // The first copy's trace is read meanwhile, or it would block writing it.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (trace += first->readAllStandardError(), copy->state() == QProcess::NotRunning),
+                60000);
+            QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(copy->exitCode(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT((trace += first->readAllStandardError(), queued(trace).size()),
+                                  qsizetype(20004), 30000);
+        const QStringList got = queued(trace);
+        for (int k = 0; k < 20000; ++k)
+            QVERIFY2(got[k].startsWith(big + u'/'), qPrintable(got[k]));
+        const QStringList handed = got.mid(20000);
+        for (const QStringList &copy : {a, b}) {
+            QVERIFY(handed.contains(copy[0]) && handed.contains(copy[1]));
+            QVERIFY(handed.indexOf(copy[0]) < handed.indexOf(copy[1]));
+        }
+        QCOMPARE(endBySignal(*first), 0);
+    }
+
+    // SIGTERM in the middle of a search ends the program at once, and cleanly.
+    void endedDuringASearch()
+    {
+        const QString big = bigFolder();
+        auto first = start({big}, m_dir->path());
+        QVERIFY(first->waitForStarted());
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queued(trace).isEmpty()),
+                                 20000);
+        QCOMPARE(endBySignal(*first), 0);
+        trace += first->readAllStandardError();
+        QVERIFY2(queued(trace).size() < 20000, qPrintable(QString::number(queued(trace).size())));
+    }
+
     // Arguments the toolkit would take for its own are paths like any other, and
     // a copy started where there is no display still hands them over.
     void pathsThatLookLikeToolkitOptions()

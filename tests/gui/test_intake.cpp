@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +26,12 @@ class IntakeTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    void send(const QString &path) { m_window->wendrowfilesExecuteMacro({intakeCommand(path)}); }
+    // One command, carried out to its end.
+    void send(const QString &path)
+    {
+        m_window->wendrowfilesExecuteMacro({intakeCommand(path)});
+        QTRY_VERIFY(m_window->intakeIdle());
+    }
 
 private Q_SLOTS:
     void initTestCase() { setUpApplication(); }
@@ -276,6 +283,147 @@ private Q_SLOTS:
         send(QFile::decodeName(bad));
         QCOMPARE(m_window->messageText(),
                  u"Names that are not valid UTF-8 cannot be queued, such as caf\ufffd.wav."_s);
+    }
+
+    // The rows, the message and the list of refusals of a search, with the temporary
+    // folder written as "<root>", recorded from the search as it ran on the window's
+    // thread alone.
+    QString outcome() const
+    {
+        QString text;
+        for (const QString &path : queuedPaths())
+            text += path.mid(m_dir->path().size()) + u'\n';
+        text += u'|' + m_window->messageText() + u'|' + m_window->Messages->toolTip();
+        return text.replace(m_dir->path(), u"<root>"_s);
+    }
+    QByteArray fingerprint() const
+    {
+        return QCryptographicHash::hash(outcome().toUtf8(), QCryptographicHash::Sha1).toHex();
+    }
+    // A nested tree with everything a search meets: subfolders in file-manager order,
+    // the three patterns in any case, a folder named like audio, files that are not
+    // audio, a loop, a link to a file, and a file queued before.
+    void nestedTree()
+    {
+        file(u"t/Zed.AIFF"_s, aiff());
+        file(u"t/alpha.aif"_s, aiff());
+        file(u"t/track 10.wav"_s);
+        file(u"t/track 9.Wav"_s);
+        file(u"t/notes.wav"_s, "text");
+        file(u"t/readme.txt"_s, "text");
+        file(u"t/disc 2/b.wav"_s);
+        file(u"t/disc 2/inner/deep/x.aif"_s, aiff());
+        file(u"t/Disc 10/a.wav"_s);
+        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 22050));
+        file(u"t/disc 1/c.wav"_s);
+        QVERIFY(QDir(m_dir->path()).mkpath(u"t/disc 1/folder.wav/in"_s));
+        file(u"t/disc 1/folder.wav/in/y.wav"_s);
+        QVERIFY(QFile::link(m_dir->filePath(u"t"_s), m_dir->filePath(u"t/disc 2/inner/up"_s)));
+        QVERIFY(QFile::link(m_dir->filePath(u"t/track 9.Wav"_s),
+                            m_dir->filePath(u"t/Disc 10/link.wav"_s)));
+        m_window->QueueFile(m_dir->filePath(u"t/disc 2/b.wav"_s));
+    }
+    // 50 folders in two levels of 100 files each, one in fifty not audio.
+    void bigTree()
+    {
+        const QByteArray audio = wave(1000);
+        for (int d = 0; d < 5; ++d) {
+            for (int s = 0; s < 10; ++s) {
+                for (int i = 0; i < 100; ++i) {
+                    const QString ext = QStringList{u"wav"_s, u"WAV"_s, u"aif"_s, u"aiff"_s}[i % 4];
+                    file(u"big/Disc %1/part %2/take %3.%4"_s.arg(d).arg(s * 3).arg(i).arg(ext),
+                         i % 50 == 7 ? QByteArray("text") : (i % 4 < 2 ? audio : aiff()));
+                }
+            }
+        }
+    }
+
+    void sameAsBlockingSearch_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("nested") << u"t"_s << 10
+                                << QByteArray("8ad3cbf3b204aa23e733b54f75486d3ef0a31ec6");
+        QTest::newRow("5000 files")
+            << u"big"_s << 4900 << QByteArray("993f67835f96f252e31a41ef651d59051f1060af");
+    }
+    void sameAsBlockingSearch()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, rows);
+        QFETCH(QByteArray, expected);
+        if (folder == u"t"_s)
+            nestedTree();
+        else
+            bigTree();
+        send(m_dir->filePath(folder));
+        QCOMPARE(m_window->queueModel()->count(), rows);
+        checkInvariants();
+        if (fingerprint() != expected)
+            qInfo().noquote() << outcome().left(2000);
+        QCOMPARE(fingerprint(), expected);
+    }
+
+    // What comes while a command searches is carried out after it, in its turn: a
+    // drop, files from the Add dialog, another copy's command (acknowledged only
+    // once carried out).
+    void workDuringASearchWaitsItsTurn_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::newRow("drop") << u"drop"_s;
+        QTest::newRow("Add dialog") << u"dialog"_s;
+        QTest::newRow("second copy") << u"command"_s;
+    }
+    void workDuringASearchWaitsItsTurn()
+    {
+        QFETCH(QString, via);
+        const QString a = file(u"t/a.wav"_s), b = file(u"t/sub/b.wav"_s);
+        const QString extra = file(u"extra.wav"_s);
+        FakeIntake &intake = f().single.service;
+        intake.deliver(intakeCommand(m_dir->filePath(u"t"_s)));
+        QCOMPARE(intake.held, QList<quint64>{1});
+        if (via == u"drop"_s) {
+            m_window->FilesDropped({QUrl::fromLocalFile(extra), QUrl::fromLocalFile(a)});
+        } else if (via == u"dialog"_s) {
+            f().chooser.answers << QStringList{extra, a};
+            m_window->OpenClick();
+        } else {
+            intake.deliver(intakeCommand(extra));
+            intake.deliver(intakeCommand(a));
+        }
+        QCOMPARE(queuedPaths(), QStringList());
+        QTRY_VERIFY(m_window->intakeIdle());
+        QCOMPARE(queuedPaths(), (QStringList{b, a, extra}));
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
+        QCOMPARE(m_window->Messages->toolTip(), a + u": already queued"_s);
+        QVERIFY(intake.held.isEmpty());
+        QCOMPARE(intake.released,
+                 via == u"command"_s ? (QList<quint64>{1, 2, 3}) : QList<quint64>{1});
+        checkInvariants();
+    }
+
+    // The message bar follows the search; closing stops it at once, adds no row
+    // afterwards and leaves the other copy's command unacknowledged.
+    void closingDuringASearch()
+    {
+        bigTree();
+        m_window->show();
+        FakeIntake &intake = f().single.service;
+        intake.deliver(intakeCommand(m_dir->filePath(u"big"_s)));
+        QDeadlineTimer patience(20000);
+        while (m_window->queueModel()->count() == 0 && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const int rows = m_window->queueModel()->count();
+        QVERIFY2(rows > 0 && rows < 4900, qPrintable(QString::number(rows)));
+        QVERIFY(m_window->messageText().startsWith(m_dir->filePath(u"big/Disc"_s)));
+        QVERIFY(m_window->messageText().endsWith(u" found)"_s));
+        QVERIFY(m_window->close());
+        m_window->FilesDropped({QUrl::fromLocalFile(file(u"late.wav"_s))});
+        QTest::qWait(300); // time enough for the rest of the tree to arrive, were it let
+        QCOMPARE(m_window->queueModel()->count(), rows);
+        QVERIFY(intake.released.isEmpty());
+        checkInvariants();
     }
 
     void messageBarClickClears()

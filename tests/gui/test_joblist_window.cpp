@@ -189,6 +189,7 @@ private Q_SLOTS:
         w().LoadJobList();
         QCOMPARE(w().queueModel()->count(), 1);
         w().wendrowfilesExecuteMacro({intakeCommand(missing2)});
+        QTRY_VERIFY(w().intakeIdle());
         QCOMPARE(w().Messages->toolTip(),
                  missing1 + u": does not exist\n"_s + missing2 + u": does not exist"_s);
     }

@@ -712,6 +712,82 @@ private Q_SLOTS:
         QCOMPARE(heard.events, (QStringList{u"exec [\"/long/\"]"_s, u"exec [\"/b.wav\"]"_s}));
     }
 
+    // A window that searches: each command is held and carried out later, one at a
+    // time in arrival order. Two second copies hand over while the own command
+    // searches; each copy's next command is read only once its last is done, and
+    // a held command's client is not dropped as idle.
+    void heldCommandsKeepTheirOrder()
+    {
+        LocalPeer first(m_folder, 5s, IntakeLimits{.idleTime = 300ms});
+        QVERIFY(first.isFirstCopy());
+        IFileIntake *intake = first.intake();
+        QStringList events;
+        QList<std::pair<QString, quint64>> line; // commands waiting, and the one running
+        bool searching = true;
+        connect(intake, &IFileIntake::executeMacro, this, [&](const QStringList &msg) {
+            events << u"exec "_s + msg.join(u'\n');
+            line.append({msg.join(u'\n'), intake->holdCommand()});
+        });
+        connect(intake, &IFileIntake::conversationClosed, this, [&] { events << u"closed"_s; });
+        QTimer work;
+        connect(&work, &QTimer::timeout, this, [&] {
+            if (line.isEmpty() || searching)
+                return;
+            const auto [command, hold] = line.takeFirst();
+            QVERIFY(hold != 0);
+            events << u"done "_s + command;
+            intake->releaseCommand(hold);
+        });
+        work.start(20);
+        // This copy's own commands are given together, before any client's.
+        const QStringList own{u"[\"/long/\"]"_s, u"[\"/own.wav\"]"_s};
+        intake->postOwnCommands(own);
+        QTRY_COMPARE(line.size(), 2);
+
+        const QStringList a{u"[\"/a1.wav\"]"_s, u"[\"/a2/\"]"_s, u"[\"/a3.wav\"]"_s};
+        const QStringList b{u"[\"/b1/\"]"_s, u"[\"/b2.wav\"]"_s};
+        SecondCopy copyA(m_folder, a);
+        QTRY_COMPARE(line.size(), 3);
+        SecondCopy copyB(m_folder, b);
+        QTRY_COMPARE(line.size(), 4);
+        // Longer than the idle time: both copies wait with a command held, and the
+        // server does not spin on their deadlines meanwhile.
+        const auto cpu = [] {
+            rusage usage{};
+            ::getrusage(RUSAGE_THREAD, &usage);
+            return usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000 +
+                   usage.ru_stime.tv_sec * 1000 + usage.ru_stime.tv_usec / 1000;
+        };
+        const auto cpuBefore = cpu();
+        QTest::qWait(600);
+        QCOMPARE(line.size(), 4);
+        QVERIFY2(cpu() - cpuBefore < 150, qPrintable(QString::number(cpu() - cpuBefore)));
+        searching = false;
+
+        QTRY_VERIFY(copyA.finished() && copyB.finished());
+        QCOMPARE(copyA.result, HandOff::Delivered);
+        QCOMPARE(copyB.result, HandOff::Delivered);
+        QTRY_COMPARE(events.count(u"closed"_s), 3);
+        // Carried out in arrival order, and nothing more of a copy read before its
+        // last command was done.
+        QStringList done;
+        for (const QString &e : std::as_const(events)) {
+            if (e.startsWith(u"done "_s))
+                done << e.mid(5);
+        }
+        QCOMPARE(done, (QStringList{own[0], own[1], a[0], b[0], a[1], b[1], a[2]}));
+        QVERIFY(events.indexOf(u"closed"_s) > events.indexOf(u"done "_s + own[1]));
+        for (const QStringList &copy : {a, b}) {
+            for (qsizetype k = 1; k < copy.size(); ++k)
+                QVERIFY(events.indexOf(u"done "_s + copy[k - 1]) <
+                        events.indexOf(u"exec "_s + copy[k]));
+        }
+        // A hold given back twice, or one never taken, changes nothing.
+        intake->releaseCommand(1);
+        intake->releaseCommand(0);
+        QCOMPARE(intake->holdCommand(), quint64(0));
+    }
+
     void floodingClientIsNotRead()
     {
         QVERIFY(makeFolder());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encode/nowencoding.h"
+#include "queue/intakesearch.h"
 #include "queue/probe.h"
 #include "seams/prompter.h"
 
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -224,12 +227,32 @@ public:
     void SingleAlreadyRunning();
     void wendrowfilesExecuteMacro(const QStringList &msg);
     void wendrowfilesClose();
-    void AddFolder(const QString &folder);
-    void AddMatching(const QString &folder, const QString &pattern);
     // The command-line paths, sent to this copy's own service.
     void sendOwnPaths();
 
+    // Work that adds to the queue from outside (intake commands, drops, the Add
+    // dialog, the job list) runs in arrival order, each to its end before the next
+    // starts; an intake command is carried out on a worker meanwhile, so the
+    // window goes on. Runs the work now when nothing is ahead of it.
+    void runInTurn(std::function<void()> work);
+    // For a handler that may be called at any time: true when it has been put in
+    // line (again runs it in its turn) and is to return now.
+    [[nodiscard]] bool waitTurn(std::function<void()> again);
+    // No work runs and none waits.
+    [[nodiscard]] bool intakeIdle() const;
+    // Off: commands are carried out on the window's thread, which handles nothing
+    // else meanwhile; for comparing the two.
+    void setSearchOnWorker(bool onWorker) { m_searchOnWorker = onWorker; }
+
 private:
+    void runPendingWork();
+    void startCommand(const QString &path, quint64 ticket);
+    void takeSearchSteps();
+    void applySearchStep(const SearchStep &step);
+    void endCommand();
+    // Closing: the command stops, and nothing waiting runs any more.
+    void stopIntakeWork();
+
     WendrowSeams m_seams;
     IFileIntake *m_intake = nullptr;
     QStringList m_pathList;
@@ -237,7 +260,16 @@ private:
     quint32 m_conversationFlags = 0; // of every command of the hand-off so far
     bool m_ownPathsWaiting = false;  // for the first paint
     bool m_jobListAfterOwnPaths = false;
-    QSet<std::pair<quint64, quint64>> m_scanChain; // folders the scan is inside
+    std::deque<std::function<void()>> m_pendingWork;
+    bool m_workRunning = false;
+    std::unique_ptr<IntakeSearch> m_search;
+    QTimer *m_searchTurn = nullptr; // the next turn of taking the search's steps
+    bool m_searchOnWorker = true;
+    bool m_commandRunning = false;
+    quint64 m_commandTicket = 0; // the intake's hold on the running command
+    bool m_folderCommand = false;
+    QString m_searchFolder; // the folder being searched, for the message bar
+    qint64 m_searchFound = 0;
 
     // ==== src/gui/wendrow/wendrow_queue.cpp: queueing files ====
 public:
@@ -247,6 +279,8 @@ public:
         TFileData *record = nullptr; // only when flags is 0
     };
     QueueResult QueueFile(const QString &path);
+    // The same with the probe already made, as a search makes it off this thread.
+    QueueResult QueueFile(const ProbedFile &probed);
     void ReportAddResults(quint32 flags);
     // The Add dialog, starting where files were last added.
     void OpenClick();

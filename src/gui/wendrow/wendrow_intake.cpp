@@ -2,37 +2,27 @@
 
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
-#include "queue/folderscan.h"
+#include "queue/intakesearch.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
 
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A path the intake service takes for a file: it opens for reading and is not a
-// directory. Everything else is searched as a folder.
-bool opensAsFile(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st
-    {
-    };
-    const bool file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return file;
-}
+// Rows are made in turns this long at most, so the window is drawn and answers
+// between them however fast the worker finds files.
+constexpr qint64 stepTurnMs = 8;
+constexpr std::size_t stepsPerTake = 256;
 
 } // namespace
 
@@ -50,8 +40,8 @@ void TWendrow::sendOwnPaths()
 {
     if (m_pathList.isEmpty() || !m_intake)
         return;
-    // A search blocks the window: it is drawn first, so the user sees the folders
-    // go by in the message bar rather than a black window.
+    // The window is drawn first, so the user sees the folders go by in the message
+    // bar rather than a black window.
     if (FirstPaintPending) {
         m_ownPathsWaiting = true;
         return;
@@ -70,33 +60,17 @@ void TWendrow::wendrowfilesExecuteMacro(const QStringList &msg)
     const std::optional<QString> parsed = intakePathOf(msg);
     if (!parsed)
         return;
-    QString path = queuePathOf(*parsed);
-    m_addFlags = 0;
-    struct stat st
-    {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-        // Nothing there: neither a file nor a folder to search.
-        const bool mangled = isMangledName(path);
-        m_addFlags |= mangled ? AddBadName : AddUnsupported;
-        noteRefused(path, mangled ? Refusal::BadName : Refusal::Missing);
-    } else if (!opensAsFile(path)) {
-        if (!path.endsWith(u'/'))
-            path += u'/';
-        repaint();
-        AddFolder(path);
-        Messages->clear();
-    } else {
-        m_addFlags |= QueueFile(path).flags;
-    }
-    // The summary is of the whole hand-off, so a folder command after a refused
-    // file does not wipe it.
-    m_conversationFlags |= m_addFlags;
-    ReportAddResults(m_conversationFlags);
+    // The client hears of the command only once it is carried out, and its next
+    // command is read only then.
+    const quint64 ticket = m_intake ? m_intake->holdCommand() : 0;
+    // The working folder of now, not of the command's turn.
+    runInTurn([this, path = queuePathOf(*parsed), ticket] { startCommand(path, ticket); });
 }
 
 void TWendrow::wendrowfilesClose()
 {
+    if (waitTurn([this] { wendrowfilesClose(); }))
+        return;
     m_conversationFlags = 0;
     forgetRefused();
     RefreshTotals();
@@ -106,31 +80,139 @@ void TWendrow::wendrowfilesClose()
     }
 }
 
-void TWendrow::AddFolder(const QString &folder)
+void TWendrow::runInTurn(std::function<void()> work)
 {
-    // A link back into a folder the scan is already inside would never end.
-    const std::optional<FolderIdentity> id = folderIdentity(folder);
-    if (!id && isMangledName(folder)) {
-        m_addFlags |= AddBadName;
-        noteRefused(folder, Refusal::BadName);
-    }
-    if (!id || m_scanChain.contains(*id))
+    if (m_closed)
         return;
-    m_scanChain.insert(*id);
-
-    Messages->setText(folder);
-    Messages->repaint();
-    for (const QString &name : listSubfolders(folder))
-        AddFolder(folder + name + u'/');
-    AddMatching(folder, u"*.wav"_s);
-    AddMatching(folder, u"*.aif"_s);
-    AddMatching(folder, u"*.aiff"_s);
-
-    m_scanChain.remove(*id);
+    m_pendingWork.push_back(std::move(work));
+    runPendingWork();
 }
 
-void TWendrow::AddMatching(const QString &folder, const QString &pattern)
+bool TWendrow::waitTurn(std::function<void()> again)
 {
-    for (const QString &name : listMatching(folder, pattern))
-        m_addFlags |= QueueFile(folder + name).flags;
+    if (m_workRunning)
+        return false;
+    runInTurn(std::move(again));
+    return true;
+}
+
+bool TWendrow::intakeIdle() const
+{
+    return !m_workRunning && !m_commandRunning && m_pendingWork.empty();
+}
+
+void TWendrow::runPendingWork()
+{
+    while (!m_workRunning && !m_commandRunning && !m_closed && !m_pendingWork.empty()) {
+        const std::function<void()> work = std::move(m_pendingWork.front());
+        m_pendingWork.pop_front();
+        // Work that runs an event loop of its own (the job list does) holds the
+        // line until it is done.
+        const QScopedValueRollback running(m_workRunning, true);
+        work();
+    }
+}
+
+void TWendrow::startCommand(const QString &path, quint64 ticket)
+{
+    m_commandRunning = true;
+    m_commandTicket = ticket;
+    m_addFlags = 0;
+    m_folderCommand = false;
+    m_searchFolder.clear();
+    m_searchFound = 0;
+    if (!m_searchOnWorker) {
+        const std::atomic<bool> never = false;
+        carryOutIntakePath(
+            path, [this](SearchStep &&step) { applySearchStep(step); }, never);
+        endCommand();
+        return;
+    }
+    if (!m_search) {
+        m_search = std::make_unique<IntakeSearch>();
+        // Every turn goes through a zero timer, so the event loop's timers and
+        // paints run between turns.
+        m_searchTurn = new QTimer(this);
+        m_searchTurn->setSingleShot(true);
+        m_searchTurn->setInterval(0);
+        connect(m_searchTurn, &QTimer::timeout, this, &TWendrow::takeSearchSteps);
+        connect(m_search.get(), &IntakeSearch::stepsWaiting, m_searchTurn,
+                qOverload<>(&QTimer::start));
+    }
+    m_search->start(path);
+}
+
+void TWendrow::takeSearchSteps()
+{
+    if (m_closed || !m_commandRunning)
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    bool done = false;
+    bool more = false; // the last take was full: steps are likely left
+    do {
+        const std::vector<SearchStep> steps = m_search->take(stepsPerTake, &done);
+        for (const SearchStep &step : steps)
+            applySearchStep(step);
+        more = steps.size() == stepsPerTake;
+    } while (more && !done && turn.elapsed() < stepTurnMs);
+    if (done) {
+        endCommand();
+        // What waited for this command may add rows: its turn comes next.
+        QMetaObject::invokeMethod(this, &TWendrow::runPendingWork, Qt::QueuedConnection);
+    } else {
+        // Otherwise the search says when it has more.
+        if (more)
+            m_searchTurn->start();
+        if (!m_searchFolder.isEmpty())
+            Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
+    }
+}
+
+void TWendrow::applySearchStep(const SearchStep &step)
+{
+    switch (step.kind) {
+    case SearchStep::Kind::FolderCommand:
+        m_folderCommand = true;
+        break;
+    case SearchStep::Kind::Folder:
+        m_searchFolder = step.file.path;
+        if (!m_searchOnWorker) {
+            Messages->setText(m_searchFolder);
+            Messages->repaint();
+        }
+        break;
+    case SearchStep::Kind::Refused:
+        m_addFlags |= step.file.flags;
+        noteRefused(step.file.path, step.file.refusal);
+        break;
+    case SearchStep::Kind::File:
+        ++m_searchFound;
+        m_addFlags |= QueueFile(step.file).flags;
+        break;
+    }
+}
+
+void TWendrow::endCommand()
+{
+    if (m_folderCommand)
+        Messages->clear();
+    // The summary is of the whole hand-off, so a folder command after a refused
+    // file does not wipe it.
+    m_conversationFlags |= m_addFlags;
+    ReportAddResults(m_conversationFlags);
+    m_commandRunning = false;
+    if (m_intake && m_commandTicket != 0)
+        m_intake->releaseCommand(std::exchange(m_commandTicket, 0));
+}
+
+void TWendrow::stopIntakeWork()
+{
+    m_pendingWork.clear();
+    if (m_search)
+        m_search->stop();
+    // The commands of other copies stay unacknowledged: they were not carried out,
+    // and a copy that sees this one end takes them over.
+    m_commandRunning = false;
+    m_commandTicket = 0;
 }

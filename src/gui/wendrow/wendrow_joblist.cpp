@@ -100,6 +100,8 @@ void TWendrow::writeJobList()
 
 void TWendrow::LoadJobList()
 {
+    if (waitTurn([this] { LoadJobList(); }))
+        return;
     if (!SaveListButton->isChecked() || !QFileInfo::exists(JobListPath)) {
         QFile::remove(JobListPath);
         m_jobListUnread = false;

@@ -29,16 +29,14 @@ constexpr qsizetype refusalLines = 30;
 TWendrow::QueueResult TWendrow::QueueFile(const QString &given)
 {
     // One spelling per file, whatever the route, so the duplicate check holds.
-    const QString path = queuePathOf(given);
-    const ProbeResult probe = probeAudioFile(path);
-    QueueResult result{probe.flags, nullptr};
-    Refusal refusal = probe.refusal;
-    if (refusal == Refusal::CannotOpen && isMangledName(path)) {
-        result.flags = AddBadName;
-        refusal = Refusal::BadName;
-    } else if (refusal == Refusal::CannotOpen && !QFileInfo::exists(path)) {
-        refusal = Refusal::Missing;
-    }
+    return QueueFile(probeForQueue(queuePathOf(given)));
+}
+
+TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
+{
+    const QString &path = probed.path;
+    QueueResult result{probed.flags, nullptr};
+    Refusal refusal = probed.refusal;
     if (m_queue->findPath(path)) {
         result.flags |= AddDuplicate;
         if (refusal == Refusal::None)
@@ -53,12 +51,12 @@ TWendrow::QueueResult TWendrow::QueueFile(const QString &given)
     TFileData &d = row->data;
     d.Path = path;
     d.DisplayName = displayNameOf(path);
-    d.SourceSize = probe.header.sourceSize;
-    d.Channels = probe.header.channels;
-    d.BitsPerSample = probe.header.bitsPerSample;
-    d.SampleRate = probe.header.sampleRate;
-    d.Duration = expectedDuration(probe.header);
-    d.ExpectedBytes = expectedMp3Bytes(probe.header, DefaultBitrate);
+    d.SourceSize = probed.header.sourceSize;
+    d.Channels = probed.header.channels;
+    d.BitsPerSample = probed.header.bitsPerSample;
+    d.SampleRate = probed.header.sampleRate;
+    d.Duration = expectedDuration(probed.header);
+    d.ExpectedBytes = expectedMp3Bytes(probed.header, DefaultBitrate);
     d.Mono = MonoBit->isChecked();
     d.Bitrate = DefaultBitrate;
     d.Priority = DefaultPriority;
@@ -136,15 +134,18 @@ void TWendrow::OpenClick()
     request.patterns = {u"*.wav"_s, u"*.aiff"_s, u"*.aif"_s};
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
-    quint32 flags = 0;
-    if (!chosen.isEmpty()) {
-        forgetRefused();
-        for (const QString &path : chosen)
-            flags |= QueueFile(path).flags;
-        writeText(settings, u"Path"_s, folderPartOf(queuePathOf(chosen.first())));
-        (void)settings.sync();
-    }
-    ReportAddResults(flags);
-    forgetRefused();
     Open->setDown(false);
+    // The dialog may have been open while a search ran: the files wait their turn.
+    runInTurn([this, chosen] {
+        quint32 flags = 0;
+        if (!chosen.isEmpty()) {
+            forgetRefused();
+            for (const QString &path : chosen)
+                flags |= QueueFile(path).flags;
+            writeText(*m_seams.settings, u"Path"_s, folderPartOf(queuePathOf(chosen.first())));
+            (void)m_seams.settings->sync();
+        }
+        ReportAddResults(flags);
+        forgetRefused();
+    });
 }

@@ -73,6 +73,7 @@ bool TWendrow::FormCloseQuery()
 void TWendrow::FormClose()
 {
     m_closed = true;
+    stopIntakeWork();
     SaveSettings();
 }
 
@@ -136,6 +137,8 @@ void TWendrow::dropEvent(QDropEvent *event)
 
 void TWendrow::FilesDropped(const QList<QUrl> &urls)
 {
+    if (waitTurn([this, urls] { FilesDropped(urls); }))
+        return;
     forgetRefused();
     quint32 flags = 0;
     for (const QUrl &url : urls) {

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +37,10 @@ struct LocalIntakeServer::Conversation
     QByteArray frame;      // the part of the current frame read so far
     bool accepted = false; // the topic was ours: the window hears of this conversation
     bool finished = false;
+    // Commands the window holds. A client's next frame is read only when none is
+    // held; this copy's own commands were all given at once, so they go on, and only
+    // the end waits.
+    QList<quint64> holds;
     QDeadlineTimer idle; // passes when the client has been silent too long
 };
 
@@ -203,14 +208,22 @@ bool LocalIntakeServer::step(Conversation &c)
         return false;
     if (!c.socket) {
         if (c.own.isEmpty()) {
+            if (!c.holds.isEmpty())
+                return false;
             end(c);
             return true;
         }
-        const QString command = c.own.takeFirst();
-        Q_EMIT executeMacro(QStringList{command});
+        // Given together, so they come before any client's.
+        const QScopedValueRollback delivering(m_delivering, &c);
+        while (!c.own.isEmpty())
+            Q_EMIT executeMacro(QStringList{c.own.takeFirst()});
         return true;
     }
 
+    // Its client waits for the acknowledgement and sends nothing meanwhile; one that
+    // goes away is noticed after the release.
+    if (!c.holds.isEmpty())
+        return false;
     QLocalSocket &s = *c.socket;
     // A client that does not take its acknowledgements is not read until it does;
     // the kernel then holds back what it sends.
@@ -252,7 +265,10 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
         }
         c.accepted = true;
     } else if (kind == Kind::Execute) {
+        const QScopedValueRollback delivering(m_delivering, &c);
         Q_EMIT executeMacro(QStringList{QString::fromUtf8(payload)});
+        if (!c.holds.isEmpty())
+            return;
     } else if (kind == Kind::Restore) {
         Q_EMIT restoreRequested(payload);
     } else {
@@ -263,11 +279,41 @@ void LocalIntakeServer::carryOut(Conversation &c, Kind kind, const QByteArray &p
     // from now.
     for (const auto &other : m_conversations)
         other->idle = QDeadlineTimer(m_limits.idleTime);
+    acknowledge(c);
+}
+
+void LocalIntakeServer::acknowledge(Conversation &c)
+{
     // The command may have run an event loop in which the client went away.
-    if (c.socket->state() == QLocalSocket::ConnectedState) {
+    if (c.socket && c.socket->state() == QLocalSocket::ConnectedState) {
         c.socket->write(encode(Kind::Ack));
         c.socket->flush();
     }
+}
+
+quint64 LocalIntakeServer::holdCommand()
+{
+    if (!m_delivering)
+        return 0;
+    m_delivering->holds.append(++m_lastHold);
+    return m_lastHold;
+}
+
+void LocalIntakeServer::releaseCommand(quint64 hold)
+{
+    const auto it = std::ranges::find_if(
+        m_conversations, [hold](const auto &c) { return hold != 0 && c->holds.contains(hold); });
+    if (it == m_conversations.end())
+        return;
+    Conversation &c = **it;
+    c.holds.removeOne(hold);
+    // Released while still being delivered: carryOut acknowledges it as usual.
+    if (m_delivering == &c)
+        return;
+    c.idle = QDeadlineTimer(m_limits.idleTime);
+    acknowledge(c);
+    QMetaObject::invokeMethod(
+        this, [this] { pump(); }, Qt::QueuedConnection);
 }
 
 void LocalIntakeServer::end(Conversation &c)
@@ -283,7 +329,8 @@ void LocalIntakeServer::scheduleIdleCheck()
 {
     std::optional<std::chrono::nanoseconds> next;
     for (const auto &c : m_conversations) {
-        if (c->socket) {
+        // A held conversation is not timed; its deadline starts anew at the release.
+        if (c->socket && c->holds.isEmpty()) {
             const std::chrono::nanoseconds left = c->idle.remainingTimeAsDuration();
             next = next ? std::min(*next, left) : left;
         }

@@ -20,10 +20,12 @@ struct IntakeLimits
     // listen backlog, which costs no descriptor, until one ends.
     int conversations = 8;
     // A conversation that gives no complete frame for this long is dropped. Nobody is
-    // read while a command runs, so the time counts from the conversation's start or
-    // from the end of the last frame carried out, no matter whose. A live second
-    // copy sends its next frame as soon as it has the acknowledgement; one dropped
-    // all the same connects again and goes on with the frame not acknowledged.
+    // read while a command runs on the window's thread, so the time counts from the
+    // conversation's start or from the end of the last frame carried out, no matter
+    // whose; a held command's client is not timed until it is released. A live
+    // second copy sends its next frame as soon as it has the acknowledgement; one
+    // dropped all the same connects again and goes on with the frame not
+    // acknowledged.
     std::chrono::milliseconds idleTime = std::chrono::seconds(3);
     // While more acknowledgement bytes than this wait for their client, its frames
     // are not read. A second copy reads each one before it sends the next frame, so
@@ -34,10 +36,10 @@ struct IntakeLimits
     std::chrono::milliseconds relistenPause = std::chrono::seconds(1);
 };
 
-// The intake service on a local socket. Frames are carried out one at a time
-// across all clients, each to its end before the next is looked at: a client's
-// commands keep their order, and while one runs the others wait in their
-// sockets, so a long folder scan loses nothing.
+// The intake service on a local socket. A client's frames are carried out one at a
+// time, each to its end before its next is read, so its commands keep their order.
+// A command the window holds (a folder search) is acknowledged when it is released;
+// other clients' commands are delivered meanwhile and wait in the window's line.
 class LocalIntakeServer : public IFileIntake
 {
     Q_OBJECT
@@ -55,6 +57,8 @@ public:
     [[nodiscard]] qint64 unsentBytes() const;
 
     void postOwnCommands(const QStringList &commands) override;
+    [[nodiscard]] quint64 holdCommand() override;
+    void releaseCommand(quint64 hold) override;
 
 private:
     struct Conversation;
@@ -68,6 +72,7 @@ private:
     void carryOut(Conversation &c, intakeframe::Kind kind, const QByteArray &payload);
     void end(Conversation &c);
     void scheduleIdleCheck();
+    void acknowledge(Conversation &c);
 
     IntakeLimits m_limits;
     QLocalServer m_server;
@@ -78,4 +83,6 @@ private:
     bool m_lossReported = false;
     std::vector<std::unique_ptr<Conversation>> m_conversations;
     bool m_pumping = false;
+    Conversation *m_delivering = nullptr; // whose command executeMacro carries
+    quint64 m_lastHold = 0;
 };

@@ -1,0 +1,224 @@
+#include "queue/intakesearch.h"
+
+#include "intake/intakecommand.h"
+#include "queue/folderscan.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+
+#include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How long closing waits for a search to notice it is to stop.
+constexpr int stopWaitMs = 100;
+
+// A path the intake service takes for a file: it opens for reading and is not a
+// directory. Everything else is searched as a folder.
+bool opensAsFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    const bool file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return file;
+}
+
+class Walk
+{
+public:
+    Walk(const std::function<void(SearchStep &&)> &sink, const std::atomic<bool> &stop)
+        : m_sink(sink), m_stop(stop)
+    {
+    }
+
+    void AddFolder(const QString &folder)
+    {
+        if (m_stop)
+            return;
+        // A link back into a folder the walk is already inside would never end.
+        const std::optional<FolderIdentity> id = folderIdentity(folder);
+        if (!id && isMangledName(folder))
+            refuse(folder, AddBadName, Refusal::BadName);
+        if (!id || m_chain.contains(*id))
+            return;
+        m_chain.insert(*id);
+        m_sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}}});
+        for (const QString &name : listSubfolders(folder)) {
+            if (m_stop)
+                return;
+            AddFolder(folder + name + u'/');
+        }
+        for (const QString &pattern : {u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s})
+            AddMatching(folder, pattern);
+        m_chain.remove(*id);
+    }
+
+    void file(const QString &path)
+    {
+        if (!m_stop)
+            m_sink(SearchStep{SearchStep::Kind::File, probeForQueue(path)});
+    }
+
+    void refuse(const QString &path, quint32 flags, Refusal refusal)
+    {
+        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}}});
+    }
+
+private:
+    void AddMatching(const QString &folder, const QString &pattern)
+    {
+        if (m_stop)
+            return;
+        for (const QString &name : listMatching(folder, pattern))
+            file(folder + name);
+    }
+
+    const std::function<void(SearchStep &&)> &m_sink;
+    const std::atomic<bool> &m_stop;
+    QSet<FolderIdentity> m_chain; // folders the walk is inside
+};
+
+} // namespace
+
+ProbedFile probeForQueue(const QString &path)
+{
+    const ProbeResult probe = probeAudioFile(path);
+    ProbedFile probed{path, probe.flags, probe.refusal, probe.header};
+    if (probed.refusal == Refusal::CannotOpen && isMangledName(path)) {
+        probed.flags = AddBadName;
+        probed.refusal = Refusal::BadName;
+    } else if (probed.refusal == Refusal::CannotOpen && !QFileInfo::exists(path)) {
+        probed.refusal = Refusal::Missing;
+    }
+    return probed;
+}
+
+void carryOutIntakePath(const QString &path, const std::function<void(SearchStep &&)> &sink,
+                        const std::atomic<bool> &stop)
+{
+    Walk walk(sink, stop);
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        // Nothing there: neither a file nor a folder to search.
+        const bool mangled = isMangledName(path);
+        walk.refuse(path, mangled ? AddBadName : AddUnsupported,
+                    mangled ? Refusal::BadName : Refusal::Missing);
+    } else if (!opensAsFile(path)) {
+        sink(SearchStep{SearchStep::Kind::FolderCommand,
+                        ProbedFile{path, AddOk, Refusal::None, {}}});
+        walk.AddFolder(path.endsWith(u'/') ? path : path + u'/');
+    } else {
+        walk.file(path);
+    }
+}
+
+struct IntakeSearch::Shared
+{
+    std::atomic<bool> stop = false;
+    QMutex mutex;
+    std::deque<SearchStep> steps; // guarded by mutex, as are the three below
+    bool done = false;
+    bool posted = false; // a stepsWaiting is on its way
+    IntakeSearch *receiver = nullptr;
+
+    void post()
+    {
+        if (receiver && !posted) {
+            posted = true;
+            QMetaObject::invokeMethod(
+                receiver, [r = receiver] { Q_EMIT r->stepsWaiting(); }, Qt::QueuedConnection);
+        }
+    }
+};
+
+IntakeSearch::IntakeSearch(QObject *parent, Command command)
+    : QObject(parent), m_command(std::move(command))
+{
+}
+
+IntakeSearch::~IntakeSearch()
+{
+    stop();
+}
+
+void IntakeSearch::start(const QString &path)
+{
+    stop();
+    auto shared = std::make_shared<Shared>();
+    shared->receiver = this;
+    m_shared = shared;
+    m_thread = QThread::create([shared, path, command = m_command] {
+        command(
+            path,
+            [&shared](SearchStep &&step) {
+                const QMutexLocker lock(&shared->mutex);
+                shared->steps.push_back(std::move(step));
+                shared->post();
+            },
+            shared->stop);
+        const QMutexLocker lock(&shared->mutex);
+        shared->done = true;
+        shared->post();
+    });
+    // A thread that was let go deletes itself whenever it comes back.
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start();
+}
+
+std::vector<SearchStep> IntakeSearch::take(std::size_t max, bool *done)
+{
+    std::vector<SearchStep> taken;
+    *done = false;
+    const std::shared_ptr<Shared> shared = m_shared;
+    if (!shared)
+        return taken;
+    {
+        const QMutexLocker lock(&shared->mutex);
+        shared->posted = false;
+        while (!shared->steps.empty() && taken.size() < max) {
+            taken.push_back(std::move(shared->steps.front()));
+            shared->steps.pop_front();
+        }
+        *done = shared->steps.empty() && shared->done;
+    }
+    if (*done) {
+        m_shared.reset();
+        m_thread = nullptr;
+    }
+    return taken;
+}
+
+void IntakeSearch::stop()
+{
+    if (!m_shared)
+        return;
+    m_shared->stop = true;
+    bool done = false;
+    {
+        const QMutexLocker lock(&m_shared->mutex);
+        m_shared->receiver = nullptr;
+        done = m_shared->done;
+    }
+    // A thread that has not ended is not deleted yet: that waits for this thread's
+    // event loop.
+    QThread *thread = std::exchange(m_thread, nullptr);
+    if (!done)
+        (void)thread->wait(QDeadlineTimer(stopWaitMs));
+    m_shared.reset();
+}
