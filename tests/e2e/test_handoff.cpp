@@ -162,7 +162,7 @@ private Q_SLOTS:
         auto first = start({big}, music.path());
         QVERIFY(first->waitForStarted());
         QByteArray trace;
-        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queued(trace).isEmpty()),
+        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queuedInTrace(trace).isEmpty()),
                                  20000);
         auto copyA = start(a, music.path());
         auto copyB = start(b, music.path());
@@ -174,9 +174,9 @@ private Q_SLOTS:
             QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
             QCOMPARE(copy->exitCode(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT((trace += first->readAllStandardError(), queued(trace).size()),
+        QTRY_COMPARE_WITH_TIMEOUT((trace += first->readAllStandardError(), queuedInTrace(trace).size()),
                                   qsizetype(20004), 30000);
-        const QStringList got = queued(trace);
+        const QStringList got = queuedInTrace(trace);
         for (int k = 0; k < 20000; ++k)
             QVERIFY2(got[k].startsWith(big + u'/'), qPrintable(got[k]));
         const QStringList handed = got.mid(20000);
@@ -194,11 +194,11 @@ private Q_SLOTS:
         auto first = start({big}, m_dir->path());
         QVERIFY(first->waitForStarted());
         QByteArray trace;
-        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queued(trace).isEmpty()),
+        QTRY_VERIFY_WITH_TIMEOUT((trace += first->readAllStandardError(), !queuedInTrace(trace).isEmpty()),
                                  20000);
         QCOMPARE(endBySignal(*first), 0);
         trace += first->readAllStandardError();
-        QVERIFY2(queued(trace).size() < 20000, qPrintable(QString::number(queued(trace).size())));
+        QVERIFY2(queuedInTrace(trace).size() < 20000, qPrintable(QString::number(queuedInTrace(trace).size())));
     }
 
     // Arguments the toolkit would take for its own are paths like any other, and
