@@ -56,18 +56,28 @@ public:
     int arrived() const { return m_arrived.loadAcquire(); }
     void letOneGo() { m_goAheads.release(); }
     void letAllGo() { m_goAheads.release(1000); }
+    // Other programs on the shared test bus (the real wendrow of other tests) ask
+    // too: only this caller's calls are held and counted.
+    void watchOnly(const QString &sender)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_sender = sender;
+    }
     bool callerBlocked() const { return m_callerBlocked.loadAcquire(); }
 
 public Q_SLOTS:
     QStringList GetCapabilities()
     {
-        waitForGoAhead();
+        if (watched())
+            waitForGoAhead();
         return m_capabilities;
     }
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
                 const QString &summary, const QString &body, const QStringList &actions,
                 const QVariantMap &hints, int expireTimeout)
     {
+        if (!watched())
+            return 0;
         waitForGoAhead();
         QMutexLocker lock(&m_mutex);
         m_calls << Call{
@@ -83,6 +93,11 @@ public Q_SLOTS:
     }
 
 private:
+    bool watched() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_sender.isEmpty() || message().service() == m_sender;
+    }
     void waitForGoAhead()
     {
         m_arrived.fetchAndAddOrdered(1);
@@ -96,6 +111,7 @@ private:
     QAtomicInt m_arrived;
     QSemaphore m_goAheads;
     QAtomicInt m_callerBlocked;
+    QString m_sender;
 };
 
 // Served from a thread and a connection of its own, so a caller that blocks the
@@ -158,6 +174,7 @@ private Q_SLOTS:
 
         FakeNotificationService service(capabilities);
         QVERIFY(service.registered);
+        service.fake->watchOnly(QDBusConnection::sessionBus().baseService());
         DesktopNotifier notifier(QDBusConnection::sessionBus());
         notifier.notify(u"BladeEnc halts!"_s, body);
         QTRY_COMPARE(service.fake->arrived(), 1); // GetCapabilities
