@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,6 +310,15 @@ bool TIDForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched != this)
         return FormKeyDown(static_cast<QKeyEvent *>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+void TIDForm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // The keys go back to the main window, also where no window manager hands the
+    // focus on by itself.
+    if (!event->spontaneous())
+        m_main.activateWindow();
 }
 
 void TIDForm::keyPressEvent(QKeyEvent *event)
