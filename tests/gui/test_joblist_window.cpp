@@ -8,11 +8,14 @@
 #include "windowfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace fixtures;
@@ -23,14 +26,19 @@ class JobListWindowTest : public QObject, public WindowFixture
 
     QString listPath() const { return m_dir->filePath(u"wendrow.dat"_s); }
 
-    // A window as at start: the toggle as stored, the list read at the first paint.
-    void start(bool saveList = true)
+    // A new window on the test's list, before its first paint.
+    void newWindow(bool saveList = true)
     {
         m_window.reset();
         m_fakes = std::make_unique<FakeSeams>();
         m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
         w().JobListPath = listPath();
         w().SaveListButton->setChecked(saveList);
+    }
+    // A window as at start: the toggle as stored, the list read at the first paint.
+    void start(bool saveList = true)
+    {
+        newWindow(saveList);
         w().LoadJobList();
     }
     QueueRow *queue(const QString &name, qint64 size = 1411244)
@@ -177,11 +185,7 @@ private Q_SLOTS:
     {
         file(u"a.wav"_s);
         writeList(encodeJobList({recordOf(u"gone.wav"_s), recordOf(u"a.wav"_s)}));
-        m_window.reset();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
-        w().JobListPath = listPath();
-        w().SaveListButton->setChecked(true);
+        newWindow();
         const QString missing1 = m_dir->filePath(u"missing1.wav"_s);
         const QString missing2 = m_dir->filePath(u"missing2.wav"_s);
         QTimer::singleShot(0, &w(),
@@ -253,6 +257,15 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(listPath()));
     }
 
+    // A pipe where the list should be is not read: the first paint must not wait on it.
+    void pipeInItsPlace()
+    {
+        QVERIFY(::mkfifo(QFile::encodeName(listPath()).constData(), 0600) == 0);
+        start();
+        QCOMPARE(w().queueModel()->count(), 0);
+        QVERIFY(!QFileInfo::exists(listPath()));
+    }
+
     // While it runs the list follows the queue within about a second, so a crash
     // loses little; until the saved rows are back it is left alone.
     void writtenWhileRunning()
@@ -274,11 +287,7 @@ private Q_SLOTS:
 
     void notWrittenBeforeItIsRead()
     {
-        m_window.reset();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
-        w().JobListPath = listPath();
-        w().SaveListButton->setChecked(true);
+        newWindow();
         file(u"saved.wav"_s);
         const QByteArray list = encodeJobList({recordOf(u"saved.wav"_s)});
         writeList(list);
@@ -297,11 +306,7 @@ private Q_SLOTS:
         file(u"a.wav"_s);
         writeList(encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)}));
         file(u"b.wav"_s);
-        m_window.reset();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
-        w().JobListPath = listPath();
-        w().SaveListButton->setChecked(true);
+        newWindow();
         queue(u"a.wav"_s);
         w().LoadJobList();
         QCOMPARE(queuedPaths(),
@@ -316,11 +321,7 @@ private Q_SLOTS:
         file(u"b.wav"_s);
         const QByteArray list = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
         writeList(list);
-        m_window.reset();
-        m_fakes = std::make_unique<FakeSeams>();
-        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
-        w().JobListPath = listPath();
-        w().SaveListButton->setChecked(true);
+        newWindow();
         QTimer::singleShot(0, &w(), [this] { w().close(); });
         w().LoadJobList();
         QVERIFY(w().queueModel()->count() < 2);

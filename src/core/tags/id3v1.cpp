@@ -23,15 +23,19 @@ QString composed(const QString &text)
     return text.normalized(QString::NormalizationForm_C);
 }
 
-// The first `width` characters; a surrogate pair is one character and is never split.
+// The UTF-16 units of the character at i: a surrogate pair is one character.
+qsizetype characterAt(const QString &s, qsizetype i)
+{
+    return s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+// The first `width` characters; a surrogate pair is never split.
 QString firstCharacters(const QString &text, int width)
 {
     const QString s = composed(text);
     qsizetype end = 0;
     for (int n = 0; n < width && end < s.size(); ++n)
-        end += s.at(end).isHighSurrogate() && end + 1 < s.size() && s.at(end + 1).isLowSurrogate()
-                   ? 2
-                   : 1;
+        end += characterAt(s, end);
     return s.left(end);
 }
 
@@ -63,7 +67,7 @@ qsizetype tagTextLength(const QString &text)
     const QString s = composed(text);
     qsizetype n = 0;
     for (qsizetype i = 0; i < s.size(); ++n)
-        i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+        i += characterAt(s, i);
     return n;
 }
 

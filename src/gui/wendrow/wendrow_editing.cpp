@@ -268,11 +268,7 @@ void TWendrow::QueueMouseUp()
 void TWendrow::ScrollTimerTimer()
 {
     if (DragRow > 0 && DragRow < m_queue->count() - 1) {
-        // One row per tick, whatever the rows' height.
-        const QModelIndex top = Queue->indexAt(QPoint(1, 1));
-        const int first = top.isValid() ? top.row() : 0;
-        const int target = std::clamp(first + m_scrollDirection, 0, m_queue->count() - 1);
-        Queue->scrollTo(m_queue->index(target, 0), QAbstractItemView::PositionAtTop);
+        scrollQueueLines(m_scrollDirection); // one row per tick, whatever the rows' height
     } else {
         ScrollTimer->stop();
     }
@@ -349,6 +345,18 @@ void TWendrow::QueueColumnClick(int section)
         SortMenu->popup(Queue->mapToGlobal(QPoint(1, 20)));
 }
 
+namespace {
+
+// The sort's one rule: texts by UTF-16 code units, case counted; sizes by value.
+int compareSortKeys(int key, QStringView textA, QStringView textB, qint64 sizeA, qint64 sizeB)
+{
+    if (key == 3)
+        return sizeA < sizeB ? -1 : (sizeA > sizeB ? 1 : 0);
+    return textA.compare(textB, Qt::CaseSensitive);
+}
+
+} // namespace
+
 void TWendrow::SortClick(QAction *entry)
 {
     if (!entry)
@@ -397,10 +405,7 @@ void TWendrow::SortClick(QAction *entry)
     }
     const bool up = tag > 0;
     std::stable_sort(keys.begin(), keys.end(), [key, up](const Key &a, const Key &b) {
-        const int c = key == 3 ? (a.size < b.size   ? -1
-                                  : a.size > b.size ? 1
-                                                    : 0)
-                               : a.text.compare(b.text, Qt::CaseSensitive);
+        const int c = compareSortKeys(key, a.text, b.text, a.size, b.size);
         return up ? c < 0 : c > 0;
     });
     std::vector<int> order;
@@ -412,21 +417,13 @@ void TWendrow::SortClick(QAction *entry)
 
 int TWendrow::MenuSortCompare(const QueueRow &a, const QueueRow &b, int tag)
 {
-    int order = 0;
-    switch (std::abs(tag)) {
-    case 1:
-        order = QString::compare(a.data.DisplayName, b.data.DisplayName, Qt::CaseSensitive);
-        break;
-    case 2:
-        order = QString::compare(a.data.Path, b.data.Path, Qt::CaseSensitive);
-        break;
-    case 3:
-        order = a.data.ExpectedBytes < b.data.ExpectedBytes
-                    ? -1
-                    : (a.data.ExpectedBytes > b.data.ExpectedBytes ? 1 : 0);
-        break;
-    default:
+    const int key = std::abs(tag);
+    if (key < 1 || key > 3)
         return 0;
-    }
+    const TFileData &x = a.data;
+    const TFileData &y = b.data;
+    const int order =
+        compareSortKeys(key, key == 1 ? x.DisplayName : x.Path, key == 1 ? y.DisplayName : y.Path,
+                        x.ExpectedBytes, y.ExpectedBytes);
     return order > 0 ? tag : (order < 0 ? -tag : 0);
 }

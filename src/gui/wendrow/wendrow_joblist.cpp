@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "files/regularfile.h"
 #include "queue/queuemodel.h"
 #include "settings/joblist.h"
 #include "tags/attributes.h"
@@ -16,6 +17,9 @@
 
 #include <tuple>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,11 +30,14 @@ constexpr qint64 largestJobList = qint64(256) << 20;
 QByteArray readJobList(const QString &path)
 {
     // Only a regular file: a pipe put there would hold the first paint forever.
-    if (!QFileInfo(path).isFile())
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    QFile f;
+    if (file.fd < 0 || file.size > largestJobList ||
+        !f.open(file.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (file.fd >= 0)
+            ::close(file.fd);
         return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > largestJobList)
-        return {};
+    }
     return f.readAll();
 }
 

@@ -56,11 +56,8 @@ void TWendrow::IDButtonClick()
 
 int TWendrow::firstSelectedRow() const
 {
-    int first = -1;
-    for (const QModelIndex &index : Queue->selectionModel()->selectedRows())
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    return first;
+    const std::vector<int> rows = selectedRows();
+    return rows.empty() ? -1 : rows.front();
 }
 
 int TWendrow::topVisibleRow() const

@@ -162,28 +162,26 @@ void TWendrow::SpeedBar1DblClick()
     const int bottom = screen() ? screen()->availableGeometry().bottom() + 1 : -1;
     const bool onBottomEdge = frame.top() + frame.height() == bottom;
     const bool hide = Main->isVisible();
-    int delta = 0;
+    const int before = height();
+    int after = 0;
     if (hide) {
         // The tool bar and the run display alone, at the height they need; the size
         // the user gave the full window comes back with it.
-        m_fullHeight = height();
+        m_fullHeight = before;
+        after = before - Main->height();
         Main->setVisible(false);
-        const int compact = m_fullHeight - Main->height();
-        delta = m_fullHeight - compact;
-        setMinimumHeight(compact);
-        setMaximumHeight(compact);
-        resize(width(), compact);
+        setMinimumHeight(after);
+        setMaximumHeight(after);
     } else {
-        const int compact = height();
         Main->setVisible(true);
         setMaximumHeight(QWIDGETSIZE_MAX);
         setMinimumHeight(m_fittedSize.height());
-        const int full = std::max(m_fullHeight, m_fittedSize.height());
-        delta = full - compact;
-        resize(width(), full);
+        after = std::max(m_fullHeight, m_fittedSize.height());
     }
+    resize(width(), after);
+    // On the bottom edge the window grows and shrinks upwards.
     if (onBottomEdge)
-        move(frame.left(), frame.top() + (hide ? delta : -delta));
+        move(frame.left(), frame.top() + before - after);
 }
 
 QSize TWendrow::fullSize() const
