@@ -1,5 +1,6 @@
 #include "linux/processlauncher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -365,6 +366,23 @@ private Q_SLOTS:
         QTRY_COMPARE(codes.size(), 2);
         QVERIFY(nextStarted);
         QCOMPARE(codes, (QList<qint32>{0, 7}));
+    }
+
+    void pausedEncoderOutlivesNoStoppedProgram()
+    {
+        // The program dies while the encoder is paused: the orphan goes on and
+        // finishes, rather than staying stopped for ever.
+        const QString pidFile = file(u"orphan-pid"_s);
+        const QString doneFile = file(u"orphan-done"_s);
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + u"/orphaningprogram"_s,
+                      {pidFile, doneFile});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        const QList<qint64> pids = readPids(pidFile);
+        QCOMPARE(pids.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(doneFile), 10000);
+        QTRY_VERIFY(isDead(pids[0]));
     }
 
     void destroyingEndsTheEncoder()

@@ -3,6 +3,7 @@
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #ifdef __has_include
@@ -52,10 +53,17 @@ ProcessEncoderLauncher::ProcessEncoderLauncher(QObject *parent)
     // Looked up here: sysconf is not on the list of calls safe after fork.
     const long limit = ::sysconf(_SC_OPEN_MAX);
     const int openMax = limit > 0 && limit < INT_MAX ? int(limit) : INT_MAX;
-    m_process.setChildProcessModifier([openMax] {
+    const pid_t ours = ::getpid();
+    m_process.setChildProcessModifier([openMax, ours] {
         // A session leader cannot leave its process group, so the group id
         // stays the encoder's pid for every signal we send.
         ::setsid();
+        // Should we die while it is paused, the encoder is woken and finishes its
+        // MP3 as an orphan, instead of staying stopped for ever. We may already
+        // be gone before the request takes hold.
+        ::prctl(PR_SET_PDEATHSIG, SIGCONT);
+        if (::getppid() != ours)
+            ::kill(::getpid(), SIGCONT);
         closeInheritedDescriptors(openMax);
     });
 
