@@ -226,7 +226,11 @@ private Q_SLOTS:
                           "exit 255")
             << u"BladeEnc halts!\rtake.wav\rbladeenc: No 'data' chunk marker"_s;
         QTest::newRow("killed by a signal")
-            << QByteArray("printf 'x' > \"$mp3\"\nkill -KILL $$") << u"BladeEnc halts!\rtake.wav"_s;
+            << QByteArray("printf 'x' > \"$mp3\"\nkill -KILL $$")
+            << u"BladeEnc halts!\rtake.wav\rEnded by signal 9 (SIGKILL)"_s;
+        QTest::newRow("terminated, having said why")
+            << QByteArray("printf 'x' > \"$mp3\"\necho 'bladeenc: caught' >&2\nkill -TERM $$")
+            << u"BladeEnc halts!\rtake.wav\rEnded by signal 15 (SIGTERM)\rbladeenc: caught"_s;
         QTest::newRow("another code") << QByteArray("printf 'x' > \"$mp3\"\nexit 4")
                                       << u"BladeEnc halts!\rtake.wav\rExit code 4"_s;
     }
