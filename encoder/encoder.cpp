@@ -545,9 +545,8 @@ EncodeResult encodeFile(const Options &options)
     // less, so a source that shrank while it was read shows in the count.
     if (opened.header.cutShort ||
         (opened.info.frames != SF_COUNT_MAX && encoded.frames < opened.info.frames)) {
-        return {true, sourcePath +
-                          " is shorter than its header says (cut off?); what it "
-                          "holds was encoded" +
+        return {true, sourcePath + " " + std::string(encodercontract::cutShortWarning) +
+                          " (cut off?); what it holds was encoded" +
                           (options.deleteSource ? ", and it was not deleted" : "")};
     }
     if (!options.deleteSource)

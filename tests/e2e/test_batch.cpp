@@ -4,6 +4,7 @@
 #include "dialogs/idform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "support/fulldisk.h"
 #include "support/realencoderseams.h"
 #include "tags/genres.h"
 #include "tags/id3v1.h"
@@ -226,7 +227,11 @@ private Q_SLOTS:
                           "exit 255")
             << u"BladeEnc halts!\rtake.wav\rbladeenc: No 'data' chunk marker"_s;
         QTest::newRow("killed by a signal")
-            << QByteArray("printf 'x' > \"$mp3\"\nkill -KILL $$") << u"BladeEnc halts!\rtake.wav"_s;
+            << QByteArray("printf 'x' > \"$mp3\"\nkill -KILL $$")
+            << u"BladeEnc halts!\rtake.wav\rEnded by signal 9 (SIGKILL)"_s;
+        QTest::newRow("terminated, having said why")
+            << QByteArray("printf 'x' > \"$mp3\"\necho 'bladeenc: caught' >&2\nkill -TERM $$")
+            << u"BladeEnc halts!\rtake.wav\rEnded by signal 15 (SIGTERM)\rbladeenc: caught"_s;
         QTest::newRow("another code") << QByteArray("printf 'x' > \"$mp3\"\nexit 4")
                                       << u"BladeEnc halts!\rtake.wav\rExit code 4"_s;
     }
@@ -244,6 +249,106 @@ private Q_SLOTS:
         QTEST(real.prompter.asked.first().text, "message");
         QCOMPARE(window.queueModel()->row(0)->status, u"Queued"_s);
         QVERIFY(!QFile::exists(dir.filePath(u"take.mp3"_s)));
+    }
+
+    // The real encoder and a target folder on a small tmpfs without room for the
+    // MP3: the good MP3 beside the source, the older MP3 in the target and the WAV
+    // (with "Delete source") all survive whole, and the row does not say
+    // "Completed".
+    void fullTargetFolder()
+    {
+        SmallTmpfs target(32 * 1024);
+        if (!target.isMounted())
+            QSKIP(qPrintable(target.why()));
+        const QByteArray older(8000, 'o');
+        {
+            QFile f(target.filePath(u"take.mp3"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(older), older.size());
+        }
+        QTemporaryDir dir;
+        const QString source = dir.filePath(u"take.wav"_s);
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixtures::toneWave(44100, 2, 4.0)); // some 64 kB of MP3
+        }
+        const QByteArray wave = [&source] {
+            QFile f(source);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        window.DeleteBit->setChecked(true);
+        window.OffOverWrite->setChecked(true);
+        // The space check would ask first; the move has to hold without it.
+        window.OffSpace->setChecked(true);
+        window.OutputFolder->setText(target.path());
+        QVERIFY(window.QueueFile(source).record);
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY(real.prompter.asked.isEmpty());
+
+        const QueueRow *row = window.queueModel()->row(0);
+        QCOMPARE(row->status, u"Not moved"_s);
+        QVERIFY2(row->statusNote.contains(u"No space left on device"_s),
+                 qPrintable(row->statusNote));
+        QFile f(target.filePath(u"take.mp3"_s));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), older);
+        QCOMPARE(
+            QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{u"take.mp3"_s});
+        QFile kept(source);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), wave);
+
+        const QString mp3 = dir.filePath(u"take.mp3"_s);
+        QVERIFY(QFileInfo(mp3).size() > 32 * 1024);
+        QProcess decoder;
+        decoder.start(u"mpg123"_s, {u"-q"_s, u"-t"_s, mp3});
+        QVERIFY(decoder.waitForFinished(30000));
+        QCOMPARE(decoder.exitCode(), 0);
+        QVERIFY(decoder.readAllStandardError().isEmpty());
+    }
+
+    // A recording cut off before its header was finished: the real encoder makes an
+    // MP3 of what is there and warns. The row keeps the warning, and with a target
+    // folder and "Delete source" the window keeps the source, as the encoder would.
+    void cutShortSource()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        QByteArray wave = fixtures::toneWave(44100, 2, 1.0);
+        qToLittleEndian(quint32(wave.size() - 44 + 400000), wave.data() + 40);
+        const QString source = dir.filePath(u"cut.wav"_s);
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(wave);
+        }
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        window.DeleteBit->setChecked(true);
+        window.OutputFolder->setText(out);
+        QVERIFY(window.QueueFile(source).record);
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 60000);
+        QVERIFY(real.prompter.asked.isEmpty());
+
+        const QueueRow *row = window.queueModel()->row(0);
+        QVERIFY2(row->status.startsWith(u"Completed in "_s), qPrintable(row->status));
+        const QString tip = window.queueModel()
+                                ->index(0, QueueModel::StatusColumn)
+                                .data(Qt::ToolTipRole)
+                                .toString();
+        QVERIFY2(tip.contains(u"is shorter than its header says"_s), qPrintable(tip));
+        QVERIFY(tip.contains(u"The source was not deleted."_s));
+        QVERIFY(QFile::exists(source));
+        QVERIFY(QFileInfo(out + u"/cut.mp3"_s).size() > 0);
     }
 
     // Pause freezes the real encoder, and a Stop while paused ends it for good.

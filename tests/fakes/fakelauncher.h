@@ -48,6 +48,12 @@ public:
         status = {State::Exited, code};
         Q_EMIT exited();
     }
+    // The encoder is ended by a signal from outside.
+    void kill(qint32 signal)
+    {
+        status = {State::Exited, -1, signal};
+        Q_EMIT exited();
+    }
 
     bool startSucceeds = true;
     ExitStatus status; // answered by exitStatus()

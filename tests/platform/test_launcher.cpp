@@ -115,12 +115,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
-        QTest::newRow("success") << u"/bin/true"_s << QStringList{} << 0;
-        QTest::newRow("1") << u"/bin/false"_s << QStringList{} << 1;
-        QTest::newRow("7") << shell << script(u"exit 7"_s) << 7;
-        QTest::newRow("255 is the encoder giving up") << shell << script(u"exit 255"_s) << -1;
-        QTest::newRow("killed") << shell << script(u"kill -KILL $$"_s) << -1;
-        QTest::newRow("terminated") << shell << script(u"kill -TERM $$"_s) << -1;
+        QTest::addColumn<int>("signal"); // that ended it, 0 for none
+        QTest::newRow("success") << u"/bin/true"_s << QStringList{} << 0 << 0;
+        QTest::newRow("1") << u"/bin/false"_s << QStringList{} << 1 << 0;
+        QTest::newRow("7") << shell << script(u"exit 7"_s) << 7 << 0;
+        QTest::newRow("9 is no signal") << shell << script(u"exit 9"_s) << 9 << 0;
+        QTest::newRow("255 is the encoder giving up") << shell << script(u"exit 255"_s) << -1 << 0;
+        QTest::newRow("killed") << shell << script(u"kill -KILL $$"_s) << -1 << 9;
+        QTest::newRow("terminated") << shell << script(u"kill -TERM $$"_s) << -1 << 15;
     }
     void exitCodes()
     {
@@ -133,6 +135,7 @@ private Q_SLOTS:
         const auto status = launcher.exitStatus();
         QCOMPARE(status.state, State::Exited);
         QTEST(int(status.code), "code");
+        QTEST(int(status.signal), "signal");
         QCOMPARE(exited.count(), 1);
     }
 

@@ -541,8 +541,8 @@ private Q_SLOTS:
         const QString path = writeFile(before);
         TFileData first = recordOf({QString(30, u'L'), QString(30, u'L'), QString(30, u'L'),
                                     u"1970"_s, QString(30, u'L'), 0});
-        writeTagFile(path, first);
-        writeTagFile(path, newTag());
+        QVERIFY(writeTagFile(path, first));
+        QVERIFY(writeTagFile(path, newTag()));
         QCOMPARE(readFile(path), audio + id3v1Block(newTag()));
     }
 
@@ -563,7 +563,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, before);
         const QString path = writeFile(before);
-        removeTagFile(path);
+        QVERIFY(removeTagFile(path)); // nothing to cut is no failure
         QCOMPARE(readFile(path), before);
     }
 
@@ -582,7 +582,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, before);
         const QString path = writeFile(before);
-        removeTagFile(path);
+        QVERIFY(removeTagFile(path));
         QTEST(readFile(path), "after");
     }
 
@@ -624,10 +624,9 @@ private Q_SLOTS:
                 ::close(reader);
         });
 
-        if (write)
-            writeTagFile(path, newTag());
-        else
-            removeTagFile(path);
+        const TagFileResult result = write ? writeTagFile(path, newTag()) : removeTagFile(path);
+        QVERIFY(!result);
+        QVERIFY(!result.error.isEmpty());
 
         struct stat st
         {
@@ -689,6 +688,7 @@ private Q_SLOTS:
         ignore.sa_handler = SIG_IGN;
         QCOMPARE(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
         bool limited = false;
+        TagFileResult result;
         {
             // Restored before any check, so a failure's own log is never cut short.
             const auto restore = qScopeGuard([&] {
@@ -699,10 +699,14 @@ private Q_SLOTS:
             limit.rlim_cur = rlim_t(audioSize + headroom);
             limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
             if (limited)
-                writeTagFile(path, newTag());
+                result = writeTagFile(path, newTag());
         }
         QVERIFY(limited);
         QTEST(readFile(path), "after");
+        // Said in the system's words, for the row that shows it.
+        const bool room = headroom >= 128;
+        QCOMPARE(result.ok, room);
+        QCOMPARE(result.error, room ? QString() : qt_error_string(EFBIG));
     }
 
     void descriptorResults()

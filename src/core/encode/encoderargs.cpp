@@ -12,14 +12,14 @@ QString priorityName(qint32 priority)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QStringList encoderArguments(const TFileData &file)
+QStringList encoderArguments(const TFileData &file, SourceDeleter deleter)
 {
     QStringList args{u"-QUIT"_s};
     if (file.Checksums)
         args << u"-CRC"_s;
     if (file.Mono)
         args << u"-MONO"_s;
-    if (file.DeleteSource)
+    if (file.DeleteSource && deleter == SourceDeleter::Encoder)
         args << u"-DELETE"_s;
     if (file.PrivateBit)
         args << u"-PRIVATE"_s;

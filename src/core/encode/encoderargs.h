@@ -13,8 +13,18 @@ inline constexpr const auto &PriorityNames = encodercontract::priorityNames;
 // normal priority.
 [[nodiscard]] QString priorityName(qint32 priority);
 
+// Who deletes a source whose file asks for it: the encoder, once its MP3 is
+// complete, or the window, once the MP3 is whole in the target folder (the encoder
+// would delete it before the move, which may still fail).
+enum class SourceDeleter
+{
+    Encoder,
+    Window,
+};
+
 // The encoder's arguments after its program name, the source path last as one
 // argument.
-[[nodiscard]] QStringList encoderArguments(const TFileData &file);
+[[nodiscard]] QStringList encoderArguments(const TFileData &file,
+                                           SourceDeleter deleter = SourceDeleter::Encoder);
 // The same as one line for display: switches, then the path in double quotes.
 [[nodiscard]] QString encoderArgumentString(const TFileData &file);

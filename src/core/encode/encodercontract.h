@@ -26,6 +26,11 @@ inline constexpr std::array<long long, 3> sampleRates{32000, 44100, 48000};
 
 inline constexpr std::string_view mp3Extension = ".mp3";
 
+// Part of the warning the encoder gives, ending with success, for a source shorter
+// than its header says: such a source is never deleted, as it may be all that is
+// left of the recording. The window, deleting a source itself, looks for it.
+inline constexpr std::string_view cutShortWarning = "is shorter than its header says";
+
 // The MP3 is written beside its source, named like it: the extension (from the
 // last "." of the file name on) is replaced, or added when the name has none.
 // This is the length of the source path that the MP3 path keeps.

@@ -1,62 +1,68 @@
 #include "encode/mp3move.h"
 
+#include "files/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-bool sameFile(const QByteArray &a, const QByteArray &b)
+Mp3Move notMoved(int error)
 {
-    struct stat sa
-    {
-    }, sb{};
-    return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-bool copyAcross(const QString &from, const QString &to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    // A temporary file beside the target, synced and renamed into place on commit.
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    return {Mp3Move::Result::NotMoved, qt_error_string(error), {}};
 }
 
 } // namespace
 
-bool moveMp3(const QString &mp3Path, const QString &targetPath)
+FileIdentity identityOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath)
 {
     const QByteArray from = QFile::encodeName(mp3Path);
     const QByteArray to = QFile::encodeName(targetPath);
-    if (sameFile(from, to))
-        return false;
+    struct stat mp3
+    {
+    }, target{};
+    if (::stat(from.constData(), &mp3) != 0)
+        return notMoved(errno);
+    if (::stat(to.constData(), &target) == 0 && mp3.st_dev == target.st_dev &&
+        mp3.st_ino == target.st_ino)
+        return {Mp3Move::Result::InPlace, {}, {}};
     if (::rename(from.constData(), to.constData()) == 0)
-        return true;
+        return {Mp3Move::Result::Moved, {}, {}};
     if (errno != EXDEV)
-        return false;
-    if (!copyAcross(mp3Path, targetPath))
-        return false;
-    return QFile::remove(mp3Path);
+        return notMoved(errno);
+
+    WholeFileOptions options;
+    options.mode = int(mp3.st_mode & 0777);
+    if (const WholeFileResult copied = copyFileWhole(mp3Path, targetPath, options); !copied)
+        return {Mp3Move::Result::NotMoved, copied.error, {}};
+    Mp3Move moved{Mp3Move::Result::Moved, {}, {}};
+    if (::unlink(from.constData()) != 0)
+        moved.leftBehind = qt_error_string(errno);
+    return moved;
+}
+
+QString removeEncodedSource(const QString &sourcePath, const FileIdentity &encoded)
+{
+    const FileIdentity now = identityOf(sourcePath);
+    if (!encoded.known || !now.known || now.device != encoded.device || now.inode != encoded.inode)
+        return u"it was moved or replaced while encoding"_s;
+    if (::unlink(QFile::encodeName(sourcePath).constData()) != 0)
+        return qt_error_string(errno);
+    return {};
 }

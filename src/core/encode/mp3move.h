@@ -1,10 +1,41 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+// What became of a finished MP3 that was to go into the target folder.
+struct Mp3Move
+{
+    enum class Result
+    {
+        Moved,    // it is at the target path, whole
+        InPlace,  // the target path is the MP3 itself (the same device and inode)
+        NotMoved, // it stays where the encoder wrote it; error says why
+    };
+    Result result = Result::NotMoved;
+    QString error; // NotMoved: in the system's words
+    // Moved across file systems, but the MP3 beside the source could not be
+    // removed afterwards: why. Empty otherwise.
+    QString leftBehind;
+};
 
 // Moves a finished MP3 to its place in the target folder, replacing what is
-// there. Across file systems it is copied to a temporary name in the target
-// folder, flushed, renamed into place, and only then removed from the source
-// folder. When the target is the MP3 itself (the same device and inode), nothing
-// happens, so it is never deleted. False when the MP3 stays where it was.
-[[nodiscard]] bool moveMp3(const QString &mp3Path, const QString &targetPath);
+// there. Within one file system it is renamed; across file systems it is copied
+// whole beside the target first, and the MP3 is removed only once the copy is
+// in place, so a full or failing target keeps both the MP3 and any older file
+// of that name. A target that is the MP3 itself is left alone.
+[[nodiscard]] Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath);
+
+// The file a path names, by device and inode; known is false when it names none.
+struct FileIdentity
+{
+    bool known = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+[[nodiscard]] FileIdentity identityOf(const QString &path);
+
+// Deletes a source once its MP3 is whole in its place, unless the path no longer
+// names the file that was encoded (moved or replaced meanwhile). Empty when it is
+// gone; otherwise why it is kept.
+[[nodiscard]] QString removeEncodedSource(const QString &sourcePath, const FileIdentity &encoded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "encode/mp3move.h"
 #include "queue/filedata.h"
 
 #include <QFile>
@@ -15,4 +16,8 @@ struct TNowEncoding
     quint32 LastTick = 0;
     QString CurrentOutputPath;
     QFile OutputHandle; // read-only watch on the growing MP3
+    // The source asks to be deleted and the MP3 goes into a target folder: the
+    // window deletes the source once the MP3 is there, and only the file encoded.
+    bool windowDeletesSource = false;
+    FileIdentity sourceIdentity;
 };

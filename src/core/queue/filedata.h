@@ -34,12 +34,15 @@ public:
     bool DeleteSource = false;
     bool Mono = false;
     bool HasTag = false;
-    QString TagTitle;   // at most 30 characters
-    QString TagArtist;  // at most 30 characters
-    QString TagAlbum;   // at most 30 characters
-    QString TagComment; // at most 30 characters
-    QString TagYear;    // at most 4 characters
+    QString TagTitle;     // at most 30 characters
+    QString TagArtist;    // at most 30 characters
+    QString TagAlbum;     // at most 30 characters
+    QString TagComment;   // at most 30 characters
+    QString TagYear;      // at most 4 characters
     qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
+    // Where the finished MP3 is (in the target folder once moved there); empty
+    // until the file is done.
+    QString mp3Path;
 };
 
 // Pictures of the image list Wav2mp3.
@@ -59,6 +62,7 @@ struct QueueRow
 {
     QString caption;
     QString status;
+    QString statusNote; // why the status is what it is, a reason a line; often empty
     int picture = PictureWaiting;
     int statePicture = NoPicture;
     bool cut = false;

@@ -26,11 +26,17 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == NameColumn)
             return role == Qt::ToolTipRole ? r.data.Path : r.caption;
+        if (role == Qt::ToolTipRole && !r.statusNote.isEmpty())
+            return QString(r.status + u'\n' + r.statusNote);
         return r.status;
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn && r.statePicture == PictureId3)
             return u"ID3 tag"_s;
+        if (index.column() == StatusColumn && !r.statusNote.isEmpty())
+            return r.statusNote;
         return {};
+    case StatusNoteRole:
+        return r.statusNote;
     case PictureRole:
         return r.picture;
     case StatePictureRole:
@@ -192,9 +198,10 @@ void QueueModel::clear()
     endResetModel();
 }
 
-void QueueModel::setStatus(QueueRow *row, const QString &status)
+void QueueModel::setStatus(QueueRow *row, const QString &status, const QString &note)
 {
     row->status = status;
+    row->statusNote = note;
     rowChanged(row, StatusColumn, StatusColumn);
 }
 

@@ -27,6 +27,7 @@ public:
         PictureRole = Qt::UserRole + 1, // int, index into Wav2mp3
         StatePictureRole,               // int, NoPicture or PictureId3
         CutRole,                        // bool
+        StatusNoteRole,                 // QString, the row's statusNote
     };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -70,8 +71,9 @@ public:
     [[nodiscard]] quint64 generation() const { return m_generation; }
     void noteRowsEdited() { ++m_generation; }
 
-    // Writers of the row's display; each tells the views.
-    void setStatus(QueueRow *row, const QString &status);
+    // Writers of the row's display; each tells the views. A status replaces the
+    // note of the one before.
+    void setStatus(QueueRow *row, const QString &status, const QString &note = {});
     void setPicture(QueueRow *row, int picture);
     void setStatePicture(QueueRow *row, int statePicture);
     void setCut(QueueRow *row, bool cut);

@@ -12,11 +12,17 @@ public:
     using QObject::QObject;
     ~IEncoderLauncher() override = default;
 
-    enum class State { Running, Exited, Unknown };
+    enum class State
+    {
+        Running,
+        Exited,
+        Unknown
+    };
     struct ExitStatus
     {
         State state = State::Unknown;
-        qint32 code = 0; // when Exited: 0 success, -1 the encoder gave up, else its number
+        qint32 code = 0;   // when Exited: 0 success, -1 the encoder gave up, else its number
+        qint32 signal = 0; // when Exited by a signal (code -1): its number; 0 otherwise
     };
 
     // Starts program with the arguments as a list, never through a shell.

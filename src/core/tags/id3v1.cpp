@@ -158,35 +158,74 @@ bool appendId3v1(int fd, const QByteArray &block)
         if (replacing)
             at -= Id3v1Size;
     }
-    ssize_t put;
-    do
-        put = ::pwrite(fd, block.constData(), Id3v1Size, at);
-    while (put < 0 && errno == EINTR);
-    if (put == Id3v1Size)
+    // A short write is followed by another for the rest, which fails with the
+    // reason (no space, the file-size limit).
+    ssize_t written = 0;
+    int error = 0;
+    while (written < Id3v1Size) {
+        const ssize_t put =
+            ::pwrite(fd, block.constData() + written, size_t(Id3v1Size - written), at + written);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            error = put < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += put;
+    }
+    if (written == Id3v1Size)
         return true;
     // No half block may stay: the old bytes go back over the part written, and an
     // appended piece is cut off again.
-    if (replacing && put > 0)
-        static_cast<void>(::pwrite(fd, old, size_t(put), at));
+    if (replacing && written > 0)
+        static_cast<void>(::pwrite(fd, old, size_t(written), at));
     else if (!replacing)
         static_cast<void>(::ftruncate(fd, st.st_size));
+    errno = error;
     return false;
 }
 
-void removeTagFile(const QString &mp3Path)
+namespace {
+
+// The MP3 at a path, opened for a change; fd -1 with the reason when it cannot be.
+struct OpenedMp3
 {
-    const int fd = openRegularFile(mp3Path, O_RDWR).fd;
-    if (fd < 0)
-        return;
-    static_cast<void>(removeId3v1(fd)); // nothing is reported to the user
-    ::close(fd);
+    int fd = -1;
+    QString error;
+};
+
+OpenedMp3 openMp3(const QString &mp3Path)
+{
+    errno = 0;
+    const RegularFile file = openRegularFile(mp3Path, O_RDWR);
+    if (file.fd >= 0)
+        return {file.fd, {}};
+    if (file.opened)
+        return {-1, u"not a regular file"_s};
+    return {-1, qt_error_string(errno != 0 ? errno : ENOENT)};
 }
 
-void writeTagFile(const QString &mp3Path, const TFileData &record)
+TagFileResult changed(int fd, bool ok)
 {
-    const int fd = openRegularFile(mp3Path, O_RDWR).fd;
-    if (fd < 0)
-        return;
-    static_cast<void>(appendId3v1(fd, id3v1Block(record))); // nothing is reported to the user
+    const int error = errno;
     ::close(fd);
+    return ok ? TagFileResult{true, {}} : TagFileResult{false, qt_error_string(error)};
+}
+
+} // namespace
+
+TagFileResult removeTagFile(const QString &mp3Path)
+{
+    const OpenedMp3 mp3 = openMp3(mp3Path);
+    if (mp3.fd < 0)
+        return {false, mp3.error};
+    return changed(mp3.fd, removeId3v1(mp3.fd));
+}
+
+TagFileResult writeTagFile(const QString &mp3Path, const TFileData &record)
+{
+    const OpenedMp3 mp3 = openMp3(mp3Path);
+    if (mp3.fd < 0)
+        return {false, mp3.error};
+    return changed(mp3.fd, appendId3v1(mp3.fd, id3v1Block(record)));
 }

@@ -40,15 +40,24 @@ void blankTagFields(TFileData &record);
 
 // Cuts an ID3v1 block ("TAG" exactly, 128 bytes before the end) off the open file.
 // A file shorter than 128 bytes holds none and is left alone. True when the file
-// ends without a block afterwards.
+// ends without a block afterwards; otherwise errno says why.
 [[nodiscard]] bool removeId3v1(int fd);
 
-// Puts block (128 bytes) at the end of the open file in place of any block there,
-// with one write. A failed or short write is undone, so the file keeps its old
-// length and bytes. True when the file ends with the block.
+// Puts block (128 bytes) at the end of the open file in place of any block there.
+// A failed or short write is undone, so the file keeps its old length and bytes.
+// True when the file ends with the block; otherwise errno says why.
 [[nodiscard]] bool appendId3v1(int fd, const QByteArray &block);
 
+// What became of a tag change on an MP3: done, or the file as it was and error
+// saying why in the system's words.
+struct TagFileResult
+{
+    bool ok = false;
+    QString error;
+    explicit operator bool() const { return ok; }
+};
+
 // The same on the MP3 at a path, opened once. A missing MP3 is not created, and
-// whatever is not a regular file is left alone; nothing is reported.
-void removeTagFile(const QString &mp3Path);
-void writeTagFile(const QString &mp3Path, const TFileData &record);
+// whatever is not a regular file is left alone.
+[[nodiscard]] TagFileResult removeTagFile(const QString &mp3Path);
+[[nodiscard]] TagFileResult writeTagFile(const QString &mp3Path, const TFileData &record);

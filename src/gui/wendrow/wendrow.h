@@ -50,6 +50,8 @@ class QToolButton;
 class QTreeView;
 class QUrl;
 struct TagFields;
+struct TagFileResult;
+enum class TagTrouble;
 class QueueModel;
 
 // The operating system as the window sees it; every pointer is required.
@@ -328,7 +330,7 @@ public:
     void SortClick(QAction *entry);
     // Negative, zero or positive like the tag's sign, by the key that |tag| names.
     [[nodiscard]] static int MenuSortCompare(const QueueRow &a, const QueueRow &b, int tag);
-    // Every selected row may go: "Queued", "Skipped" or "Completed...".
+    // Every selected row may go: "Queued", "Skipped", "Completed..." or "Not moved".
     [[nodiscard]] bool selectionRemovable() const;
 
     QMenu *FilesMenu = nullptr;
@@ -369,9 +371,9 @@ private:
 
     // ==== src/gui/wendrow/wendrow_tags.cpp: ID3 tags of rows ====
 public:
-    // The block at the end of the record's MP3 beside its source.
-    void WriteTag(const TFileData &record);
-    void RemoveTag(const TFileData &record);
+    // The block at the end of the record's MP3, wherever it ended up.
+    [[nodiscard]] TagFileResult WriteTag(const TFileData &record);
+    [[nodiscard]] TagFileResult RemoveTag(const TFileData &record);
     // Assign and Remove of the tag dialog for one row: the record, its state
     // picture, and a finished file's MP3 at once.
     void assignTag(QueueRow *row, const TagFields &fields);
@@ -392,6 +394,10 @@ public:
     [[nodiscard]] QRect rowOnScreen(int row) const;
 
     TIDForm *IDForm = nullptr; // "ID3 Tag", made once with the window
+
+private:
+    // A done row's status and note say whether its MP3 took the tag change.
+    void showTagResult(QueueRow *row, TagTrouble trouble, const QString &why);
 
     // ==== src/gui/wendrow/wendrow_joblist.cpp: the saved job list ====
 public:
@@ -474,8 +480,8 @@ private:
 public:
     void ProgressTick();
     void CompleteFile();
-    // Any exit but success; code -1 is the encoder giving up.
-    void HaltFile(qint32 code = -1);
+    // Any exit but success; code -1 is the encoder giving up, or ended by signal.
+    void HaltFile(qint32 code = -1, qint32 signal = 0);
 
 private:
     void runningTick();

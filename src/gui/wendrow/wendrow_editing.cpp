@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/completiontexts.h"
 #include "queue/queuemodel.h"
 
 #include <QAction>
@@ -20,7 +21,8 @@ namespace {
 
 bool removableStatus(const QString &status)
 {
-    return status == u"Queued" || status == u"Skipped" || status.startsWith(u"Completed");
+    return status == u"Queued" || status == u"Skipped" || status.startsWith(u"Completed") ||
+           isNotMoved(status);
 }
 
 QAction *addEntry(QMenu *menu, const char *name, const QString &caption)

@@ -2,6 +2,7 @@
 
 #include "encode/encoderargs.h"
 #include "encode/encoderpath.h"
+#include "encode/mp3move.h"
 #include "encode/mp3path.h"
 #include "encode/watchfile.h"
 #include "queue/queuemodel.h"
@@ -141,7 +142,13 @@ TWendrow::StartResult TWendrow::StartNextFile()
         else
             now.OutputHandle.setFileName(now.CurrentOutputPath);
 
-        if (!m_seams.launcher->start(program, encoderArguments(file))) {
+        // The encoder would delete the source before the move, which may fail.
+        now.windowDeletesSource = file.DeleteSource && !targetPath.isEmpty();
+        now.sourceIdentity = identityOf(file.Path);
+        if (!m_seams.launcher->start(program,
+                                     encoderArguments(file, now.windowDeletesSource
+                                                                ? SourceDeleter::Window
+                                                                : SourceDeleter::Encoder))) {
             tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
             m_queue->setStatus(row, u"Queued"_s);
             now.OutputHandle.close();

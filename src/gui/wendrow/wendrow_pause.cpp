@@ -43,13 +43,18 @@ void TWendrow::StopClick()
     ResetRunControls();
     showElapsed(true);
     requeueCurrentFile();
-    removeUnfinishedMp3(NowEncoding.CurrentOutputPath, NowEncoding.CurrentFile->Path);
 }
 
 void TWendrow::AbortEncoder()
 {
+    // Only a file whose encoder was started and not seen to its end has a half
+    // MP3: between files the path names the next one's, maybe an older good MP3.
+    const TFileData *file = NowEncoding.CurrentFile;
+    const bool unfinished = file && file->Busy && !file->Done;
     m_seams.launcher->terminate();
     NowEncoding.OutputHandle.close();
     Timer->stop();
     hideTaskbarProgress(); // a close during the batch ends the run here
+    if (unfinished)
+        removeUnfinishedMp3(NowEncoding.CurrentOutputPath, file->Path);
 }

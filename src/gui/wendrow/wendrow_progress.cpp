@@ -1,5 +1,7 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/completiontexts.h"
+#include "encode/encodercontract.h"
 #include "encode/mp3move.h"
 #include "encode/mp3path.h"
 #include "encode/progresssample.h"
@@ -14,6 +16,7 @@
 #include "space/numbers.h"
 #include "space/space.h"
 #include "space/textformats.h"
+#include "tags/id3v1.h"
 #include "widgets/panelstrip.h"
 
 #include <QFileInfo>
@@ -42,7 +45,7 @@ void TWendrow::ProgressTick()
         if (status.code == 0)
             CompleteFile();
         else
-            HaltFile(status.code);
+            HaltFile(status.code, status.signal);
         return;
     }
 }
@@ -116,19 +119,55 @@ void TWendrow::CompleteFile()
     now.LastTick = m_seams.ticks->now();
     const qint32 seconds = completionSeconds(tickDifference(now.LastTick, now.FileStartTick));
     file.Seconds = seconds;
-    m_queue->setStatus(now.CurrentItem, completedText(seconds));
-    jobListChanged(); // a completed row leaves the list
     m_queue->setPicture(now.CurrentItem, PictureFinished);
     now.OutputHandle.close();
     Timer->stop();
     completionSample();
-    if (file.HasTag)
-        WriteTag(file);
+
+    // Whatever did not go as asked, a reason a line, for the status tooltip.
+    QStringList notes;
+    const QString warning = m_seams.launcher->lastErrorLine();
+    if (!warning.isEmpty())
+        notes << warning;
+    file.mp3Path = now.CurrentOutputPath;
+    TagTrouble tag = TagTrouble::None;
+    if (file.HasTag) {
+        if (const TagFileResult written = WriteTag(file); !written) {
+            tag = TagTrouble::NotWritten;
+            notes << withTagNote({}, tag, written.error);
+        }
+    }
     file.Done = 1;
 
+    QString status = completedText(seconds);
+    bool inPlace = true;
     const QString targetPath = targetPathFor(OutputFolder->text(), now.CurrentOutputPath);
-    if (!targetPath.isEmpty())
-        (void)moveMp3(now.CurrentOutputPath, targetPath); // on failure it stays beside the source
+    if (!targetPath.isEmpty()) {
+        const Mp3Move move = moveMp3(now.CurrentOutputPath, targetPath);
+        if (move.result == Mp3Move::Result::NotMoved) {
+            inPlace = false;
+            status = notMovedText();
+            notes << u"Not moved to "_s + targetPath + u": "_s + move.error
+                  << u"The MP3 is at "_s + now.CurrentOutputPath;
+        } else {
+            file.mp3Path = targetPath;
+            if (!move.leftBehind.isEmpty())
+                notes << u"The MP3 beside the source could not be removed: "_s + move.leftBehind;
+        }
+    }
+    if (now.windowDeletesSource) {
+        // As the encoder would: never a source cut short, which may be all there is.
+        const std::string_view cutShort = encodercontract::cutShortWarning;
+        if (!inPlace)
+            notes << u"The source was kept."_s;
+        else if (warning.contains(QLatin1StringView(cutShort.data(), qsizetype(cutShort.size()))))
+            notes << u"The source was not deleted."_s;
+        else if (const QString why = removeEncodedSource(file.Path, now.sourceIdentity);
+                 !why.isEmpty())
+            notes << u"The source was not deleted: "_s + why;
+    }
+    m_queue->setStatus(now.CurrentItem, withTagMark(status, tag), notes.join(u'\n'));
+    jobListChanged(); // a completed row leaves the list
 
     if (StartNextFile() == StartResult::NothingQueued)
         endOfBatch();
@@ -169,16 +208,30 @@ void TWendrow::endOfBatch()
     if (inBackground()) {
         // The batch clock holds the time of exactly the finished rows still queued.
         qint32 files = 0;
-        for (int i = 0; i < m_queue->count(); ++i)
-            files += m_queue->row(i)->data.Done;
-        m_seams.notifier->notify(u"Batch done"_s,
-                                 QString::number(files) +
-                                     (files == 1 ? u" file in "_s : u" files in "_s) +
-                                     AllBar3->text(1));
+        qint32 notMoved = 0;
+        qint32 untagged = 0;
+        for (int i = 0; i < m_queue->count(); ++i) {
+            const QueueRow *row = m_queue->row(i);
+            if (!row->data.Done)
+                continue;
+            ++files;
+            notMoved += isNotMoved(row->status);
+            untagged += tagMarkOf(row->status) == TagTrouble::NotWritten;
+        }
+        QStringList lines{QString::number(files) + (files == 1 ? u" file in "_s : u" files in "_s) +
+                          AllBar3->text(1)};
+        if (notMoved > 0)
+            lines << QString::number(notMoved) +
+                         (notMoved == 1 ? u" file not moved into the target folder"_s
+                                        : u" files not moved into the target folder"_s);
+        if (untagged > 0)
+            lines << QString::number(untagged) +
+                         (untagged == 1 ? u" tag not written"_s : u" tags not written"_s);
+        m_seams.notifier->notify(u"Batch done"_s, lines.join(u'\n'));
     }
 }
 
-void TWendrow::HaltFile(qint32 code)
+void TWendrow::HaltFile(qint32 code, qint32 signal)
 {
     TNowEncoding &now = NowEncoding;
     stopRun();
@@ -186,7 +239,9 @@ void TWendrow::HaltFile(qint32 code)
     now.CurrentFile->Busy = 0;
     // Which file, and the encoder's own reason, so one bad file can be found.
     QStringList lines{QFileInfo(now.CurrentFile->Path).fileName()};
-    if (code != -1)
+    if (signal != 0)
+        lines << endedBySignalText(signal);
+    else if (code != -1)
         lines << u"Exit code "_s + QString::number(code);
     if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
         lines << why;

@@ -1,6 +1,7 @@
 #include "wendrow/wendrow.h"
 
 #include "dialogs/idform.h"
+#include "encode/completiontexts.h"
 #include "encode/mp3path.h"
 #include "queue/queuemodel.h"
 #include "tags/id3v1.h"
@@ -10,16 +11,30 @@
 
 #include <algorithm>
 
-void TWendrow::WriteTag(const TFileData &record)
+namespace {
+
+// The MP3 of a record: where it ended up once done, beside the source before.
+QString mp3Of(const TFileData &record)
 {
-    // The MP3 beside the source; once moved to the target folder it is not found
-    // there, and only the record changes.
-    writeTagFile(mp3PathFor(record.Path), record);
+    return record.mp3Path.isEmpty() ? mp3PathFor(record.Path) : record.mp3Path;
 }
 
-void TWendrow::RemoveTag(const TFileData &record)
+} // namespace
+
+TagFileResult TWendrow::WriteTag(const TFileData &record)
 {
-    removeTagFile(mp3PathFor(record.Path));
+    return writeTagFile(mp3Of(record), record);
+}
+
+TagFileResult TWendrow::RemoveTag(const TFileData &record)
+{
+    return removeTagFile(mp3Of(record));
+}
+
+void TWendrow::showTagResult(QueueRow *row, TagTrouble trouble, const QString &why)
+{
+    m_queue->setStatus(row, withTagMark(row->status, trouble),
+                       withTagNote(row->statusNote, trouble, why));
 }
 
 void TWendrow::assignTag(QueueRow *row, const TagFields &fields)
@@ -31,8 +46,10 @@ void TWendrow::assignTag(QueueRow *row, const TagFields &fields)
     storeTagFields(d, fields);
     jobListChanged();
     m_queue->setStatePicture(row, PictureId3);
-    if (d.Done)
-        WriteTag(d);
+    if (d.Done) {
+        const TagFileResult written = WriteTag(d);
+        showTagResult(row, written ? TagTrouble::None : TagTrouble::NotWritten, written.error);
+    }
 }
 
 void TWendrow::removeTag(QueueRow *row)
@@ -43,8 +60,10 @@ void TWendrow::removeTag(QueueRow *row)
     blankTagFields(d);
     jobListChanged();
     m_queue->setStatePicture(row, NoPicture);
-    if (d.Done)
-        RemoveTag(d);
+    if (d.Done) {
+        const TagFileResult removed = RemoveTag(d);
+        showTagResult(row, removed ? TagTrouble::None : TagTrouble::NotRemoved, removed.error);
+    }
 }
 
 void TWendrow::IDButtonClick()

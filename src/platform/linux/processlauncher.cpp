@@ -106,8 +106,9 @@ IEncoderLauncher::ExitStatus ProcessEncoderLauncher::exitStatus()
         return {};
     if (m_process.state() != QProcess::NotRunning)
         return {State::Running, 0};
+    // Qt gives the number of the signal that ended it as its exit code.
     if (m_process.exitStatus() == QProcess::CrashExit)
-        return {State::Exited, -1};
+        return {State::Exited, -1, m_process.exitCode()};
     const int code = m_process.exitCode();
     // The encoder gives up with -1, which the system hands on as 255.
     return {State::Exited, code == 255 ? -1 : code};
