@@ -142,6 +142,45 @@ private Q_SLOTS:
         checkInvariants();
     }
 
+    // One file reached by two spellings is queued once, under the first one: a
+    // folder also given through a link to it, a hard link, a link dropped.
+    void sameFileUnderTwoSpellings_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("folder through a link") << u"alias"_s;
+        QTest::newRow("hard link in another folder") << u"hard"_s;
+        QTest::newRow("link to the file, dropped") << u"drop"_s;
+        QTest::newRow("link to the file, from the Add dialog") << u"dialog"_s;
+    }
+    void sameFileUnderTwoSpellings()
+    {
+        QFETCH(QString, second);
+        const QString a = file(u"music/a.wav"_s), b = file(u"music/b.wav"_s);
+        send(m_dir->filePath(u"music"_s));
+        QCOMPARE(queuedPaths(), (QStringList{a, b}));
+        QVERIFY(QFile::link(m_dir->filePath(u"music"_s), m_dir->filePath(u"alias"_s)));
+        QVERIFY(QDir(m_dir->path()).mkdir(u"hard"_s));
+        QVERIFY(::link(QFile::encodeName(a).constData(),
+                       QFile::encodeName(m_dir->filePath(u"hard/a.wav"_s)).constData()) == 0);
+        const QString linked = m_dir->filePath(u"alias/a.wav"_s);
+        if (second == u"drop") {
+            m_window->FilesDropped({QUrl::fromLocalFile(linked)});
+        } else if (second == u"dialog") {
+            f().chooser.answers << QStringList{linked};
+            m_window->OpenClick();
+        } else {
+            send(m_dir->filePath(second));
+        }
+        QCOMPARE(queuedPaths(), (QStringList{a, b}));
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
+        checkInvariants();
+        // Once its row is gone the file may be queued again, by the other spelling.
+        m_window->queueModel()->removeAt(0);
+        const QString again = second == u"hard" ? m_dir->filePath(u"hard/a.wav"_s) : linked;
+        QCOMPARE(m_window->QueueFile(again).flags, 0u);
+        QCOMPARE(queuedPaths(), (QStringList{b, again}));
+    }
+
     void queuedPathThatNoLongerOpens()
     {
         const QString path = file(u"gone.wav"_s);
@@ -343,8 +382,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("nested") << u"t"_s << 10
-                                << QByteArray("8ad3cbf3b204aa23e733b54f75486d3ef0a31ec6");
+        QTest::newRow("nested") << u"t"_s << 9
+                                << QByteArray("d82a2f5ff90b963f9ee6c4fecc63c6f3e33889d3");
         QTest::newRow("5000 files")
             << u"big"_s << 4900 << QByteArray("993f67835f96f252e31a41ef651d59051f1060af");
     }

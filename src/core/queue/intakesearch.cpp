@@ -56,7 +56,8 @@ public:
         if (!id || m_chain.contains(*id))
             return;
         m_chain.insert(*id);
-        m_sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}}});
+        m_sink(
+            SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}, {}}});
         for (const QString &name : listSubfolders(folder)) {
             if (m_stop)
                 return;
@@ -75,7 +76,7 @@ public:
 
     void refuse(const QString &path, quint32 flags, Refusal refusal)
     {
-        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}}});
+        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}, {}}});
     }
 
 private:
@@ -97,7 +98,7 @@ private:
 ProbedFile probeForQueue(const QString &path)
 {
     const ProbeResult probe = probeAudioFile(path);
-    ProbedFile probed{path, probe.flags, probe.refusal, probe.header};
+    ProbedFile probed{path, probe.flags, probe.refusal, probe.header, probe.identity};
     if (probed.refusal == Refusal::CannotOpen && isMangledName(path)) {
         probed.flags = AddBadName;
         probed.refusal = Refusal::BadName;
@@ -121,7 +122,7 @@ void carryOutIntakePath(const QString &path, const std::function<void(SearchStep
                     mangled ? Refusal::BadName : Refusal::Missing);
     } else if (!opensAsFile(path)) {
         sink(SearchStep{SearchStep::Kind::FolderCommand,
-                        ProbedFile{path, AddOk, Refusal::None, {}}});
+                        ProbedFile{path, AddOk, Refusal::None, {}, {}}});
         walk.AddFolder(path.endsWith(u'/') ? path : path + u'/');
     } else {
         walk.file(path);

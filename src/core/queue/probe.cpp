@@ -241,7 +241,8 @@ ProbeResult probeAudioFile(const QString &path)
         return unsupported;
     }
     HeaderReader in(file.fd, file.size);
-    const ProbeResult result = probe(in);
+    ProbeResult result = probe(in);
+    result.identity = file.identity;
     ::close(file.fd);
     return result;
 }
