@@ -99,12 +99,56 @@ private Q_SLOTS:
         }
     }
 
-    void emptyFolderQueuesNothing()
+    // A path from outside that names nothing to queue gives no row, and says so
+    // with the path and why, whichever way it came: the command line, another
+    // copy, the file manager's entry.
+    void nothingUsableIsSaid_data()
     {
-        file(u"empty/sub/notes.txt"_s, "x");
-        send(m_dir->path() + u"/empty"_s);
-        QCOMPARE(queuedPaths(), QStringList());
-        QCOMPARE(m_window->messageText(), QString());
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty folder") << u"empty"_s << u"no audio files in it"_s;
+        QTest::newRow("folder of other files") << u"other"_s << u"no audio files in it"_s;
+        QTest::newRow("link to an empty folder") << u"to empty"_s << u"no audio files in it"_s;
+        QTest::newRow("dangling link") << u"dangling"_s << u"does not exist"_s;
+        QTest::newRow("nothing there") << u"missing"_s << u"does not exist"_s;
+    }
+    void nothingUsableIsSaid()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        QVERIFY(QDir(m_dir->path()).mkdir(u"empty"_s));
+        file(u"other/sub/notes.txt"_s, "x");
+        file(u"other/song.mp3"_s, "x");
+        QVERIFY(QFile::link(m_dir->filePath(u"empty"_s), m_dir->filePath(u"to empty"_s)));
+        QVERIFY(QFile::link(m_dir->filePath(u"gone.wav"_s), m_dir->filePath(u"dangling"_s)));
+        const QString path = m_dir->filePath(name);
+        const QString unsupported = u"There were unsupported files, they were not included."_s;
+        for (const QString &route : {u"command line"_s, u"another copy"_s}) {
+            std::unique_ptr<TWendrow> own;
+            TWendrow *window = m_window.get();
+            if (route == u"command line") {
+                own = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{path});
+                window = own.get();
+                window->sendOwnPaths();
+                window->show();
+                QTRY_VERIFY(!window->FirstPaintPending && window->intakeIdle());
+                QTRY_COMPARE(window->messageText(), unsupported);
+            } else {
+                f().single.service.deliver(intakeCommand(path));
+                QTRY_VERIFY(window->intakeIdle());
+            }
+            QCOMPARE(window->queueModel()->count(), 0);
+            QCOMPARE(window->messageText(), unsupported);
+            QCOMPARE(window->Messages->toolTip(), path + u": "_s + why);
+        }
+    }
+
+    // A folder whose audio files were all refused says so, and no more.
+    void folderOfRefusedFilesSaysWhyOnce()
+    {
+        const QString notes = file(u"f/notes.wav"_s, "not audio");
+        send(m_dir->filePath(u"f"_s));
+        QCOMPARE(m_window->Messages->toolTip(), notes + u": not a supported format"_s);
     }
 
     void folderNamedLikeAudioIsUnsupported()

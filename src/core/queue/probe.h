@@ -27,6 +27,7 @@ enum class Refusal
     Duplicate,
     BadName,
     NotLocal, // a dropped address that is not a file here
+    NoAudio,  // a folder with nothing below it to offer
 };
 
 // "not a supported format", "already queued", ...
