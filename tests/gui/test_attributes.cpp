@@ -160,6 +160,49 @@ private Q_SLOTS:
         QVERIFY(w().Mp3BitrateButton->isEnabled());
     }
 
+    // A menu opened on queued rows may be chosen from after the batch has taken one
+    // of them: the row being encoded keeps what the encoder was given, the others
+    // change.
+    void menuChosenAfterTheBatchTookARow_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bit rate") << u"BitrateMenu"_s << u"320kbps"_s;
+        QTest::newRow("priority") << u"PrioMenu"_s << u"Highest"_s;
+        QTest::newRow("flag") << u"BitsMenu"_s << u"&Mono output"_s;
+    }
+    void menuChosenAfterTheBatchTookARow()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QMenu *opened = menu == u"BitrateMenu"_s ? w().BitrateMenu
+                        : menu == u"PrioMenu"_s  ? w().PrioMenu
+                                                 : w().BitsMenu;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        select({0, 1});
+        Q_EMIT opened->aboutToShow(); // open while both rows wait
+        w().Encode->click();
+        QCOMPARE(row(0)->data.Busy, quint8(1));
+        const TFileData before = row(0)->data;
+        entry(opened, caption)->trigger();
+        const TFileData &busy = row(0)->data;
+        const TFileData &waiting = row(1)->data;
+        QCOMPARE(busy.Bitrate, before.Bitrate);
+        QCOMPARE(busy.ExpectedBytes, before.ExpectedBytes);
+        QCOMPARE(busy.Priority, before.Priority);
+        QCOMPARE(busy.Mono, before.Mono);
+        if (menu == u"BitrateMenu"_s)
+            QCOMPARE(waiting.Bitrate, 320);
+        else if (menu == u"PrioMenu"_s)
+            QCOMPARE(waiting.Priority, 5);
+        else
+            QVERIFY(waiting.Mono);
+        // What the encoder was started with is still what the row says.
+        QCOMPARE(f().launcher.starts.size(), 1);
+        QVERIFY(f().launcher.starts.first().arguments.contains(u"-128"_s));
+    }
+
     void bitRateOfRows()
     {
         queue(u"a.wav"_s);

@@ -99,12 +99,56 @@ private Q_SLOTS:
         }
     }
 
-    void emptyFolderQueuesNothing()
+    // A path from outside that names nothing to queue gives no row, and says so
+    // with the path and why, whichever way it came: the command line, another
+    // copy, the file manager's entry.
+    void nothingUsableIsSaid_data()
     {
-        file(u"empty/sub/notes.txt"_s, "x");
-        send(m_dir->path() + u"/empty"_s);
-        QCOMPARE(queuedPaths(), QStringList());
-        QCOMPARE(m_window->messageText(), QString());
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty folder") << u"empty"_s << u"no audio files in it"_s;
+        QTest::newRow("folder of other files") << u"other"_s << u"no audio files in it"_s;
+        QTest::newRow("link to an empty folder") << u"to empty"_s << u"no audio files in it"_s;
+        QTest::newRow("dangling link") << u"dangling"_s << u"does not exist"_s;
+        QTest::newRow("nothing there") << u"missing"_s << u"does not exist"_s;
+    }
+    void nothingUsableIsSaid()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        QVERIFY(QDir(m_dir->path()).mkdir(u"empty"_s));
+        file(u"other/sub/notes.txt"_s, "x");
+        file(u"other/song.mp3"_s, "x");
+        QVERIFY(QFile::link(m_dir->filePath(u"empty"_s), m_dir->filePath(u"to empty"_s)));
+        QVERIFY(QFile::link(m_dir->filePath(u"gone.wav"_s), m_dir->filePath(u"dangling"_s)));
+        const QString path = m_dir->filePath(name);
+        const QString unsupported = u"There were unsupported files, they were not included."_s;
+        for (const QString &route : {u"command line"_s, u"another copy"_s}) {
+            std::unique_ptr<TWendrow> own;
+            TWendrow *window = m_window.get();
+            if (route == u"command line") {
+                own = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{path});
+                window = own.get();
+                window->sendOwnPaths();
+                window->show();
+                QTRY_VERIFY(!window->FirstPaintPending && window->intakeIdle());
+                QTRY_COMPARE(window->messageText(), unsupported);
+            } else {
+                f().single.service.deliver(intakeCommand(path));
+                QTRY_VERIFY(window->intakeIdle());
+            }
+            QCOMPARE(window->queueModel()->count(), 0);
+            QCOMPARE(window->messageText(), unsupported);
+            QCOMPARE(window->Messages->toolTip(), path + u": "_s + why);
+        }
+    }
+
+    // A folder whose audio files were all refused says so, and no more.
+    void folderOfRefusedFilesSaysWhyOnce()
+    {
+        const QString notes = file(u"f/notes.wav"_s, "not audio");
+        send(m_dir->filePath(u"f"_s));
+        QCOMPARE(m_window->Messages->toolTip(), notes + u": not a supported format"_s);
     }
 
     void folderNamedLikeAudioIsUnsupported()
@@ -140,6 +184,45 @@ private Q_SLOTS:
         send(upper);
         QCOMPARE(queuedPaths(), (QStringList{path, upper}));
         checkInvariants();
+    }
+
+    // One file reached by two spellings is queued once, under the first one: a
+    // folder also given through a link to it, a hard link, a link dropped.
+    void sameFileUnderTwoSpellings_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("folder through a link") << u"alias"_s;
+        QTest::newRow("hard link in another folder") << u"hard"_s;
+        QTest::newRow("link to the file, dropped") << u"drop"_s;
+        QTest::newRow("link to the file, from the Add dialog") << u"dialog"_s;
+    }
+    void sameFileUnderTwoSpellings()
+    {
+        QFETCH(QString, second);
+        const QString a = file(u"music/a.wav"_s), b = file(u"music/b.wav"_s);
+        send(m_dir->filePath(u"music"_s));
+        QCOMPARE(queuedPaths(), (QStringList{a, b}));
+        QVERIFY(QFile::link(m_dir->filePath(u"music"_s), m_dir->filePath(u"alias"_s)));
+        QVERIFY(QDir(m_dir->path()).mkdir(u"hard"_s));
+        QVERIFY(::link(QFile::encodeName(a).constData(),
+                       QFile::encodeName(m_dir->filePath(u"hard/a.wav"_s)).constData()) == 0);
+        const QString linked = m_dir->filePath(u"alias/a.wav"_s);
+        if (second == u"drop") {
+            m_window->FilesDropped({QUrl::fromLocalFile(linked)});
+        } else if (second == u"dialog") {
+            f().chooser.answers << QStringList{linked};
+            m_window->OpenClick();
+        } else {
+            send(m_dir->filePath(second));
+        }
+        QCOMPARE(queuedPaths(), (QStringList{a, b}));
+        QCOMPARE(m_window->messageText(), u"There were duplicates, they were not queued."_s);
+        checkInvariants();
+        // Once its row is gone the file may be queued again, by the other spelling.
+        m_window->queueModel()->removeAt(0);
+        const QString again = second == u"hard" ? m_dir->filePath(u"hard/a.wav"_s) : linked;
+        QCOMPARE(m_window->QueueFile(again).flags, 0u);
+        QCOMPARE(queuedPaths(), (QStringList{b, again}));
     }
 
     void queuedPathThatNoLongerOpens()
@@ -343,8 +426,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("nested") << u"t"_s << 10
-                                << QByteArray("8ad3cbf3b204aa23e733b54f75486d3ef0a31ec6");
+        QTest::newRow("nested") << u"t"_s << 9
+                                << QByteArray("d82a2f5ff90b963f9ee6c4fecc63c6f3e33889d3");
         QTest::newRow("5000 files")
             << u"big"_s << 4900 << QByteArray("993f67835f96f252e31a41ef651d59051f1060af");
     }

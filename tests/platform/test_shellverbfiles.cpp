@@ -3,6 +3,7 @@
 
 #include "linux/shellverbfiles.h"
 #include "support/execwords.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,42 +191,53 @@ private Q_SLOTS:
         QCOMPARE(run(*argv), QStringList{u"--"_s} + m_paths);
     }
 
-    // Nautilus starts the script itself, the selection one path a line in its
-    // environment, with a newline after each.
+    // Nautilus starts the script in the folder it shows, the selected names its
+    // arguments, relative to that folder. The newline-separated list it also puts
+    // in the environment is never read: it would split a name that holds a newline.
     void nautilusScriptStartsTheProgram_data()
     {
-        QTest::addColumn<bool>("set");
-        QTest::addColumn<QString>("selection");
-        QTest::addColumn<bool>("started");
-        QTest::newRow("paths") << true << u"(paths)"_s << true;
-        QTest::newRow("nothing selected") << true << QString() << false;
-        QTest::newRow("only newlines") << true << u"\n\n"_s << false;
-        QTest::newRow("not set") << false << QString() << false;
+        QTest::addColumn<QString>("folder"); // where Nautilus starts it, below the test's
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected"); // below folder, or absolute
+        const QStringList hard{u"a\nb.wav"_s,        u"-x.wav"_s,          u"--"_s,
+                               u"two  spaces.wav"_s, u"a*b?.wav"_s,        u"$HOME `id`.wav"_s,
+                               u"'q' \"d\".aif"_s,   u"back\\slash.wav"_s, u" lead .wav\n"_s};
+        QTest::newRow("names") << u"music"_s << hard << hard;
+        QTest::newRow("folder ending in a newline") << u"music\n"_s << hard << hard;
+        QTest::newRow("the root") << u"/"_s << QStringList{u"x.wav"_s} << QStringList{u"/x.wav"_s};
+        QTest::newRow("absolute stays")
+            << u"music"_s << QStringList{u"/srv/a\nb.wav"_s} << QStringList{u"/srv/a\nb.wav"_s};
+        QTest::newRow("nothing selected") << u"music"_s << QStringList() << QStringList();
     }
     void nautilusScriptStartsTheProgram()
     {
-        QFETCH(bool, set);
-        QFETCH(QString, selection);
-        QFETCH(bool, started);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
         QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
-        if (selection == u"(paths)")
-            selection = m_paths.join(u'\n') + u'\n';
+        const QString here = folder == u"/"_s ? folder : m_dir->filePath(folder);
+        if (here != u"/"_s) {
+            // What a glob or a split at newlines would turn the names into.
+            QVERIFY(write(here + u"/aXbY.wav"_s, "x"));
+            QVERIFY(write(here + u"/a"_s, "x"));
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"_s);
-        if (set)
-            env.insert(u"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"_s, selection);
+        env.insert(u"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"_s, here + u"/a\n"_s);
         QProcess p;
         p.setProcessEnvironment(env);
-        // Where a glob of the paths' names would find something.
-        p.setWorkingDirectory(m_dir->filePath(u"music"_s));
-        p.start(data(nautilusScript), {});
+        p.setWorkingDirectory(here);
+        p.start(u"/bin/sh"_s, QStringList{data(nautilusScript)} + names);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
         const QByteArray out = p.readAllStandardOutput();
-        if (started)
-            QCOMPARE(printed(out), QStringList{u"--"_s} + m_paths);
-        else
+        if (names.isEmpty()) {
             QCOMPARE(out, QByteArray());
+            return;
+        }
+        QStringList absolute;
+        for (const QString &name : std::as_const(expected))
+            absolute << (name.startsWith(u'/') || here == u"/"_s ? name : here + u'/' + name);
+        QCOMPARE(printed(out), QStringList{u"--"_s} + absolute);
     }
 
     // Other entries in those folders are not the program's to touch.
@@ -279,6 +291,70 @@ private Q_SLOTS:
         QVERIFY(error.size() > data(named).size() + 2); // with the reason
         QVERIFY(QFileInfo::exists(data(serviceMenu)));
         QVERIFY(!QFileInfo::exists(data(nautilusScript)));
+    }
+
+    // A disk that fills while the entry is written again leaves the files that
+    // were there whole, says which one failed, and leaves no scrap beside them.
+    void fullDiskKeepsTheOldFiles_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file-size limit") << false;
+        QTest::newRow("small tmpfs") << true;
+    }
+    void fullDiskKeepsTheOldFiles()
+    {
+        QFETCH(bool, tmpfs);
+        std::unique_ptr<SmallTmpfs> disk;
+        QString home = m_data;
+        if (tmpfs) {
+            disk = std::make_unique<SmallTmpfs>(256 * 1024);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+            home = disk->filePath(u"data"_s);
+        }
+        ShellVerbFiles verb(home);
+        QCOMPARE(verb.add(m_program), QString());
+        QList<QByteArray> before;
+        for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
+            before << contents(home + u'/' + name);
+        // Another program, so every file would change.
+        const QString other = m_dir->filePath(u"other program"_s);
+        QVERIFY(write(other, "#!/bin/sh\n"));
+        QString error;
+        if (tmpfs) {
+            QFile filler(disk->filePath(u"filler"_s));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+            error = verb.add(other);
+        } else {
+            const FileSizeLimit limit(16);
+            QVERIFY(limit.isSet());
+            error = verb.add(other);
+        }
+        QVERIFY2(error.startsWith(home + u'/' + serviceMenu + u": "_s), qPrintable(error));
+        QVERIFY(error.size() > home.size() + serviceMenu.size() + 3); // with the reason
+        QList<QByteArray> after;
+        for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
+            after << contents(home + u'/' + name);
+        QCOMPARE(after, before);
+        QCOMPARE(QDir(QFileInfo(home + u'/' + serviceMenu).path())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QFileInfo(serviceMenu).fileName()});
+    }
+
+    // A file there with another mode gets the entry's own: a script that cannot
+    // be run is no entry.
+    void modeOfAFileThatWasThere()
+    {
+        ShellVerbFiles verb(m_data);
+        QCOMPARE(verb.add(m_program), QString());
+        QVERIFY(::chmod(QFile::encodeName(data(nautilusScript)).constData(), 0600) == 0);
+        QVERIFY(::chmod(QFile::encodeName(data(nemoAction)).constData(), 0600) == 0);
+        QCOMPARE(verb.add(m_program), QString());
+        QCOMPARE(modeOf(data(nautilusScript)), 0755);
+        QCOMPARE(modeOf(data(nemoAction)), 0644);
     }
 
     // A name that does not lead to a program is refused before anything is written.

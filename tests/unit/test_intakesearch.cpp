@@ -71,7 +71,7 @@ private Q_SLOTS:
                 if (burst && i % burst == 0)
                     QThread::msleep(2);
                 sink(SearchStep{SearchStep::Kind::File,
-                                ProbedFile{QString::number(i), AddOk, Refusal::None, {}}});
+                                ProbedFile{QString::number(i), AddOk, Refusal::None, {}, {}}});
             }
         });
         QStringList got;
@@ -105,9 +105,10 @@ private Q_SLOTS:
         std::atomic<bool> returned = false;
         IntakeSearch search(nullptr, [&](const QString &, const IntakeSearch::Sink &sink,
                                          const std::atomic<bool> &) {
-            sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{u"/net/"_s, AddOk, {}, {}}});
+            sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{u"/net/"_s, AddOk, {}, {}, {}}});
             mount.acquire();
-            sink(SearchStep{SearchStep::Kind::File, ProbedFile{u"/net/a.wav"_s, AddOk, {}, {}}});
+            sink(
+                SearchStep{SearchStep::Kind::File, ProbedFile{u"/net/a.wav"_s, AddOk, {}, {}, {}}});
             returned = true;
         });
         int waiting = 0;

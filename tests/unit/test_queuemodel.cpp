@@ -1,7 +1,10 @@
 #include "queue/queuemodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -209,6 +212,57 @@ private Q_SLOTS:
         QVERIFY(!m_model->findPath(u"/a"_s));
         fill({u"/a"_s});
         checkInvariants();
+    }
+
+    // One file is found whichever spelling queued it, for as long as its row
+    // stands; each way of removing a row takes its key along.
+    void sameFileByIdentity_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("kept") << QString();
+        QTest::newRow("removeAt") << u"removeAt"_s;
+        QTest::newRow("removeRows") << u"removeRows"_s;
+        QTest::newRow("clear") << u"clear"_s;
+    }
+    void sameFileByIdentity()
+    {
+        QFETCH(QString, removal);
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.wav"_s), b = dir.filePath(u"b.wav"_s);
+        for (const QString &path : {a, b}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(a, dir.filePath(u"link.wav"_s)));
+        fill({u"/other"_s});
+        m_model->append(rowFor(a), fileIdentity(a));
+        m_model->append(rowFor(b), fileIdentity(b));
+        const std::optional<FileIdentity> viaLink = fileIdentity(dir.filePath(u"link.wav"_s));
+        QVERIFY(viaLink);
+        QCOMPARE(m_model->findFile(*viaLink), m_model->row(1));
+        if (removal == u"removeAt")
+            m_model->removeAt(1);
+        else if (removal == u"removeRows")
+            m_model->removeRows({0, 1});
+        else if (removal == u"clear")
+            m_model->clear();
+        QCOMPARE(m_model->findFile(*viaLink) != nullptr, removal.isEmpty());
+        QCOMPARE(m_model->findFile(*fileIdentity(b)) != nullptr, removal != u"clear");
+        checkInvariants();
+    }
+
+    // A queued file deleted and its inode given to a new file: the new file is not
+    // taken for the row, whose path leads elsewhere now.
+    void identityOfAFileThatWentAway()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(u"gone.wav"_s), fresh = dir.filePath(u"new.wav"_s);
+        QFile f(fresh);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const FileIdentity reused = *fileIdentity(fresh);
+        m_model->append(rowFor(gone), reused); // as the row held it before the deletion
+        QVERIFY(!m_model->findFile(reused));
+        QCOMPARE(m_model->findPath(gone), m_model->row(0)); // its text still is queued
     }
 
     // Appends alone leave the generation, so sums kept across appends stay valid;

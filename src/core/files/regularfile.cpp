@@ -23,5 +23,16 @@ RegularFile openRegularFile(const QString &path, int flags)
     }
     file.fd = fd;
     file.size = st.st_size;
+    file.identity = {quint64(st.st_dev), quint64(st.st_ino)};
     return file;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
 }

@@ -56,7 +56,8 @@ public:
         if (!id || m_chain.contains(*id))
             return;
         m_chain.insert(*id);
-        m_sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}}});
+        m_sink(
+            SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}, {}}});
         for (const QString &name : listSubfolders(folder)) {
             if (m_stop)
                 return;
@@ -69,13 +70,19 @@ public:
 
     void file(const QString &path)
     {
-        if (!m_stop)
-            m_sink(SearchStep{SearchStep::Kind::File, probeForQueue(path)});
+        if (m_stop)
+            return;
+        ++m_offered;
+        m_sink(SearchStep{SearchStep::Kind::File, probeForQueue(path)});
     }
+
+    // Files and refusals sent so far: what the queue gets to say anything about.
+    [[nodiscard]] int offered() const { return m_offered; }
 
     void refuse(const QString &path, quint32 flags, Refusal refusal)
     {
-        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}}});
+        ++m_offered;
+        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}, {}}});
     }
 
 private:
@@ -90,6 +97,7 @@ private:
     const std::function<void(SearchStep &&)> &m_sink;
     const std::atomic<bool> &m_stop;
     QSet<FolderIdentity> m_chain; // folders the walk is inside
+    int m_offered = 0;
 };
 
 } // namespace
@@ -97,7 +105,7 @@ private:
 ProbedFile probeForQueue(const QString &path)
 {
     const ProbeResult probe = probeAudioFile(path);
-    ProbedFile probed{path, probe.flags, probe.refusal, probe.header};
+    ProbedFile probed{path, probe.flags, probe.refusal, probe.header, probe.identity};
     if (probed.refusal == Refusal::CannotOpen && isMangledName(path)) {
         probed.flags = AddBadName;
         probed.refusal = Refusal::BadName;
@@ -114,15 +122,21 @@ void carryOutIntakePath(const QString &path, const std::function<void(SearchStep
     struct stat st
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+    // A link that leads nowhere names nothing, as a path that is not there.
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         // Nothing there: neither a file nor a folder to search.
         const bool mangled = isMangledName(path);
         walk.refuse(path, mangled ? AddBadName : AddUnsupported,
                     mangled ? Refusal::BadName : Refusal::Missing);
     } else if (!opensAsFile(path)) {
         sink(SearchStep{SearchStep::Kind::FolderCommand,
-                        ProbedFile{path, AddOk, Refusal::None, {}}});
+                        ProbedFile{path, AddOk, Refusal::None, {}, {}}});
         walk.AddFolder(path.endsWith(u'/') ? path : path + u'/');
+        // Otherwise a folder with nothing to offer, or a file that cannot be read,
+        // would pass without a word.
+        if (walk.offered() == 0 && !stop)
+            walk.refuse(path, AddUnsupported,
+                        S_ISDIR(st.st_mode) ? Refusal::NoAudio : Refusal::CannotOpen);
     } else {
         walk.file(path);
     }

@@ -21,6 +21,7 @@ struct ProbedFile
     quint32 flags = AddOk;
     Refusal refusal = Refusal::None;
     AudioHeader header;
+    std::optional<FileIdentity> identity; // the file the probe read
 };
 [[nodiscard]] ProbedFile probeForQueue(const QString &path);
 

@@ -241,7 +241,8 @@ ProbeResult probeAudioFile(const QString &path)
         return unsupported;
     }
     HeaderReader in(file.fd, file.size);
-    const ProbeResult result = probe(in);
+    ProbeResult result = probe(in);
+    result.identity = file.identity;
     ::close(file.fd);
     return result;
 }
@@ -267,6 +268,8 @@ QString refusalText(Refusal refusal)
         return u"its name is not valid UTF-8"_s;
     case Refusal::NotLocal:
         return u"not a local file"_s;
+    case Refusal::NoAudio:
+        return u"no audio files in it"_s;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/regularfile.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +27,7 @@ enum class Refusal
     Duplicate,
     BadName,
     NotLocal, // a dropped address that is not a file here
+    NoAudio,  // a folder with nothing below it to offer
 };
 
 // "not a supported format", "already queued", ...
@@ -43,6 +46,7 @@ struct ProbeResult
     quint32 flags = AddOk; // AddOk or AddUnsupported
     Refusal refusal = Refusal::None;
     AudioHeader header;
+    std::optional<FileIdentity> identity; // of the file read, when one was
 };
 
 // Reads just enough of a RIFF WAVE or AIFF header to learn its format, and refuses

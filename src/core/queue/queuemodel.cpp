@@ -55,7 +55,26 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
     return section == NameColumn ? u"Name"_s : u"Status"_s;
 }
 
-QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row)
+QueueRow *QueueModel::findFile(const FileIdentity &identity)
+{
+    QueueRow *r = m_byFile.value(identity);
+    if (r && fileIdentity(r->data.Path) != identity) {
+        forget(r);
+        return nullptr;
+    }
+    return r;
+}
+
+void QueueModel::forget(const QueueRow *row)
+{
+    const auto at = m_fileOf.constFind(row);
+    if (at == m_fileOf.cend())
+        return;
+    m_byFile.remove(*at);
+    m_fileOf.erase(at);
+}
+
+QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row, std::optional<FileIdentity> identity)
 {
     const int at = count();
     beginInsertRows({}, at, at);
@@ -65,6 +84,10 @@ QueueRow *QueueModel::append(std::unique_ptr<QueueRow> row)
     r->caption = r->data.DisplayName;
     r->status = u"Queued"_s;
     m_byPath.insert(r->data.Path, r);
+    if (identity) {
+        m_byFile.insert(*identity, r);
+        m_fileOf.insert(r, *identity);
+    }
     m_rows.push_back(std::move(row));
     endInsertRows();
     return r;
@@ -75,6 +98,7 @@ void QueueModel::removeAt(int index)
     ++m_generation;
     beginRemoveRows({}, index, index);
     m_byPath.remove(m_rows[size_t(index)]->data.Path);
+    forget(m_rows[size_t(index)].get());
     m_rows.erase(m_rows.begin() + index);
     renumber(index, count());
     endRemoveRows();
@@ -119,8 +143,10 @@ void QueueModel::removeRows(std::vector<int> indexes)
     reorder(order);
     const int keep = rows - int(indexes.size());
     beginRemoveRows({}, keep, rows - 1);
-    for (int i = keep; i < rows; ++i)
+    for (int i = keep; i < rows; ++i) {
         m_byPath.remove(m_rows[size_t(i)]->data.Path);
+        forget(m_rows[size_t(i)].get());
+    }
     m_rows.erase(m_rows.begin() + keep, m_rows.end());
     endRemoveRows();
 }
@@ -194,6 +220,8 @@ void QueueModel::clear()
     ++m_generation;
     beginResetModel();
     m_byPath.clear();
+    m_byFile.clear();
+    m_fileOf.clear();
     m_rows.clear();
     endResetModel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/regularfile.h"
 #include "queue/filedata.h"
 
 #include <QAbstractTableModel>
@@ -9,9 +10,10 @@
 #include <memory>
 #include <vector>
 
-// The queue: rows in Position order, each owning its record. Paths are indexed so
-// the duplicate check stays exact without comparing against every row. This model
-// is the only writer of Position: it always equals the row's index.
+// The queue: rows in Position order, each owning its record. Paths, and the files
+// they lead to, are indexed so the duplicate check stays exact without comparing
+// against every row. This model is the only writer of Position: it always equals
+// the row's index.
 class QueueModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -42,10 +44,15 @@ public:
     [[nodiscard]] int count() const { return int(m_rows.size()); }
     [[nodiscard]] QueueRow *row(int index) const { return m_rows[size_t(index)].get(); }
     [[nodiscard]] QueueRow *findPath(const QString &path) const { return m_byPath.value(path); }
+    // The row queued for the same file under any spelling (a link, a hard link).
+    // A row whose path no longer leads to that file (it was deleted, and the inode
+    // went to a new one) is no match, and loses the key.
+    [[nodiscard]] QueueRow *findFile(const FileIdentity &identity);
 
     // Appends a row for the record; Path must not be queued yet. Sets Item and
-    // Position, caption and status "Queued".
-    QueueRow *append(std::unique_ptr<QueueRow> row);
+    // Position, caption and status "Queued". identity is the file's, when known.
+    QueueRow *append(std::unique_ptr<QueueRow> row,
+                     std::optional<FileIdentity> identity = std::nullopt);
     // Deletes the row and its record and renumbers the rows after it.
     void removeAt(int index);
     // Moves count rows from first on so that the first of them ends at index to;
@@ -80,9 +87,12 @@ public:
 
 private:
     void renumber(int from, int end);
+    void forget(const QueueRow *row);
     void rowChanged(QueueRow *row, int firstColumn, int lastColumn);
 
     std::vector<std::unique_ptr<QueueRow>> m_rows;
     QHash<QString, QueueRow *> m_byPath;
+    QHash<FileIdentity, QueueRow *> m_byFile;
+    QHash<const QueueRow *, FileIdentity> m_fileOf;
     quint64 m_generation = 0;
 };

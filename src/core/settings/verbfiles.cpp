@@ -50,14 +50,18 @@ QByteArray nemoAction(const QString &exec, const QStringList &classes)
                   "Selection=notnone", "Mimetypes=" + mimeTypeList(classes), "Quote=double"});
 }
 
-// Nautilus hands a script the selected local paths one a line in its environment.
-// Splitting them at newlines only, with globbing off, keeps every other character
-// of a path.
+// Nautilus starts a script in the folder it shows, with the selected names as
+// its arguments, relative to that folder. Its newline-separated list in the
+// environment cannot carry a name that holds a newline, so it is not used. The
+// folder is taken with a trailing mark, as command substitution would eat a
+// newline at the end of its name.
 QByteArray nautilusScript(const QString &executablePath)
 {
     return lines({"#!/bin/sh", "# Make mp3: the files selected in Nautilus go to Wendrow.",
-                  "set -f", "IFS='\n'", "set -- $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
-                  "[ \"$#\" -gt 0 ] || exit 0",
+                  "set -f", "[ \"$#\" -gt 0 ] || exit 0", "here=$(pwd && echo .) || exit 1",
+                  "here=${here%??}", "for name do", "    shift", "    case $name in",
+                  "    /*) set -- \"$@\" \"$name\" ;;",
+                  "    *) set -- \"$@\" \"${here%/}/$name\" ;;", "    esac", "done",
                   "exec " + shellWord(QFile::encodeName(executablePath)) + " -- \"$@\""});
 }
 

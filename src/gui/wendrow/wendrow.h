@@ -368,6 +368,8 @@ public:
 private:
     void buildAttributeMenus();
     [[nodiscard]] bool settingsPageShowing() const;
+    // The selected records a menu command may change: none the encoder has taken.
+    [[nodiscard]] std::vector<TFileData *> editableRecords() const;
 
     // ==== src/gui/wendrow/wendrow_tags.cpp: ID3 tags of rows ====
 public:

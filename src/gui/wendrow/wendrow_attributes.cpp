@@ -154,6 +154,15 @@ void TWendrow::Mp3MenuPopup(QMenu *menu)
     }
 }
 
+// A menu opened on a queued row may be chosen from after the batch has started
+// that row: the encoder already has its attributes, so the row keeps them.
+std::vector<TFileData *> TWendrow::editableRecords() const
+{
+    std::vector<TFileData *> rows = selectedRecords();
+    std::erase_if(rows, [](const TFileData *d) { return d->Busy != 0; });
+    return rows;
+}
+
 void TWendrow::Mp3MenuClick(QAction *entry)
 {
     if (!settingsPageShowing())
@@ -168,7 +177,7 @@ void TWendrow::Mp3MenuClick(QAction *entry)
             DefaultBitrate = value;
             return;
         }
-        for (TFileData *d : selectedRecords()) {
+        for (TFileData *d : editableRecords()) {
             d->Bitrate = value;
             d->ExpectedBytes = expectedBytesAt(*d, value);
         }
@@ -183,13 +192,13 @@ void TWendrow::Mp3MenuClick(QAction *entry)
             DefaultPriority = value;
             return;
         }
-        for (TFileData *d : selectedRecords())
+        for (TFileData *d : editableRecords())
             d->Priority = value;
         QueueChange();
         return;
     case 4:
         // The toolkit has already turned the entry's mark over.
-        for (TFileData *d : selectedRecords()) {
+        for (TFileData *d : editableRecords()) {
             if (bool *flag = attributeFlag(*d, tag))
                 *flag = entry->isChecked();
         }

@@ -37,7 +37,8 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     const QString &path = probed.path;
     QueueResult result{probed.flags, nullptr};
     Refusal refusal = probed.refusal;
-    if (m_queue->findPath(path)) {
+    // The same file under another spelling (a link, a hard link) is queued once.
+    if (m_queue->findPath(path) || (probed.identity && m_queue->findFile(*probed.identity))) {
         result.flags |= AddDuplicate;
         if (refusal == Refusal::None)
             refusal = Refusal::Duplicate;
@@ -66,7 +67,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.PrivateBit = PrivateBit->isChecked();
     d.Checksums = CRCBit->isChecked();
     d.DeleteSource = DeleteBit->isChecked();
-    result.record = &m_queue->append(std::move(row))->data;
+    result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;
 }

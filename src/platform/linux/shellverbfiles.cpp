@@ -1,11 +1,11 @@
 #include "linux/shellverbfiles.h"
 
+#include "files/wholefile.h"
 #include "settings/verbfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +24,22 @@ QString failure(const QString &path, const QString &reason)
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+mode_t toMode(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto &[permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
 }
 
 // mkdir -p with the reason of the first folder that cannot be made. New folders
@@ -50,17 +66,16 @@ QString writeFile(const QString &path, const ShellVerbFile &file)
 {
     if (const QString why = makeFolders(QFileInfo(path).absolutePath()); !why.isEmpty())
         return why;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return failure(path, out.errorString());
-    // A failed flush is reported here: Qt 6.4's commit does not look at it.
-    if (out.write(file.contents) != file.contents.size() || !out.flush())
-        return failure(path, out.errorString());
-    // On the new file before it takes the old one's place, whatever the umask.
-    if (!out.setPermissions(file.permissions))
-        return failure(path, out.errorString());
-    if (!out.commit())
-        return failure(path, out.errorString());
+    // A link in the data folder (kept in a dotfiles tree, say) stays a link.
+    WholeFileOptions options;
+    options.mode = int(toMode(file.permissions));
+    options.followLink = true;
+    if (const WholeFileResult written = writeFileWhole(path, file.contents, options); !written)
+        return failure(path, written.error);
+    // A file that was there keeps its own mode through the write; a script that
+    // is not executable is no entry at all.
+    if (::chmod(QFile::encodeName(path).constData(), toMode(file.permissions)) != 0)
+        return failure(path, systemError(errno));
     return {};
 }
 
