@@ -149,8 +149,8 @@ private slots:
         QTemporaryDir dir;
         const QString source = dir.filePath(u"a.wav"_s);
         QVERIFY(put(source, "wave"));
-        const FileIdentity encoded = identityOf(source);
-        QVERIFY(encoded.known);
+        const std::optional<FileIdentity> encoded = fileIdentity(source);
+        QVERIFY(encoded);
 
         // Replaced meanwhile: a new file under the old name is not what was encoded.
         QVERIFY(QFile::remove(source));
@@ -160,10 +160,10 @@ private slots:
                  u"it was moved or replaced while encoding"_s);
         QCOMPARE(readAll(source), QByteArray("new recording"));
 
-        const FileIdentity again = identityOf(source);
+        const std::optional<FileIdentity> again = fileIdentity(source);
         QCOMPARE(removeEncodedSource(source, again), QString());
         QVERIFY(!QFile::exists(source));
-        QVERIFY(!identityOf(source).known);
+        QVERIFY(!fileIdentity(source));
         QCOMPARE(removeEncodedSource(source, again), u"it was moved or replaced while encoding"_s);
     }
 

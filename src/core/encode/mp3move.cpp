@@ -20,16 +20,6 @@ Mp3Move notMoved(int error)
 
 } // namespace
 
-FileIdentity identityOf(const QString &path)
-{
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {true, quint64(st.st_dev), quint64(st.st_ino)};
-}
-
 Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath)
 {
     const QByteArray from = QFile::encodeName(mp3Path);
@@ -57,10 +47,9 @@ Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath)
     return moved;
 }
 
-QString removeEncodedSource(const QString &sourcePath, const FileIdentity &encoded)
+QString removeEncodedSource(const QString &sourcePath, const std::optional<FileIdentity> &encoded)
 {
-    const FileIdentity now = identityOf(sourcePath);
-    if (!encoded.known || !now.known || now.device != encoded.device || now.inode != encoded.inode)
+    if (!encoded || fileIdentity(sourcePath) != encoded)
         return u"it was moved or replaced while encoding"_s;
     if (::unlink(QFile::encodeName(sourcePath).constData()) != 0)
         return qt_error_string(errno);

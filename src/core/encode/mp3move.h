@@ -1,7 +1,11 @@
 #pragma once
 
+#include "files/regularfile.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // What became of a finished MP3 that was to go into the target folder.
 struct Mp3Move
@@ -26,16 +30,8 @@ struct Mp3Move
 // of that name. A target that is the MP3 itself is left alone.
 [[nodiscard]] Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath);
 
-// The file a path names, by device and inode; known is false when it names none.
-struct FileIdentity
-{
-    bool known = false;
-    quint64 device = 0;
-    quint64 inode = 0;
-};
-[[nodiscard]] FileIdentity identityOf(const QString &path);
-
 // Deletes a source once its MP3 is whole in its place, unless the path no longer
 // names the file that was encoded (moved or replaced meanwhile). Empty when it is
 // gone; otherwise why it is kept.
-[[nodiscard]] QString removeEncodedSource(const QString &sourcePath, const FileIdentity &encoded);
+[[nodiscard]] QString removeEncodedSource(const QString &sourcePath,
+                                          const std::optional<FileIdentity> &encoded);

@@ -19,5 +19,5 @@ struct TNowEncoding
     // The source asks to be deleted and the MP3 goes into a target folder: the
     // window deletes the source once the MP3 is there, and only the file encoded.
     bool windowDeletesSource = false;
-    FileIdentity sourceIdentity;
+    std::optional<FileIdentity> sourceIdentity;
 };

@@ -144,7 +144,7 @@ TWendrow::StartResult TWendrow::StartNextFile()
 
         // The encoder would delete the source before the move, which may fail.
         now.windowDeletesSource = file.DeleteSource && !targetPath.isEmpty();
-        now.sourceIdentity = identityOf(file.Path);
+        now.sourceIdentity = fileIdentity(file.Path);
         if (!m_seams.launcher->start(program,
                                      encoderArguments(file, now.windowDeletesSource
                                                                 ? SourceDeleter::Window
