@@ -426,6 +426,11 @@ public:
 
     TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 
+private:
+    // A failure goes to the message bar; what was set is tried again later.
+    bool syncSettings();
+    bool m_settingsReadSaid = false; // a damaged settings file was told of
+
     // ==== src/gui/wendrow/wendrow_reset.cpp: restore defaults, held for three seconds ====
 public:
     void ResetButtonMouseDown();
