@@ -105,6 +105,36 @@ private Q_SLOTS:
         QCOMPARE(window.OutputFolder->text(), home.filePath(u"out"_s));
     }
 
+    // Settings kept elsewhere and linked in: a reset and the close write through
+    // the link, which stays.
+    void restoreDefaultsKeepsALink()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.filePath(u"Ulvesk"_s)));
+        const QString file = home.filePath(u"Ulvesk/Wendrow.conf"_s);
+        const QString elsewhere = home.filePath(u"dotfiles.conf"_s);
+        QFile f(elsewhere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nCRC=1\nBitrate=192\n");
+        f.close();
+        QVERIFY(QFile::link(elsewhere, file));
+        {
+            Run run(home.path());
+            TWendrow window(run.seams(), {});
+            QVERIFY(window.CRCBit->isChecked());
+            window.ResetButtonClick();
+            QVERIFY(!window.CRCBit->isChecked());
+            QCOMPARE(QFileInfo(file).symLinkTarget(), elsewhere);
+            window.MonoBit->click();
+            QVERIFY(window.close());
+        }
+        QCOMPARE(QFileInfo(file).symLinkTarget(), elsewhere);
+        const QByteArray text = contents(elsewhere);
+        QVERIFY(text.contains("Mono=1"));
+        QVERIFY(text.contains("CRC=0"));
+        QVERIFY(text.contains("Bitrate=128"));
+    }
+
     // A damaged file costs only its bad lines: the rest reads, the file is kept
     // aside, the message bar says so, and the close replaces it.
     void damagedFile()

@@ -38,12 +38,14 @@ class QAccessibleInterface;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QKeyEvent;
 class QModelIndex;
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -497,6 +499,27 @@ private:
     void hideTaskbarProgress();
     QString m_elapsedText;        // the elapsed-time panel's text while it blinks
     qint32 m_taskbarPercent = -1; // what the task-bar entry shows; -1 hidden
+
+    // ==== src/gui/wendrow/wendrow_shutdown.cpp: powering off after a batch ====
+public:
+    // The end of a batch: with "Shutdown after done" the settings are saved and a
+    // minute's countdown with Cancel comes before the power-off; with "Close after
+    // done" the window closes.
+    void afterBatch();
+    // A tick of the countdown; the power-off once the minute is up.
+    void ShutdownTimerTimer();
+    void cancelShutdown();
+    [[nodiscard]] bool shutdownPending() const;
+
+    QLabel *m_shutdownBadge = nullptr; // the run display's note that the option is on
+    QTimer *m_shutdownTimer = nullptr; // the countdown, 1000 ms
+    QDialog *m_shutdownNotice = nullptr;
+    QLabel *m_shutdownText = nullptr;
+    QPushButton *m_shutdownCancel = nullptr;
+
+private:
+    void buildShutdown();
+    quint32 m_shutdownStart = 0; // tick of the countdown's start
 
     // ==== src/gui/wendrow/wendrow_pause.cpp: pause and stop ====
 public:
