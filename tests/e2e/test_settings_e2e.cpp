@@ -105,12 +105,44 @@ private Q_SLOTS:
         QCOMPARE(window.OutputFolder->text(), home.filePath(u"out"_s));
     }
 
+    // Settings kept elsewhere and linked in: a reset and the close write through
+    // the link, which stays.
+    void restoreDefaultsKeepsALink()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.filePath(u"Ulvesk"_s)));
+        const QString file = home.filePath(u"Ulvesk/Wendrow.conf"_s);
+        const QString elsewhere = home.filePath(u"dotfiles.conf"_s);
+        QFile f(elsewhere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nCRC=1\nBitrate=192\n");
+        f.close();
+        QVERIFY(QFile::link(elsewhere, file));
+        {
+            Run run(home.path());
+            TWendrow window(run.seams(), {});
+            QVERIFY(window.CRCBit->isChecked());
+            window.ResetButtonClick();
+            QVERIFY(!window.CRCBit->isChecked());
+            QCOMPARE(QFileInfo(file).symLinkTarget(), elsewhere);
+            window.MonoBit->click();
+            QVERIFY(window.close());
+        }
+        QCOMPARE(QFileInfo(file).symLinkTarget(), elsewhere);
+        const QByteArray text = contents(elsewhere);
+        QVERIFY(text.contains("Mono=1"));
+        QVERIFY(text.contains("CRC=0"));
+        QVERIFY(text.contains("Bitrate=128"));
+    }
+
+    // A damaged file costs only its bad lines: the rest reads, the file is kept
+    // aside, the message bar says so, and the close replaces it.
     void damagedFile()
     {
         QTemporaryDir home;
         QVERIFY(QDir().mkpath(home.filePath(u"Ulvesk"_s)));
         const QString file = home.filePath(u"Ulvesk/Wendrow.conf"_s);
-        QByteArray garbage("[General\n\x01\x02\xff\xfe=\n[[[");
+        QByteArray garbage("[General\nSavelist=1\n# note\nBitrate=192\n\x01\x02\xff\xfe=\n[[[");
         garbage += QByteArray(300, '\0');
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -119,17 +151,25 @@ private Q_SLOTS:
         {
             Run run(home.path());
             TWendrow window(run.seams(), {});
-            QCOMPARE(window.DefaultBitrate, 128);
+            QCOMPARE(window.DefaultBitrate, 192);
+            QVERIFY(window.SaveListButton->isChecked());
             QCOMPARE(window.BladePath->text(), u"bladeenc"_s);
             QCOMPARE(window.Selector->text(), u"batch"_s);
+            QCOMPARE(window.messageText(),
+                     u"Some settings could not be read and have their defaults; the old file is "
+                     u"kept as Wendrow.conf.bad"_s);
             QCOMPARE(contents(file), garbage); // kept while the window runs
             window.MonoBit->click();
             QVERIFY(window.close());
         }
+        QCOMPARE(contents(file + u".bad"_s), garbage);
         // Replaced at the close by what the window held.
         Run next(home.path());
+        QCOMPARE(next.settings.readState(), ISettingsStore::ReadState::Whole);
         TWendrow window(next.seams(), {});
         QVERIFY(window.MonoBit->isChecked());
+        QCOMPARE(window.DefaultBitrate, 192);
+        QCOMPARE(window.messageText(), QString());
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 // Values in memory, found without regard to letter case. Every write is recorded
 // in order, and sync can be made to fail.
 class FakeSettingsStore : public ISettingsStore
@@ -30,14 +32,16 @@ public:
         values.clear();
         ++erases;
     }
-    bool isReadable() const override { return readable; }
     bool sync() override
     {
         ++syncs;
         return !failSync;
     }
+    QString syncError() const override { return failSync ? failure : QString(); }
+    ReadState readState() const override { return state; }
 
-    bool readable = true;
+    ReadState state = ReadState::Whole;
+    QString failure = u"Wendrow.conf: No space left on device"_s;
 
     // Sets a value as a test's starting state, without recording it as a write.
     void preset(const QString &name, const QString &text)

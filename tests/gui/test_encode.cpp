@@ -774,6 +774,11 @@ private Q_SLOTS:
         w().Encode->click();
         f().launcher.finish(0);
         QCoreApplication::processEvents();
+        // Asked only once the minute's countdown is up.
+        QCOMPARE(f().powerOff.calls, 0);
+        QVERIFY(w().shutdownPending());
+        f().ticks.advance(60000);
+        w().ShutdownTimerTimer();
         QCOMPARE(f().powerOff.calls, 1);
         QVERIFY(idle());
         QVERIFY(w().isVisible());

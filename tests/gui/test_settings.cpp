@@ -133,6 +133,92 @@ private Q_SLOTS:
         QTEST(written(u"Bitrate"_s), "after");
     }
 
+    // A stored place is kept while it is on a screen; one on a monitor that has
+    // gone comes back into the screen's available area.
+    void storedPlace_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on the screen") << QPoint(123, 45) << true;
+        QTest::newRow("partly off the left edge") << QPoint(-200, 45) << true;
+        QTest::newRow("right of the screen") << QPoint(30000, 100) << false;
+        QTest::newRow("above and left") << QPoint(-30000, -30000) << false;
+    }
+    void storedPlace()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, kept);
+        restart(
+            {{u"Left"_s, QString::number(stored.x())}, {u"Top"_s, QString::number(stored.y())}});
+        const QRect area = w().screen()->availableGeometry();
+        const QRect placed(w().pos(), w().frameGeometry().size());
+        if (kept) {
+            QCOMPARE(w().pos(), stored);
+        } else {
+            QVERIFY2(area.contains(placed), qPrintable(u"%1,%2"_s.arg(placed.x()).arg(placed.y())));
+            // Moved only as far as it takes.
+            QVERIFY(placed.x() == area.left() || placed.right() == area.right());
+        }
+    }
+
+    // A damaged settings file is told of once, on the message bar; a reset later
+    // does not tell it again.
+    void damagedFileSaidOnce()
+    {
+        tearDownWindow();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeSeams>();
+        f().settings.state = ISettingsStore::ReadState::Damaged;
+        f().settings.preset(u"Bitrate"_s, u"8"_s); // written back at once
+        m_window = std::make_unique<TWendrow>(m_fakes->seams(), QStringList{});
+        QCOMPARE(w().messageText(),
+                 u"Some settings could not be read and have their defaults; the old file is "
+                 u"kept as Wendrow.conf.bad"_s);
+        w().MessagesClick();
+        w().ResetButtonClick();
+        QCOMPARE(w().messageText(), QString());
+    }
+
+    // A save that fails is said: at the close with a question whether to try again,
+    // elsewhere on the message bar, and what was set is kept for the next try.
+    void failedSaveAtClose_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("given up") << false;
+        QTest::newRow("tried again after room was made") << true;
+    }
+    void failedSaveAtClose()
+    {
+        QFETCH(bool, retry);
+        w().show();
+        w().CRCBit->setChecked(true);
+        f().settings.failSync = true;
+        f().prompter.whileAsking = [&] {
+            if (retry)
+                f().settings.failSync = false;
+        };
+        f().prompter.answers = {retry ? IPrompter::Answer::Yes : IPrompter::Answer::No};
+        QVERIFY(w().close());
+        QCOMPARE(questions(),
+                 QStringList{u"The settings could not be saved.\rWendrow.conf: No space left on "
+                             u"device\rTry again?"_s});
+        QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Error);
+        QCOMPARE(f().settings.syncs, retry ? 2 : 1);
+        QCOMPARE(written(u"CRC"_s), u"1"_s);
+    }
+
+    void failedSaveOnTheMessageBar()
+    {
+        f().settings.failSync = true;
+        const QString chosen = file(u"tools/bladeenc"_s, "x");
+        f().chooser.answers = {{chosen}};
+        w().PathButton->click();
+        QCOMPARE(w().messageText(),
+                 u"Settings could not be saved: Wendrow.conf: No space left on device"_s);
+        QCOMPARE(written(u"BladePath"_s), chosen);
+        QVERIFY(f().prompter.asked.isEmpty());
+    }
+
     void priorityOutsideTheTable()
     {
         restart({{u"Priority"_s, u"9"_s}, {u"SELECTOR"_s, u"0"_s}});

@@ -1,5 +1,6 @@
 #include "linux/qsettingsstore.h"
 #include "settings/storedvalues.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folderOf(home)), mode_t(0700));
         QCOMPARE(modeOf(home), mode_t(0700));
         QVERIFY(!QFileInfo::exists(fileOf(home)));
-        QVERIFY(store.isReadable());
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Whole);
         QVERIFY(!store.value(u"Bitrate"_s));
         QCOMPARE(readInteger(store, u"Bitrate"_s, 128), 128);
 
@@ -179,7 +180,7 @@ private Q_SLOTS:
             QVERIFY(store.sync());
         }
         QSettingsStore again(copiedHome(home));
-        QVERIFY(again.isReadable());
+        QCOMPARE(again.readState(), ISettingsStore::ReadState::Whole);
         QCOMPARE(again.value(u"Output"_s), std::optional(text));
         QCOMPARE(again.value(u"Bitrate"_s), std::optional(u"160"_s));
     }
@@ -226,7 +227,7 @@ private Q_SLOTS:
                                       "[Other]\n"
                                       "Mono=1\n");
         QSettingsStore store(home);
-        QVERIFY(store.isReadable());
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Whole);
         QCOMPARE(readInteger(store, u"Bitrate"_s, 128), 160);
         QCOMPARE(readOnOff(store, u"OffOverwrite"_s, false), true);
         QCOMPARE(store.value(u"Output"_s), std::optional(u"/music/Rock, Pop"_s));
@@ -320,65 +321,84 @@ private Q_SLOTS:
                  (QStringList{u"CRC=(none)"_s, u"Mono=0"_s}));
     }
 
-    // A file that does not read as settings gives none and is never written over.
-    void unreadable_data()
+    // A damaged file: each line that parses counts, each value of a line that does
+    // not falls back to its default. The file is kept as Wendrow.conf.bad before
+    // the first write replaces it.
+    void damaged_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("read");
+        const QStringList both{u"Savelist=1"_s, u"Bitrate=160"_s, u"Mono=(none)"_s};
+        QTest::newRow("a note") << QByteArray("[General]\nSavelist=1\n# note\nBitrate=160\n")
+                                << both;
+        QTest::newRow("a word") << QByteArray("[General]\nSavelist=1\noops\nBitrate=160\n") << both;
+        QTest::newRow("a section not closed")
+            << QByteArray("[General\nSavelist=1\nBitrate=160\n") << both;
+        QTest::newRow("cut in the middle of a line")
+            << QByteArray("[General]\nSavelist=1\nBitrate=160\nOutp") << both;
         QByteArray garbage;
         for (int i = 0; i < 512; ++i)
             garbage += char((i * 167 + 13) % 256);
-        QTest::newRow("binary garbage") << garbage;
-        QTest::newRow("a line without =") << QByteArray("[General]\nBitrate=160\njust words\n");
-        QTest::newRow("a section not closed") << QByteArray("[General\nBitrate=160\n");
-        QTest::newRow("garbage after values") << QByteArray("Bitrate=160\n\x01\x02\x03\n");
+        garbage.replace('=', '-');
+        QTest::newRow("binary garbage")
+            << garbage << QStringList{u"Savelist=(none)"_s, u"Bitrate=(none)"_s, u"Mono=(none)"_s};
     }
-    void unreadable()
+    void damaged()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, read);
         const QString home = homeWith(bytes);
-        {
-            QSettingsStore store(home);
-            QVERIFY(!store.isReadable());
-            QVERIFY(!store.value(u"Bitrate"_s));
-            store.setValue(u"Bitrate"_s, u"192"_s);
-            QVERIFY(!store.sync());
-            QVERIFY(!store.sync());
-        }
+        QSettingsStore store(home);
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Damaged);
+        QCOMPARE(valuesOf(store, {u"Savelist"_s, u"Bitrate"_s, u"Mono"_s}), read);
+        // Kept aside at once; the file itself stays until something is written.
+        QCOMPARE(store.keptFileName(), fileOf(home) + u".bad"_s);
+        QCOMPARE(contents(store.keptFileName()), bytes);
         QCOMPARE(contents(fileOf(home)), bytes);
-        // Again in the same process, where QSettings has the file parsed already.
-        {
-            QSettingsStore store(home);
-            QVERIFY(!store.isReadable());
-            QVERIFY(!store.value(u"Bitrate"_s));
-            store.setValue(u"Bitrate"_s, u"192"_s);
-            QVERIFY(!store.sync());
-        }
-        QCOMPARE(contents(fileOf(home)), bytes);
-        // Erasing replaces it.
-        {
-            QSettingsStore store(home);
-            store.erase();
-            store.setValue(u"Bitrate"_s, u"192"_s);
-            QVERIFY(store.sync());
-            QVERIFY(store.isReadable());
-        }
-        QSettingsStore again(copiedHome(home));
-        QVERIFY(again.isReadable());
-        QCOMPARE(again.value(u"Bitrate"_s), std::optional(u"192"_s));
+
+        store.setValue(u"Mono"_s, u"1"_s);
+        QVERIFY2(store.sync(), qPrintable(store.syncError()));
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Whole);
+        QCOMPARE(contents(store.keptFileName()), bytes);
+        QSettingsStore again(home);
+        QCOMPARE(again.readState(), ISettingsStore::ReadState::Whole);
+        QStringList expected = read;
+        expected.last() = u"Mono=1"_s;
+        QCOMPARE(valuesOf(again, {u"Savelist"_s, u"Bitrate"_s, u"Mono"_s}), expected);
     }
 
-    // Broken by someone else after it was read: not written over either.
+    // A damaged file that is a link: the link stays, the copy is of what it named.
+    void damagedLink()
+    {
+        const QString home = newHome();
+        QVERIFY(QDir().mkpath(folderOf(home)));
+        const QString elsewhere = m_root.filePath(u"dotfiles-%1.conf"_s.arg(m_homes));
+        const QByteArray bytes = "[General]\nCRC=1\noops\n";
+        QVERIFY(put(elsewhere, bytes));
+        QVERIFY(QFile::link(elsewhere, fileOf(home)));
+        QSettingsStore store(home);
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Damaged);
+        store.setValue(u"Mono"_s, u"1"_s);
+        QVERIFY(store.sync());
+        QCOMPARE(QFileInfo(fileOf(home)).symLinkTarget(), elsewhere);
+        QVERIFY(!QFileInfo(store.keptFileName()).isSymLink());
+        QCOMPARE(contents(store.keptFileName()), bytes);
+        QCOMPARE(contents(elsewhere), QByteArray("[General]\nCRC=1\nMono=1\n"));
+    }
+
+    // Damaged by someone else after it was read: kept too before it is replaced,
+    // and what still reads on the disk stays.
     void brokenAfterOpening()
     {
         const QString home = homeWith("[General]\nBitrate=160\n");
         QSettingsStore store(home);
-        QVERIFY(store.isReadable());
-        const QByteArray broken = "[General]\nBitrate=160\nhalf a line";
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Whole);
+        const QByteArray broken = "[General]\nBitrate=192\nhalf a line";
         QVERIFY(put(fileOf(home), broken));
         store.setValue(u"Mono"_s, u"1"_s);
-        QVERIFY(!store.sync());
-        QVERIFY(!store.isReadable());
-        QCOMPARE(contents(fileOf(home)), broken);
+        QVERIFY(store.sync());
+        QCOMPARE(contents(store.keptFileName()), broken);
+        QCOMPARE(contents(fileOf(home)), QByteArray("[General]\nBitrate=192\nMono=1\n"));
     }
 
     // Something else in the file's place: no values, never removed or replaced, and
@@ -399,28 +419,34 @@ private Q_SLOTS:
         else
             QCOMPARE(::mkfifo(QFile::encodeName(fileOf(home)).constData(), 0600), 0);
         QSettingsStore store(home);
-        QVERIFY(!store.isReadable());
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::NotAFile);
         QVERIFY(!store.value(u"Bitrate"_s));
         store.setValue(u"Bitrate"_s, u"192"_s);
         QVERIFY(!store.sync());
+        QCOMPARE(store.syncError(), fileOf(home) + u": not a regular file"_s);
         store.erase();
         QVERIFY(!store.sync());
+        QVERIFY(!QFileInfo::exists(store.keptFileName()));
         const QFileInfo after(fileOf(home));
         QVERIFY(kind == u"folder" ? after.isDir() : after.exists() && !after.isFile());
     }
 
+    // Kept aside, then replaced by a file the next start can read.
     void notReadableByUs()
     {
         if (::geteuid() == 0)
             QSKIP("root reads a file of mode 0000");
-        const QString home = homeWith("[General]\nBitrate=160\n");
+        const QByteArray bytes = "[General]\nBitrate=160\n";
+        const QString home = homeWith(bytes);
         QVERIFY(QFile::setPermissions(fileOf(home), QFile::WriteOwner));
         QSettingsStore store(home);
-        QVERIFY(!store.isReadable());
-        store.setValue(u"Bitrate"_s, u"192"_s);
-        QVERIFY(!store.sync());
-        QVERIFY(QFile::setPermissions(fileOf(home), QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(contents(fileOf(home)), QByteArray("[General]\nBitrate=160\n"));
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Damaged);
+        store.setValue(u"Mono"_s, u"1"_s);
+        QVERIFY(store.sync());
+        QSettingsStore again(home);
+        QCOMPARE(again.value(u"Mono"_s), std::optional(u"1"_s));
+        QVERIFY(QFile::setPermissions(store.keptFileName(), QFile::ReadOwner));
+        QCOMPARE(contents(store.keptFileName()), bytes);
     }
 
     // A write that cannot finish (here: the file size limit, as a full disk would)
@@ -463,11 +489,12 @@ private Q_SLOTS:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!synced);
+        QCOMPARE(store.syncError(), fileOf(home) + u": "_s + qt_error_string(EFBIG));
         QCOMPARE(contents(fileOf(home)), before);
         QCOMPARE(
             QDir(folderOf(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{u"Wendrow.conf"_s});
-        QVERIFY(store.isReadable());
+        QCOMPARE(store.readState(), ISettingsStore::ReadState::Whole);
 
         QVERIFY(store.sync());
         QSettingsStore again(copiedHome(home));
@@ -475,6 +502,50 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i)
             QCOMPARE(again.value(u"Value%1"_s.arg(i)),
                      std::optional(QString(length, QChar(u'a' + i % 26))));
+    }
+
+    // A disk that is really full: the old file stays whole, the failure says why,
+    // and once there is room again the same sync writes everything.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("whole") << QByteArray("[General]\nBitrate=160\n");
+        QTest::newRow("damaged") << QByteArray("[General]\nBitrate=160\noops\n");
+    }
+    void fullDisk()
+    {
+        QFETCH(QByteArray, before);
+        SmallTmpfs disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString home = disk.filePath(u"config"_s);
+        QVERIFY(QDir().mkpath(folderOf(home)));
+        QVERIFY(put(fileOf(home), before));
+        QSettingsStore store(home);
+        // Everything else the disk can hold, taken.
+        const QString filler = disk.filePath(u"filler"_s);
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+        }
+        store.setValue(u"Output"_s, QString(3000, u'o'));
+        QVERIFY(!store.sync());
+        QCOMPARE(store.syncError(), fileOf(home) + u": "_s + qt_error_string(ENOSPC));
+        QCOMPARE(contents(fileOf(home)), before);
+        QStringList left =
+            QDir(folderOf(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.removeAll(u"Wendrow.conf.bad"_s);
+        QCOMPARE(left.join(u' '), u"Wendrow.conf"_s);
+
+        QVERIFY(QFile::remove(filler));
+        QVERIFY(store.sync());
+        QSettingsStore again(home);
+        QCOMPARE(again.readState(), ISettingsStore::ReadState::Whole);
+        QCOMPARE(again.value(u"Output"_s), std::optional(QString(3000, u'o')));
+        QCOMPARE(again.value(u"Bitrate"_s), std::optional(u"160"_s));
     }
 
     // The new file is written beside the old one and renamed over it: the old
@@ -516,6 +587,16 @@ private Q_SLOTS:
         const QByteArray text = contents(elsewhere);
         QVERIFY(text.contains("CRC=1"));
         QVERIFY(text.contains("Mono=1"));
+
+        // Erased, with nothing set after: still a link, to a file with no values.
+        store.erase();
+        QVERIFY(store.sync());
+        QCOMPARE(QFileInfo(fileOf(home)).symLinkTarget(), elsewhere);
+        QCOMPARE(contents(elsewhere), QByteArray());
+        store.setValue(u"Bitrate"_s, u"192"_s);
+        QVERIFY(store.sync());
+        QCOMPARE(QFileInfo(fileOf(home)).symLinkTarget(), elsewhere);
+        QCOMPARE(contents(elsewhere), QByteArray("[General]\nBitrate=192\n"));
     }
 
     void defaultConfigHome_data()

@@ -192,6 +192,7 @@ void TWendrow::buildWindow()
 
     MinPanel = buildMinPanel();
     layout->addWidget(MinPanel);
+    buildShutdown();
 
     Panel4 = new QWidget(central);
     Panel4->setObjectName(u"Panel4"_s);

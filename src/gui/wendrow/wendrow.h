@@ -38,12 +38,14 @@ class QAccessibleInterface;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QKeyEvent;
 class QModelIndex;
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -434,6 +436,11 @@ public:
 
     TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 
+private:
+    // A failure goes to the message bar; what was set is tried again later.
+    bool syncSettings();
+    bool m_settingsReadSaid = false; // a damaged settings file was told of
+
     // ==== src/gui/wendrow/wendrow_reset.cpp: restore defaults, held for three seconds ====
 public:
     void ResetButtonMouseDown();
@@ -500,6 +507,27 @@ private:
     void hideTaskbarProgress();
     QString m_elapsedText;        // the elapsed-time panel's text while it blinks
     qint32 m_taskbarPercent = -1; // what the task-bar entry shows; -1 hidden
+
+    // ==== src/gui/wendrow/wendrow_shutdown.cpp: powering off after a batch ====
+public:
+    // The end of a batch: with "Shutdown after done" the settings are saved and a
+    // minute's countdown with Cancel comes before the power-off; with "Close after
+    // done" the window closes.
+    void afterBatch();
+    // A tick of the countdown; the power-off once the minute is up.
+    void ShutdownTimerTimer();
+    void cancelShutdown();
+    [[nodiscard]] bool shutdownPending() const;
+
+    QLabel *m_shutdownBadge = nullptr; // the run display's note that the option is on
+    QTimer *m_shutdownTimer = nullptr; // the countdown, 1000 ms
+    QDialog *m_shutdownNotice = nullptr;
+    QLabel *m_shutdownText = nullptr;
+    QPushButton *m_shutdownCancel = nullptr;
+
+private:
+    void buildShutdown();
+    quint32 m_shutdownStart = 0; // tick of the countdown's start
 
     // ==== src/gui/wendrow/wendrow_pause.cpp: pause and stop ====
 public:

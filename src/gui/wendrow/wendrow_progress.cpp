@@ -9,7 +9,6 @@
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/notifier.h"
-#include "seams/poweroff.h"
 #include "seams/prompter.h"
 #include "seams/taskbarprogress.h"
 #include "seams/tickcounter.h"
@@ -195,15 +194,7 @@ void TWendrow::completionSample()
 void TWendrow::endOfBatch()
 {
     ResetRunControls();
-    if (ShutDown->isChecked()) {
-        SaveSettings();
-        QString why;
-        if (!m_seams.powerOff->powerOff(&why))
-            tell(u"The computer could not be shut down.\r"_s + why, u"Error"_s,
-                 IPrompter::Icon::Error);
-    }
-    if (CloseProg->isChecked())
-        close();
+    afterBatch();
 
     if (inBackground()) {
         // The batch clock holds the time of exactly the finished rows still queued.

@@ -7,6 +7,7 @@
 #include "seams/settingsstore.h"
 #include "seams/shellverb.h"
 #include "settings/storedvalues.h"
+#include "window/placement.h"
 #include "window/startingfolder.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ using namespace Qt::StringLiterals;
 void TWendrow::LoadSettings()
 {
     ISettingsStore &s = *m_seams.settings;
+    // As it was opened, before a write below replaces a damaged file.
+    const ISettingsStore::ReadState read = s.readState();
     const std::pair<QToolButton *, const char16_t *> defaults[] = {
         {CRCBit, u"CRC"},           {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
         {PrivateBit, u"Private"},   {CopyrightBit, u"Copyright"}, {CopyBit, u"Copy"},
@@ -37,7 +40,7 @@ void TWendrow::LoadSettings()
     if (DefaultBitrate < 15) {
         DefaultBitrate = 128;
         writeInteger(s, u"Bitrate"_s, 128);
-        (void)s.sync();
+        (void)syncSettings();
     }
     Bitrate->setText(QString::number(DefaultBitrate) + u"kbps");
     DefaultPriority = readInteger(s, u"Priority"_s, 2);
@@ -51,32 +54,51 @@ void TWendrow::LoadSettings()
     const QSize size(readInteger(s, u"Width"_s, m_fittedSize.width()),
                      readInteger(s, u"Height"_s, m_fittedSize.height()));
     resize(size.expandedTo(m_fittedSize));
-    // Centred on the screen that holds the window on a first start; a stored place
-    // is taken unchanged.
+    // Centred on the screen that holds the window on a first start. A stored place
+    // is taken as it is while it is on a screen; one left on a monitor that has
+    // gone comes back into view.
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 0, 0);
     const QSize outer = frameGeometry().size();
     const int top =
         readInteger(s, u"Top"_s, screenArea.top() + (screenArea.height() - outer.height()) / 2);
     const int left =
         readInteger(s, u"Left"_s, screenArea.left() + (screenArea.width() - outer.width()) / 2);
-    move(left, top);
+    QList<QRect> areas;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *each : screens)
+        areas << each->availableGeometry();
+    move(placeOnScreen(QRect(QPoint(left, top), outer), areas,
+                       screens.indexOf(QGuiApplication::primaryScreen())));
 
     BladePath->setText(readText(s, u"BladePath"_s, u"bladeenc"_s));
     ProbeEncoderVersion();
     RegistryButton->setChecked(readOnOff(s, u"Shell"_s, false));
     OffSpace->setChecked(readOnOff(s, u"OffSpace"_s, false));
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
+
+    // Said once, at the start; a reset reloads without saying it again.
+    if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
+        m_settingsReadSaid = true;
+        Messages->setText(read == ISettingsStore::ReadState::Damaged
+                              ? u"Some settings could not be read and have their defaults; "
+                                u"the old file is kept as Wendrow.conf.bad"_s
+                              : u"The settings file is not a regular file: settings are "
+                                u"neither read nor saved"_s);
+    }
+}
+
+bool TWendrow::syncSettings()
+{
+    if (m_seams.settings->sync())
+        return true;
+    // What was set stays in the store, so the next save tries it again.
+    Messages->setText(u"Settings could not be saved: "_s + m_seams.settings->syncError());
+    return false;
 }
 
 void TWendrow::SaveSettings()
 {
     ISettingsStore &s = *m_seams.settings;
-    // A file that could not be read was left alone while the window ran; at the
-    // close it is replaced by what the window holds.
-    if (!s.isReadable()) {
-        s.erase();
-        writeText(s, u"BladePath"_s, BladePath->text());
-    }
     const std::pair<QToolButton *, const char16_t *> toggles[] = {
         {CRCBit, u"CRC"},         {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
         {CopyBit, u"Copy"},       {CopyrightBit, u"Copyright"}, {OriginalBit, u"Original"},
@@ -101,14 +123,26 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
     writeText(s, u"Output"_s, OutputFolder->text());
-    (void)s.sync();
+    // The last chance to keep these: asked until they are saved or given up, as
+    // the user may free some space meanwhile. A session that is ending has no one
+    // to answer.
+    while (!s.sync()) {
+        const QString why = s.syncError();
+        if (m_closingOnSignal) {
+            qWarning("%s", qPrintable(u"wendrow: the settings could not be saved: "_s + why));
+            break;
+        }
+        if (!ask(u"The settings could not be saved.\r"_s + why + u"\rTry again?"_s, u"Error"_s,
+                 IPrompter::Icon::Error))
+            break;
+    }
     SaveJobList();
 }
 
 void TWendrow::EraseSettings()
 {
     m_seams.settings->erase();
-    (void)m_seams.settings->sync();
+    (void)syncSettings();
     RegistryButton->setChecked(false);
     RegistryButtonClick();
 }
@@ -145,7 +179,7 @@ void TWendrow::PathButtonClick()
         const QString path = QFileInfo(chosen.first()).absoluteFilePath();
         // Stored at once, not only when the window closes.
         writeText(*m_seams.settings, u"BladePath"_s, path);
-        (void)m_seams.settings->sync();
+        (void)syncSettings();
         BladePath->setText(path);
     }
     PathButton->setChecked(false);

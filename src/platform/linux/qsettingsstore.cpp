@@ -1,19 +1,20 @@
 #include "linux/qsettingsstore.h"
 
-#include <QDateTime>
+#include "files/regularfile.h"
+#include "files/wholefile.h"
+#include "settings/settingsfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLockFile>
-#include <QMutex>
-#include <QSettings>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-#include <QVariant>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,117 +36,90 @@ bool makeFolder(const QString &path)
            QFileInfo(path).isDir();
 }
 
-// QSettings shares the files it has parsed across the whole process and parses
-// one again only when its size or time has changed, so a second open of an
-// unchanged broken file would report no error. The broken ones are remembered as
-// they were.
-struct Stamp
+// The settings file as it is on the disk now.
+struct OnDisk
 {
-    qint64 size = 0;
-    QDateTime modified;
-    bool operator==(const Stamp &) const = default;
-};
-
-struct BrokenFiles
-{
-    QMutex mutex;
-    QHash<QString, Stamp> stamps; // by absolute path, the key QSettings uses too
-};
-
-BrokenFiles &brokenFiles()
-{
-    static BrokenFiles files;
-    return files;
-}
-
-// The file opened and wholly parsed; nothing when it is broken.
-std::unique_ptr<QSettings> openParsed(const QString &path)
-{
-    const QFileInfo info(path);
-    // A folder is no file, and opening a pipe to read it would block.
-    if (info.exists() && !info.isFile())
-        return nullptr;
-    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    // Sections are parsed when first used; all of them now, so a bad line shows.
-    (void)settings->allKeys();
-    const bool parsed = settings->status() == QSettings::NoError;
-    const Stamp stamp{info.size(), info.lastModified()};
-    BrokenFiles &broken = brokenFiles();
-    const QMutexLocker lock(&broken.mutex);
-    if (!parsed) {
-        broken.stamps.insert(info.absoluteFilePath(), stamp);
-        return nullptr;
-    }
-    const auto known = broken.stamps.find(info.absoluteFilePath());
-    if (known != broken.stamps.end()) {
-        if (*known == stamp)
-            return nullptr;
-        broken.stamps.erase(known);
-    }
-    return settings;
-}
-
-std::optional<QString> plainText(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    // An unquoted comma typed by hand makes a list of the value.
-    case QMetaType::QStringList:
-        return value.toStringList().join(u", "_s);
-    default:
-        // @ByteArray(...), @Variant(...) and the like are not ours.
-        return std::nullopt;
-    }
-}
-
-// A name of its own beside a file, free to be created; whatever has that name at
-// the end is removed.
-class ScratchName
-{
-public:
-    explicit ScratchName(const QString &beside)
+    enum class Kind
     {
-        QTemporaryFile reserved(beside + u".XXXXXX"_s);
-        reserved.setAutoRemove(false);
-        if (reserved.open()) {
-            m_path = reserved.fileName();
-            reserved.close();
-            QFile::remove(m_path);
+        Missing,
+        Read,
+        Unreadable, // a regular file, or a link to one, that could not be read
+        NotAFile,
+    };
+    Kind kind = Kind::Missing;
+    bool link = false;
+    QByteArray bytes;
+};
+
+OnDisk readDisk(const QString &path)
+{
+    OnDisk disk;
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        disk.kind = errno == ENOENT ? OnDisk::Kind::Missing : OnDisk::Kind::Unreadable;
+        return disk;
+    }
+    disk.link = S_ISLNK(st.st_mode);
+    if (!disk.link && !S_ISREG(st.st_mode)) {
+        disk.kind = OnDisk::Kind::NotAFile;
+        return disk;
+    }
+    // Never blocks: a pipe that a link leads to is closed unread.
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (!file.opened) {
+        // A link that leads nowhere is no file yet.
+        disk.kind = errno == ENOENT ? OnDisk::Kind::Missing : OnDisk::Kind::Unreadable;
+        return disk;
+    }
+    if (file.fd < 0) {
+        disk.kind = OnDisk::Kind::NotAFile;
+        return disk;
+    }
+    disk.kind = OnDisk::Kind::Read;
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            disk.kind = OnDisk::Kind::Unreadable;
+            disk.bytes.clear();
+            break;
+        }
+        if (got == 0)
+            break;
+        disk.bytes.append(buffer, got);
+    }
+    ::close(file.fd);
+    return disk;
+}
+
+bool damaged(const OnDisk &disk, const SettingsFile &parsed)
+{
+    return disk.kind == OnDisk::Kind::Unreadable ||
+           (disk.kind == OnDisk::Kind::Read && parsed.badLines() > 0);
+}
+
+// The file as it is, kept under another name: a second hard link costs no space
+// and cannot fail half-way; a link's target, or a file system without hard links,
+// gets a whole copy.
+WholeFileResult keepAside(const QString &path, const QString &kept, bool link)
+{
+    if (!link) {
+        const QByteArray temporary = QFile::encodeName(kept) + '.' +
+                                     QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        if (::link(QFile::encodeName(path).constData(), temporary.constData()) == 0) {
+            const bool renamed =
+                ::rename(temporary.constData(), QFile::encodeName(kept).constData()) == 0;
+            // A rename onto another link of the same file leaves both names.
+            ::unlink(temporary.constData());
+            if (renamed)
+                return {true, {}};
         }
     }
-    ~ScratchName()
-    {
-        if (!m_path.isEmpty())
-            QFile::remove(m_path);
-    }
-    ScratchName(const ScratchName &) = delete;
-    ScratchName &operator=(const ScratchName &) = delete;
-
-    [[nodiscard]] const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
-
-// Whether the file at path, parsed afresh, holds exactly what settings holds.
-bool readsBackAs(const QString &path, const QSettings &settings)
-{
-    // Copied to a name QSettings has not seen, so it parses the bytes on the disk.
-    const ScratchName copy(path);
-    if (copy.path().isEmpty() || !QFile::copy(path, copy.path()))
-        return false;
-    const std::unique_ptr<QSettings> written = openParsed(copy.path());
-    if (!written)
-        return false;
-    const QStringList keys = settings.allKeys();
-    if (written->allKeys() != keys)
-        return false;
-    for (const QString &key : keys) {
-        if (written->value(key) != settings.value(key))
-            return false;
-    }
-    return true;
+    return copyFileWhole(path, kept);
 }
 
 } // namespace
@@ -154,20 +128,18 @@ QSettingsStore::QSettingsStore(const QString &configHome)
     : m_path(QDir(configHome).absoluteFilePath(u"Ulvesk/Wendrow.conf"_s))
 {
     makeFolder(QFileInfo(m_path).absolutePath());
-    const std::unique_ptr<QSettings> settings = openParsed(m_path);
-    if (!settings) {
-        m_readable = false;
+    const OnDisk disk = readDisk(m_path);
+    if (disk.kind == OnDisk::Kind::NotAFile) {
+        m_state = ReadState::NotAFile;
         return;
     }
-    // Keys in sections of their own ("Group/Name") are none of ours.
-    for (const QString &key : settings->allKeys()) {
-        if (key.contains(u'/'))
-            continue;
-        const std::optional<QString> text = plainText(settings->value(key));
-        const QString folded = key.toCaseFolded();
-        // Of names that differ only in case, the first in key order counts.
-        if (text && !m_values.contains(folded))
-            m_values.insert(folded, Entry{key, *text});
+    const SettingsFile parsed = SettingsFile::parse(disk.bytes);
+    for (const SettingsFile::Value &v : parsed.values())
+        m_values.insert(v.name.toCaseFolded(), Entry{v.name, v.text});
+    if (damaged(disk, parsed)) {
+        m_state = ReadState::Damaged;
+        // Kept at once, so it is there whatever comes next; a sync tries again.
+        (void)keepAside(m_path, keptFileName(), disk.link);
     }
 }
 
@@ -206,75 +178,57 @@ void QSettingsStore::erase()
     m_erasePending = true;
 }
 
-bool QSettingsStore::removeFile() const
+bool QSettingsStore::failed(const QString &why)
 {
-    const QFileInfo info(m_path);
-    if (!info.exists())
-        return true;
-    // A folder or a pipe in its place is not ours to remove.
-    if (!info.isFile())
-        return false;
-    return QFile::remove(m_path);
+    m_error = QDir::toNativeSeparators(m_path) + u": "_s + why;
+    return false;
 }
 
 bool QSettingsStore::sync()
 {
-    if (m_erasePending) {
-        if (!removeFile())
-            return false;
-        m_erasePending = false;
-        m_readable = true;
-    }
-    if (!m_readable)
-        return false;
-    if (m_changed.isEmpty())
+    m_error.clear();
+    if (!m_erasePending && m_changed.isEmpty())
         return true;
     makeFolder(QFileInfo(m_path).absolutePath());
     // The lock QSettings takes, so other writers of the file wait for this one.
+    // Where it cannot be made at all (a full disk), the write says why.
     QLockFile lock(m_path + u".lock"_s);
-    if (!lock.lock())
-        return false;
+    if (!lock.tryLock(10000) && lock.error() == QLockFile::LockFailedError)
+        return failed(u"in use by another program"_s);
 
-    // QSettings writes a copy of the file, and the copy replaces the file only once
-    // it reads back whole: on Qt 6.4 QSaveFile does not notice a failed flush at its
-    // commit, so a full disk could put a cut file in the old one's place. The copy
-    // is also parsed afresh, as the file may have changed since it was opened.
-    const QFileInfo info(m_path);
-    // A link to the file stays a link; its target is replaced.
-    const QString target =
-        info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const ScratchName work(target);
-    if (work.path().isEmpty())
-        return false;
-    if (info.exists()) {
-        if (!info.isFile()) {
-            m_readable = false;
-            return false;
-        }
-        if (!QFile::copy(target, work.path()))
-            return false;
+    // Read afresh: the file may have changed since it was opened.
+    const OnDisk disk = readDisk(m_path);
+    if (disk.kind == OnDisk::Kind::NotAFile)
+        return failed(u"not a regular file"_s);
+    SettingsFile file = SettingsFile::parse(disk.bytes);
+    if (damaged(disk, file)) {
+        const WholeFileResult kept = keepAside(m_path, keptFileName(), disk.link);
+        if (!kept)
+            return failed(u"the damaged file could not be kept as "_s +
+                          QFileInfo(keptFileName()).fileName() + u": "_s + kept.error);
+        // Kept: a file we could not read is no model for the new one's mode.
+        if (disk.kind == OnDisk::Kind::Unreadable && !disk.link)
+            ::unlink(QFile::encodeName(m_path).constData());
     }
-    const std::unique_ptr<QSettings> settings = openParsed(work.path());
-    if (!settings) {
-        m_readable = false;
-        return false;
-    }
-    const QStringList keys = settings->allKeys();
+    if (m_erasePending)
+        file = SettingsFile();
     for (const QString &folded : std::as_const(m_changed)) {
         const Entry &entry = m_values[folded];
-        // One value per name: copies in another case go.
-        for (const QString &key : keys) {
-            if (key != entry.name && key.compare(entry.name, Qt::CaseInsensitive) == 0)
-                settings->remove(key);
-        }
-        settings->setValue(entry.name, entry.text);
+        file.set(entry.name, entry.text);
     }
-    settings->sync();
-    if (settings->status() != QSettings::NoError || !readsBackAs(work.path(), *settings))
-        return false;
-    if (std::rename(QFile::encodeName(work.path()).constData(),
-                    QFile::encodeName(target).constData()) != 0)
-        return false;
+
+    if (m_erasePending && m_changed.isEmpty() && !disk.link) {
+        if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT)
+            return failed(qt_error_string(errno));
+    } else {
+        // Through a link to the file it names, so the link stays.
+        const WholeFileResult written =
+            writeFileWhole(m_path, file.toBytes(), WholeFileOptions{.followLink = true});
+        if (!written)
+            return failed(written.error);
+    }
+    m_erasePending = false;
     m_changed.clear();
+    m_state = ReadState::Whole;
     return true;
 }

@@ -6,16 +6,18 @@
 #include <QSet>
 #include <QString>
 
-// The settings as the INI file <config home>/Ulvesk/Wendrow.conf, through QSettings.
-// The folder Ulvesk is made when the store is opened; the file only by the first
-// sync that has something to write. A sync writes a new file beside the old one and
-// renames it over the old one once it reads back whole, so a full disk leaves the
-// old file as it was. Values are plain strings, so the file stays readable and
-// editable by hand. A name keeps the letter case it was first written in.
+// The settings as the INI file <config home>/Ulvesk/Wendrow.conf, in the form
+// QSettings reads and writes, so files of earlier versions read as before. The
+// folder Ulvesk is made when the store is opened; the file only by the first sync
+// that has something to write. A sync writes the file whole or not at all, so a
+// full disk leaves the old file as it was; a link to the file stays a link. Values
+// are plain strings, so the file stays readable and editable by hand. A name keeps
+// the letter case it was first written in.
 //
-// The values are read once, when the store is opened. A file that cannot be read
-// or parsed, or something other than a regular file in its place, gives no values
-// and is never written over; erase() and a sync remove such a file (never a folder).
+// The values are read once, when the store is opened. A line that does not parse
+// costs only itself. A file that could not be read whole is kept as
+// Wendrow.conf.bad before it is replaced. Something other than a regular file in
+// its place gives no values and is never removed or written over.
 class QSettingsStore final : public ISettingsStore
 {
 public:
@@ -28,14 +30,15 @@ public:
     void setValue(const QString &name, const QString &text) override;
     void erase() override;
     [[nodiscard]] bool sync() override;
+    [[nodiscard]] QString syncError() const override { return m_error; }
+    [[nodiscard]] ReadState readState() const override { return m_state; }
 
-    // False while the file there could not be read: sync() then writes nothing
-    // and returns false, unless erase() was called.
-    [[nodiscard]] bool isReadable() const override { return m_readable; }
     [[nodiscard]] QString fileName() const { return m_path; }
+    // Where a file that could not be read whole is kept.
+    [[nodiscard]] QString keptFileName() const { return m_path + u".bad"; }
 
 private:
-    [[nodiscard]] bool removeFile() const;
+    [[nodiscard]] bool failed(const QString &why);
 
     struct Entry
     {
@@ -45,6 +48,7 @@ private:
     QString m_path;
     QMap<QString, Entry> m_values; // by case-folded name
     QSet<QString> m_changed;       // case-folded names set since the last sync
-    bool m_readable = true;
+    ReadState m_state = ReadState::Whole;
     bool m_erasePending = false;
+    QString m_error;
 };
