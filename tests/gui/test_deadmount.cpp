@@ -54,7 +54,8 @@ class DeadMountTest : public QObject, public WindowFixture
         QElapsedTimer clock;
         clock.start();
         bool fired = false;
-        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        QObject scope; // a timer that never fired goes with the call
+        QTimer::singleShot(0, &scope, [&fired] { fired = true; });
         if (dialog == u"target folder") {
             w().OutputFolder->setText(folder);
             // The dialog runs its own loop; it is read and closed from there.

@@ -120,7 +120,8 @@ private Q_SLOTS:
     {
         StuckCall stuck;
         bool fired = false;
-        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        QObject scope; // a timer that never fired goes with the test
+        QTimer::singleShot(0, &scope, [&fired] { fired = true; });
         QVERIFY(!callWithin(stuck.thenAnswer(1), 500ms));
         QVERIFY(fired);
     }
