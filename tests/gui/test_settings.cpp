@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(w().BladePath->text(), chosen);
         QCOMPARE(written(u"BladePath"_s), chosen);
         QVERIFY(f().settings.syncs >= 1);
-        QCOMPARE(w().BEVersion->text(), u"v 0.94"_s);
+        QTRY_COMPARE(w().BEVersion->text(), u"v 0.94"_s); // read off the window's thread
         QVERIFY(!w().PathButton->isChecked());
         // Cancelled: nothing changes, the version is probed again.
         f().chooser.answers.clear();

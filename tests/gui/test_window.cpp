@@ -85,14 +85,19 @@ class WindowTest : public QObject, public WindowFixture
                 [&trace](bool on) { trace << (on ? u"toggled on"_s : u"toggled off"_s); });
         connect(b, &QToolButton::clicked, &probe,
                 [&trace](bool on) { trace << (on ? u"clicked on"_s : u"clicked off"_s); });
-        // A button that opens a modal dialog: it is closed from the dialog's own loop.
-        QTimer::singleShot(0, &probe, [this, &trace] {
+        // A button that opens a modal dialog: it is closed from the dialog's own loop,
+        // once it shows (the click may run the event loop before).
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &probe, [this, &trace, &closer] {
             if (m_window->FolderDialog->isVisible()) {
                 trace << u"folder dialog"_s;
                 m_window->FolderDialog->reject();
+                closer.stop();
             }
         });
+        closer.start(0);
         how(b);
+        closer.stop();
         trace << questions() << m_fakes->launcher.calls;
         for (const QString &t : toggleNames)
             if (button(t)->isChecked())

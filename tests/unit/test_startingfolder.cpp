@@ -68,6 +68,43 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), before);
     }
 
+    void nearestExistingFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("existing") << u"@/Out"_s << u"@/Out"_s;
+        QTest::newRow("deleted, two deep") << u"@/Out/Old/Older"_s << u"@/Out"_s;
+        QTest::newRow("a file: its folder") << u"@/Out/song.wav"_s << u"@/Out"_s;
+        QTest::newRow("the root") << u"/"_s << u"/"_s;
+        QTest::newRow("nothing on the way") << u"/no such folder/x"_s << u"/"_s;
+    }
+    void nearestExistingFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(::nearestExistingFolder(at(path)), at(expected));
+    }
+
+    // The file system is asked only through the test given, which the window runs
+    // off its thread; each path once, as the caller gave it.
+    void askedThroughTheGivenTest()
+    {
+        QStringList asked;
+        const FolderTest none = [&asked](const QString &path) {
+            asked << path;
+            return false;
+        };
+        QCOMPARE(::startingFolder(at(u"@/Out"_s), at(u"@/Cur"_s), none), at(u"@/"_s));
+        QCOMPARE(asked, QStringList{at(u"@/Out"_s)});
+        asked.clear();
+        QCOMPARE(::startingFolder(u"Out"_s, u"/base"_s, none), u"/base"_s);
+        QCOMPARE(asked, QStringList{u"/base/Out"_s});
+        asked.clear();
+        QCOMPARE(::nearestExistingFolder(u"/a/b/c"_s, none), u"/"_s);
+        QCOMPARE(asked, (QStringList{u"/a/b/c"_s, u"/a/b"_s, u"/a"_s}));
+    }
+
     void folderPartOf_data()
     {
         QTest::addColumn<QString>("path");

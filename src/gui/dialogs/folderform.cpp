@@ -1,5 +1,6 @@
 #include "dialogs/folderform.h"
 
+#include "files/boundedcall.h"
 #include "seams/volumes.h"
 #include "space/space.h"
 #include "window/startingfolder.h"
@@ -179,11 +180,14 @@ QStringList TFolderForm::driveRoots() const
 
 void TFolderForm::openFolder(const QString &folder)
 {
-    QString path = QDir::cleanPath(
+    const QString wanted = QDir::cleanPath(
         QFileInfo(folder.isEmpty() ? QDir::currentPath() : folder).absoluteFilePath());
-    // The tree holds only folders that exist; this asks about the one path alone.
-    while (path != rootFolder && !QFileInfo(path).isDir())
-        path = folderPartOf(path);
+    // The tree holds only folders that exist. Asked about the one path alone, off the
+    // window's thread; without an answer the dialog starts where it starts when made.
+    const QString first = Drive->count() > 0 ? Drive->itemText(0) : rootFolder;
+    const QString path = callWithin([wanted, isFolder = m_isFolder] {
+                             return nearestExistingFolder(wanted, isFolder);
+                         }).value_or(first);
     const QString mountPoint = driveRootOf(path, driveRoots());
     {
         const QSignalBlocker quiet(Drive);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/startingfolder.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QString>
@@ -18,8 +20,8 @@ class VolumeFolders;
 // The target-folder chooser: the local volumes over a tree of the chosen volume's
 // folders. Made once and kept hidden between uses; it keeps its last open folder.
 // The volumes come from the mount table only: nothing here asks a file system
-// about itself, and the folder tree is read off the window's thread, so a hung
-// mount never blocks the window.
+// about itself, and the folder tree and the folder to open are read off the window's
+// thread, so a hung mount never blocks the window.
 class TFolderForm : public QDialog
 {
     Q_OBJECT
@@ -34,8 +36,11 @@ public:
 
     // Chooses the volume holding the folder (its longest listed mount point) and opens
     // the folder in the tree; a folder that does not exist opens its nearest existing
-    // enclosing folder.
+    // enclosing folder. When the file system does not say within a bound (a dead
+    // network mount), the first volume opens instead.
     void openFolder(const QString &folder);
+    // How openFolder asks whether a folder is there; tests put in one that hangs.
+    void setFolderTest(FolderTest isFolder) { m_isFolder = std::move(isFolder); }
     // The full path of the folder open in the tree, without a trailing "/" except "/".
     [[nodiscard]] QString selectedFolder() const;
 
@@ -80,4 +85,5 @@ private:
     QFileSystemModel *m_files = nullptr;
     VolumeFolders *m_folders = nullptr;
     QString m_mountPoint; // of the volume shown
+    FolderTest m_isFolder = isExistingFolder;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "encode/encoderversion.h"
 #include "encode/nowencoding.h"
 #include "queue/intakesearch.h"
 #include "queue/probe.h"
 #include "seams/prompter.h"
+#include "window/startingfolder.h"
 
 #include <QIcon>
 #include <QList>
@@ -436,10 +438,20 @@ public:
 
     TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
 
+    // How the window and its folder dialog ask whether a folder is there, and which
+    // version an encoder file shows. Both may hang on a dead network mount, so they
+    // are asked off the window's thread; tests put in ones that hang.
+    void setFileQuestions(FolderTest isFolder,
+                          std::function<QString(const QString &)> encoderVersion);
+
 private:
     // A failure goes to the message bar; what was set is tried again later.
     bool syncSettings();
     bool m_settingsReadSaid = false; // a damaged settings file was told of
+    FolderTest m_isFolder = isExistingFolder;
+    std::function<QString(const QString &)> m_encoderVersion = probeEncoderVersion;
+    QObject *m_versionProbe = nullptr; // the probe whose answer the label takes
+    QString m_probedPath;              // the text of BladePath it was asked about
 
     // ==== src/gui/wendrow/wendrow_reset.cpp: restore defaults, held for three seconds ====
 public:

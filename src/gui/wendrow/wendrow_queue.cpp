@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "files/boundedcall.h"
 #include "intake/intakecommand.h"
 #include "queue/probe.h"
 #include "queue/queuemodel.h"
@@ -123,8 +124,14 @@ void TWendrow::OpenClick()
     QString folder = readText(settings, u"Path"_s, QString());
     if (folder.isEmpty())
         folder = QDir::currentPath();
-    // One level up when the folder has gone; the dialog copes with the rest.
-    if (!QFileInfo(folder).isDir()) {
+    // Asked off the window's thread, which a dead network mount would hold for
+    // minutes; without an answer in time the dialog starts at home.
+    const std::optional<bool> there =
+        callWithin([folder, isFolder = m_isFolder] { return isFolder(folder); });
+    if (!there) {
+        folder = QDir::homePath();
+    } else if (!*there) {
+        // One level up when the folder has gone; the dialog copes with the rest.
         while (!folder.isEmpty() && !folder.endsWith(u'/'))
             folder.chop(1);
     }

@@ -2,7 +2,9 @@
 
 #include "dialogs/folderform.h"
 #include "encode/encoderargs.h"
+#include "encode/encoderpath.h"
 #include "encode/encoderversion.h"
+#include "files/boundedcall.h"
 #include "seams/filechooser.h"
 #include "seams/settingsstore.h"
 #include "seams/shellverb.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,8 +163,34 @@ void TWendrow::RegistryButtonClick()
 
 void TWendrow::ProbeEncoderVersion()
 {
-    // The program the runner would start, so a bare name is found as it would be.
-    BEVersion->setText(probeEncoderVersion(encoderProgram()));
+    const QString text = BladePath->text();
+    // While the answer is out, no version beside a path it was not read from.
+    if (text != m_probedPath)
+        BEVersion->clear();
+    m_probedPath = text;
+    // Only the newest probe's answer is shown: an older one's watcher goes with it.
+    delete m_versionProbe;
+    auto *probe = new QFutureWatcher<QString>(this);
+    m_versionProbe = probe;
+    connect(probe, &QFutureWatcherBase::finished, this, [this, probe] {
+        if (probe->future().resultCount() > 0)
+            BEVersion->setText(probe->result());
+    });
+    // The program the runner would start, so a bare name is found as it would be. Read
+    // off the window's thread, which a dead network mount would hold for minutes; the
+    // label takes the answer whenever it comes.
+    probe->setFuture(runDetached(
+        [text, programFolder = QCoreApplication::applicationDirPath(), version = m_encoderVersion] {
+            return version(resolveEncoderPath(text, programFolder));
+        }));
+}
+
+void TWendrow::setFileQuestions(FolderTest isFolder,
+                                std::function<QString(const QString &)> encoderVersion)
+{
+    m_isFolder = isFolder;
+    m_encoderVersion = std::move(encoderVersion);
+    FolderDialog->setFolderTest(std::move(isFolder));
 }
 
 void TWendrow::PathButtonClick()
@@ -170,7 +199,11 @@ void TWendrow::PathButtonClick()
     const QString current = QDir::currentPath();
     IFileChooser::Request request;
     request.title = u"Open"_s;
-    request.folder = startingFolder(folderPartOf(BladePath->text()), current);
+    // Home when the file system does not answer in time, as on a dead network mount.
+    request.folder =
+        callWithin([text = folderPartOf(BladePath->text()), current, isFolder = m_isFolder] {
+            return startingFolder(text, current, isFolder);
+        }).value_or(QDir::homePath());
     request.filterName = u"BladeEnc executable"_s;
     request.patterns = {u"bladeenc"_s};
     request.multiple = true; // only the first is used
@@ -190,7 +223,9 @@ void TWendrow::OutFolderButtonClick()
 {
     const QPoint below = OutFolderButton->mapToGlobal(QPoint(0, OutFolderButton->height()));
     FolderDialog->move(below);
-    FolderDialog->openFolder(startingFolder(OutputFolder->text(), QDir::currentPath()));
+    // An empty text opens the current folder, a missing one its nearest enclosing
+    // folder; the dialog asks off the window's thread.
+    FolderDialog->openFolder(OutputFolder->text());
     if (FolderDialog->exec() == QDialog::Accepted)
         OutputFolder->setText(FolderDialog->selectedFolder());
     OutFolderButton->setChecked(false);
