@@ -24,7 +24,8 @@ class JobListWindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    QString listPath() const { return m_dir->filePath(u"wendrow.dat"_s); }
+    QString m_listPath; // in the test's folder, or on a small disk of its own
+    QString listPath() const { return m_listPath; }
 
     // A new window on the test's list, before its first paint.
     void newWindow(bool saveList = true)
@@ -40,6 +41,7 @@ class JobListWindowTest : public QObject, public WindowFixture
     {
         newWindow(saveList);
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
     }
     QueueRow *queue(const QString &name, qint64 size = 1411244)
     {
@@ -56,6 +58,11 @@ class JobListWindowTest : public QObject, public WindowFixture
         while (const std::optional<JobRecord> r = reader.next())
             records.push_back(*r);
         return records;
+    }
+    QByteArray contents(const QString &path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void writeList(const QByteArray &bytes)
     {
@@ -77,12 +84,13 @@ private Q_SLOTS:
     void init()
     {
         setUpWindow();
+        m_listPath = m_dir->filePath(u"wendrow.dat"_s);
         start();
     }
     void cleanup() { tearDownWindow(); }
 
     // Three rows, one completed: the two others come back at the next start with
-    // their attributes and tags, in queue order, and the file is gone.
+    // their attributes and tags, in queue order, and the file then holds them.
     void unfinishedRowsComeBack()
     {
         QueueRow *a = queue(u"a.wav"_s);
@@ -122,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(rc.HasTag, false);
         QCOMPARE(row(1)->statePicture, int(NoPicture));
         QCOMPARE(row(1)->status, u"Queued"_s);
-        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(saved(), records); // written anew from the restored rows
         QCOMPARE(w().Messages->text(), QString());
         checkInvariants();
     }
@@ -191,6 +199,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, &w(),
                            [&] { w().wendrowfilesExecuteMacro({intakeCommand(missing1)}); });
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
         QCOMPARE(w().queueModel()->count(), 1);
         w().wendrowfilesExecuteMacro({intakeCommand(missing2)});
         QTRY_VERIFY(w().intakeIdle());
@@ -217,7 +226,7 @@ private Q_SLOTS:
     }
 
     // A damaged file: what was whole before the damage is queued, nothing made up,
-    // and the file is gone either way.
+    // and the file is replaced by a whole list of what was queued, or goes.
     void damagedFiles_data()
     {
         QTest::addColumn<int>("damage");
@@ -254,7 +263,8 @@ private Q_SLOTS:
         writeList(bytes);
         start();
         QCOMPARE(w().queueModel()->count(), queued);
-        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(saved().size(), size_t(queued));
+        QCOMPARE(QFile::exists(listPath()), queued > 0);
     }
 
     // A pipe where the list should be is not read: the first paint must not wait on it.
@@ -309,26 +319,39 @@ private Q_SLOTS:
         newWindow();
         queue(u"a.wav"_s);
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored());
         QCOMPARE(queuedPaths(),
                  (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"b.wav"_s)}));
         checkInvariants();
     }
 
-    // Closed while reading: the rows not read yet stay in the file for next time.
+    // Closed while reading: the rows not read yet stay in the file for next time,
+    // and no more rows come after the close.
     void closedWhileReading()
     {
-        file(u"a.wav"_s);
-        file(u"b.wav"_s);
-        const QByteArray list = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
+        std::vector<JobRecord> records;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = u"t%1.wav"_s.arg(i);
+            file(name);
+            records.push_back(recordOf(name));
+        }
+        const QByteArray list = encodeJobList(records);
         writeList(list);
         newWindow();
-        QTimer::singleShot(0, &w(), [this] { w().close(); });
+        // Closed with the first row, so the rest is surely unread.
+        bool closed = false;
+        connect(w().queueModel(), &QAbstractItemModel::rowsInserted, &w(), [&] {
+            if (!std::exchange(closed, true))
+                w().close();
+        });
         w().LoadJobList();
-        QVERIFY(w().queueModel()->count() < 2);
-        QFile f(listPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), list);
+        QTRY_VERIFY(closed);
+        QTest::qWait(200);
+        QCOMPARE(w().queueModel()->count(), 1);
+        QVERIFY(!w().jobListRestored());
         QVERIFY(w().Queue->updatesEnabled());
+        QCOMPARE(w().Messages->text(), QString());
+        QCOMPARE(contents(listPath()), list);
     }
 };
 

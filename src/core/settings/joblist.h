@@ -94,5 +94,10 @@ void applyJobRecord(TFileData &row, const JobRecord &record);
 // not absolute means ~/.local/state.
 [[nodiscard]] QString jobListPath(const QString &executablePath, bool executableFolderWritable,
                                   const QString &xdgStateHome, const QString &homePath);
-// The same for this process.
+// A folder this user may write and no one else may: owned by the effective user,
+// without write permission for its group or others. A sticky bit does not make a
+// shared folder safe: anyone may still put a list of their own there before us,
+// and the list says which files to delete after encoding.
+[[nodiscard]] bool writableByUsAlone(const QString &folder);
+// The same for this process, beside the executable only in a folder of our own.
 [[nodiscard]] QString jobListPath();
