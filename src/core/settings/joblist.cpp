@@ -193,10 +193,10 @@ void applyJobRecord(TFileData &row, const JobRecord &record)
                              .genre = record.TagGenre});
 }
 
-QString jobListPath(const QString &executablePath, bool executableFolderWritable,
+QString jobListPath(const QString &executablePath, bool executableFolderOurs,
                     const QString &xdgStateHome, const QString &homePath)
 {
-    if (executableFolderWritable) {
+    if (executableFolderOurs) {
         const qsizetype slash = executablePath.lastIndexOf(u'/');
         const QString folder = executablePath.left(slash + 1);
         QString name = executablePath.mid(slash + 1);
