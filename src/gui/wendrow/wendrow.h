@@ -424,7 +424,7 @@ private:
     QTimer *m_jobListTurn = nullptr;
     std::shared_ptr<const std::vector<JobRecord>> m_jobListRecords; // being restored
     std::size_t m_jobListNext = 0;                                  // the next one to apply
-    QString m_jobListError; // the message bar's text of the last failed write
+    QString m_jobListError; // why the last write failed; empty once one succeeds
 
     // ==== src/gui/wendrow/wendrow_settings.cpp: settings, encoder, target folder ====
 public:
