@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace fixtures;
@@ -26,19 +27,30 @@ class JobListEndToEndTest : public QObject
     // The list lies beside the program, so each test runs a copy of its own.
     QString listPath() const { return m_bin + u"/wendrow.dat"_s; }
 
+    QString stateListPath() const { return m_dir->filePath(u"state/wendrow/wendrow.dat"_s); }
+
     std::unique_ptr<QProcess> start(const QStringList &args = {})
     {
         auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(
-            wendrowEnvironment(m_dir->filePath(u"runtime"_s), m_dir->filePath(u"config"_s)));
+        QProcessEnvironment env =
+            wendrowEnvironment(m_dir->filePath(u"runtime"_s), m_dir->filePath(u"config"_s));
+        env.insert(u"XDG_STATE_HOME"_s, m_dir->filePath(u"state"_s));
+        p->setProcessEnvironment(env);
         p->setWorkingDirectory(m_dir->path());
         p->start(m_bin + u"/wendrow"_s, args);
         return p;
     }
-    QByteArray list() const
+    static QByteArray contents(const QString &path)
     {
-        QFile f(listPath());
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray list() const { return contents(listPath()); }
+    void writeList(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
     }
     // Two rows with attributes, one with a tag, as an earlier run left them.
     QByteArray savedQueue() const
@@ -124,6 +136,55 @@ private Q_SLOTS:
         QCOMPARE(queuedInTrace(second), queuedInTrace(trace));
         ::kill(pid_t(again->processId()), SIGTERM);
         QVERIFY(again->waitForFinished(15000));
+    }
+
+    // Killed the moment its rows are back: the list read at the start is still
+    // there, or has been written whole again.
+    void survivesAKillRightAfterTheStart()
+    {
+        const QByteArray saved = savedQueue();
+        writeList(listPath(), saved);
+        auto p = start();
+        QByteArray trace;
+        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queuedInTrace(trace).size()),
+                                  2, 15000);
+        ::kill(pid_t(p->processId()), SIGKILL);
+        QVERIFY(p->waitForFinished(15000));
+        QCOMPARE(list(), saved);
+
+        auto again = start();
+        QByteArray second;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (second += again->readAllStandardError(), queuedInTrace(second).size()), 2, 15000);
+        ::kill(pid_t(again->processId()), SIGTERM);
+        QVERIFY(again->waitForFinished(15000));
+        QCOMPARE(list(), saved);
+    }
+
+    // A program folder anyone may write to: a list put there is neither read nor
+    // written; the program's own goes to the state folder.
+    void sharedProgramFolder()
+    {
+        QVERIFY(::chmod(QFile::encodeName(m_bin).constData(), 0777) == 0);
+        const QByteArray planted = savedQueue();
+        writeList(listPath(), planted);
+        const QString a = m_dir->filePath(u"music/a.wav"_s);
+        auto p = start({a});
+        QByteArray trace;
+        QTRY_COMPARE_WITH_TIMEOUT((trace += p->readAllStandardError(), queuedInTrace(trace).size()),
+                                  1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!contents(stateListPath()).isEmpty(), 5000);
+        ::kill(pid_t(p->processId()), SIGTERM);
+        QVERIFY(p->waitForFinished(15000));
+        trace += p->readAllStandardError();
+        QCOMPARE(queuedInTrace(trace), QStringList{a});
+        QCOMPARE(list(), planted);
+        JobListReader reader(contents(stateListPath()));
+        const std::optional<JobRecord> record = reader.next();
+        QVERIFY(record);
+        QCOMPARE(QFile::decodeName(record->Path), a);
+        QVERIFY(!reader.next());
+        QCOMPARE(reader.end(), JobListReader::End::Marker);
     }
 };
 

@@ -2,11 +2,13 @@
 #include "queue/queuemodel.h"
 #include "settings/joblist.h"
 #include "support/audiofixtures.h"
+#include "support/fulldisk.h"
 #include "tags/attributes.h"
 #include "tags/id3v1.h"
 #include "wendrow/wendrow.h"
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,6 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -24,7 +29,8 @@ class JobListWindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    QString listPath() const { return m_dir->filePath(u"wendrow.dat"_s); }
+    QString m_listPath; // in the test's folder, or on a small disk of its own
+    QString listPath() const { return m_listPath; }
 
     // A new window on the test's list, before its first paint.
     void newWindow(bool saveList = true)
@@ -40,6 +46,7 @@ class JobListWindowTest : public QObject, public WindowFixture
     {
         newWindow(saveList);
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
     }
     QueueRow *queue(const QString &name, qint64 size = 1411244)
     {
@@ -56,6 +63,11 @@ class JobListWindowTest : public QObject, public WindowFixture
         while (const std::optional<JobRecord> r = reader.next())
             records.push_back(*r);
         return records;
+    }
+    QByteArray contents(const QString &path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void writeList(const QByteArray &bytes)
     {
@@ -77,12 +89,13 @@ private Q_SLOTS:
     void init()
     {
         setUpWindow();
+        m_listPath = m_dir->filePath(u"wendrow.dat"_s);
         start();
     }
     void cleanup() { tearDownWindow(); }
 
     // Three rows, one completed: the two others come back at the next start with
-    // their attributes and tags, in queue order, and the file is gone.
+    // their attributes and tags, in queue order, and the file then holds them.
     void unfinishedRowsComeBack()
     {
         QueueRow *a = queue(u"a.wav"_s);
@@ -122,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(rc.HasTag, false);
         QCOMPARE(row(1)->statePicture, int(NoPicture));
         QCOMPARE(row(1)->status, u"Queued"_s);
-        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(saved(), records); // written anew from the restored rows
         QCOMPARE(w().Messages->text(), QString());
         checkInvariants();
     }
@@ -191,6 +204,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, &w(),
                            [&] { w().wendrowfilesExecuteMacro({intakeCommand(missing1)}); });
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
         QCOMPARE(w().queueModel()->count(), 1);
         w().wendrowfilesExecuteMacro({intakeCommand(missing2)});
         QTRY_VERIFY(w().intakeIdle());
@@ -217,7 +231,7 @@ private Q_SLOTS:
     }
 
     // A damaged file: what was whole before the damage is queued, nothing made up,
-    // and the file is gone either way.
+    // and the file is replaced by a whole list of what was queued, or goes.
     void damagedFiles_data()
     {
         QTest::addColumn<int>("damage");
@@ -254,7 +268,8 @@ private Q_SLOTS:
         writeList(bytes);
         start();
         QCOMPARE(w().queueModel()->count(), queued);
-        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(saved().size(), size_t(queued));
+        QCOMPARE(QFile::exists(listPath()), queued > 0);
     }
 
     // A pipe where the list should be is not read: the first paint must not wait on it.
@@ -309,26 +324,159 @@ private Q_SLOTS:
         newWindow();
         queue(u"a.wav"_s);
         w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored());
         QCOMPARE(queuedPaths(),
                  (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"b.wav"_s)}));
         checkInvariants();
     }
 
-    // Closed while reading: the rows not read yet stay in the file for next time.
-    void closedWhileReading()
+    // A full disk, at the close and for the running save: the list before it stays
+    // whole, no scratch file is left beside it, and the failure is said. Once there
+    // is room again the next write goes through and the message goes.
+    void fullDiskKeepsTheList_data()
+    {
+        QTest::addColumn<bool>("smallDisk"); // else a file-size limit
+        QTest::addColumn<bool>("atClose");
+        QTest::newRow("small disk, at the close") << true << true;
+        QTest::newRow("small disk, while running") << true << false;
+        QTest::newRow("size limit, at the close") << false << true;
+        QTest::newRow("size limit, while running") << false << false;
+    }
+    void fullDiskKeepsTheList()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(bool, atClose);
+        std::unique_ptr<SmallTmpfs> disk;
+        if (smallDisk) {
+            disk = std::make_unique<SmallTmpfs>(64 * 1024);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+            m_listPath = disk->filePath(u"wendrow.dat"_s);
+        }
+        file(u"a.wav"_s);
+        file(u"b.wav"_s);
+        const QByteArray old = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
+        writeList(old);
+        start();
+        QCOMPARE(w().queueModel()->count(), 2);
+        QCOMPARE(contents(listPath()), old); // the restore's own rewrite
+        queue(u"c.wav"_s);
+        queue(u"d.wav"_s);
+        const QString unsaved = u"The unfinished job could not be saved in "_s + listPath();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (smallDisk) {
+                QFile filler(disk->filePath(u"filler"_s));
+                QVERIFY(filler.open(QIODevice::WriteOnly));
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+            } else {
+                limit = std::make_unique<FileSizeLimit>(old.size());
+                QVERIFY(limit->isSet());
+            }
+            if (atClose) {
+                QVERIFY(w().close());
+                QCOMPARE(f().prompter.asked.size(), 1);
+                QVERIFY2(f().prompter.asked[0].text.startsWith(unsaved),
+                         qPrintable(f().prompter.asked[0].text));
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(w().Messages->text().startsWith(unsaved), 3000);
+            }
+            QCOMPARE(contents(listPath()), old);
+            const QStringList scratch =
+                QDir(QFileInfo(listPath()).path())
+                    .entryList({u".wendrow.dat*"_s}, QDir::Files | QDir::Hidden);
+            QCOMPARE(scratch, QStringList());
+            if (smallDisk)
+                QVERIFY(QFile::remove(disk->filePath(u"filler"_s)));
+        }
+        if (atClose) {
+            start(); // the next start has the list of before
+            QCOMPARE(queuedPaths(),
+                     (QStringList{m_dir->filePath(u"a.wav"_s), m_dir->filePath(u"b.wav"_s)}));
+        } else {
+            queue(u"e.wav"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(saved().size(), size_t(5), 3000);
+            QCOMPARE(w().Messages->text(), QString());
+        }
+    }
+
+    // The list read at the start is not given up before the restored rows are
+    // written whole: when that write fails, the file is as it was.
+    void keptUntilWrittenAnew()
     {
         file(u"a.wav"_s);
         file(u"b.wav"_s);
-        const QByteArray list = encodeJobList({recordOf(u"a.wav"_s), recordOf(u"b.wav"_s)});
+        JobRecord a = recordOf(u"a.wav"_s, 320);
+        a.Mono = true; // so the rewrite differs from the file read
+        const QByteArray list = encodeJobList({a, recordOf(u"b.wav"_s)});
+        writeList(list);
+        {
+            const FileSizeLimit limit(0);
+            QVERIFY(limit.isSet());
+            start();
+            QCOMPARE(w().queueModel()->count(), 2);
+            QVERIFY(w().Messages->text().startsWith(u"The unfinished job could not be saved"_s));
+        }
+        QCOMPARE(contents(listPath()), list);
+        // A crash now: the next start still has every row.
+        start();
+        QCOMPARE(w().queueModel()->count(), 2);
+        QCOMPARE(row(0)->data.Bitrate, 320);
+    }
+
+    // A link planted at the list's path is replaced by the list; what it pointed
+    // to is left as it was, or never made.
+    void linkAtThePathIsReplaced_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("to a file") << false;
+        QTest::newRow("dangling") << true;
+    }
+    void linkAtThePathIsReplaced()
+    {
+        QFETCH(bool, dangling);
+        const QString target = m_dir->filePath(u"target"_s);
+        if (!dangling)
+            file(u"target"_s, "keep me");
+        QVERIFY(QFile::link(target, listPath()));
+        queue(u"a.wav"_s);
+        QVERIFY(w().close());
+        QVERIFY(!QFileInfo(listPath()).isSymLink());
+        QCOMPARE(saved().size(), size_t(1));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(contents(target), QByteArray("keep me"));
+    }
+
+    // Closed while reading: the rows not read yet stay in the file for next time,
+    // and no more rows come after the close.
+    void closedWhileReading()
+    {
+        std::vector<JobRecord> records;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = u"t%1.wav"_s.arg(i);
+            file(name);
+            records.push_back(recordOf(name));
+        }
+        const QByteArray list = encodeJobList(records);
         writeList(list);
         newWindow();
-        QTimer::singleShot(0, &w(), [this] { w().close(); });
+        // Closed with the first row, so the rest is surely unread.
+        bool closed = false;
+        connect(w().queueModel(), &QAbstractItemModel::rowsInserted, &w(), [&] {
+            if (!std::exchange(closed, true))
+                w().close();
+        });
         w().LoadJobList();
-        QVERIFY(w().queueModel()->count() < 2);
-        QFile f(listPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), list);
+        QTRY_VERIFY(closed);
+        QTest::qWait(200);
+        QCOMPARE(w().queueModel()->count(), 1);
+        QVERIFY(!w().jobListRestored());
         QVERIFY(w().Queue->updatesEnabled());
+        QCOMPARE(w().Messages->text(), QString());
+        QCOMPARE(contents(listPath()), list);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "settings/joblist.h"
 #include "queue/filedata.h"
+#include "settings/joblist.h"
 #include "tags/id3v1.h"
 
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -458,6 +460,45 @@ private Q_SLOTS:
         QFETCH(bool, writable);
         QFETCH(QString, stateHome);
         QTEST(jobListPath(executable, writable, stateHome, u"/home/u"_s), "expected");
+    }
+
+    // Beside the program only in a folder no one else can put a list in; the list
+    // names files to delete after encoding.
+    void programFolder_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("0755") << 0755 << false << true;
+        QTest::newRow("0700") << 0700 << false << true;
+        QTest::newRow("group may write") << 0775 << false << false;
+        QTest::newRow("others may write") << 0757 << false << false;
+        QTest::newRow("anyone may write") << 0777 << false << false;
+        QTest::newRow("anyone may write, sticky") << 01777 << false << false;
+        QTest::newRow("another user's") << 0755 << true << false;
+    }
+    void programFolder()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, beside);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        QVERIFY(::chmod(folder.constData(), mode_t(mode)) == 0);
+        if (otherOwner && ::chown(folder.constData(), ::geteuid() + 1, ::getegid()) != 0)
+            QSKIP("giving the folder to another user needs root");
+        const QString executable = dir.path() + u"/wendrow"_s;
+        QCOMPARE(jobListPath(executable, writableByUsAlone(dir.path()), u"/state"_s, u"/home/u"_s),
+                 beside ? dir.path() + u"/wendrow.dat"_s : u"/state/wendrow/wendrow.dat"_s);
+    }
+
+    void notAFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!writableByUsAlone(dir.filePath(u"gone"_s)));
+        QFile file(dir.filePath(u"file"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(!writableByUsAlone(file.fileName()));
     }
 
     // This test's own folder in the build tree is writable.

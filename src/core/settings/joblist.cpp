@@ -11,6 +11,10 @@
 
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -189,10 +193,10 @@ void applyJobRecord(TFileData &row, const JobRecord &record)
                              .genre = record.TagGenre});
 }
 
-QString jobListPath(const QString &executablePath, bool executableFolderWritable,
+QString jobListPath(const QString &executablePath, bool executableFolderOurs,
                     const QString &xdgStateHome, const QString &homePath)
 {
-    if (executableFolderWritable) {
+    if (executableFolderOurs) {
         const qsizetype slash = executablePath.lastIndexOf(u'/');
         const QString folder = executablePath.left(slash + 1);
         QString name = executablePath.mid(slash + 1);
@@ -207,9 +211,21 @@ QString jobListPath(const QString &executablePath, bool executableFolderWritable
     return QDir::cleanPath(stateHome + u"/wendrow/wendrow.dat");
 }
 
+bool writableByUsAlone(const QString &folder)
+{
+    struct stat st
+    {
+    };
+    const QByteArray name = QFile::encodeName(folder);
+    if (::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+           ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 QString jobListPath()
 {
     const QString executable = QCoreApplication::applicationFilePath();
-    return jobListPath(executable, QFileInfo(QFileInfo(executable).path()).isWritable(),
+    return jobListPath(executable, writableByUsAlone(QFileInfo(executable).path()),
                        qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
 }

@@ -89,10 +89,15 @@ private:
 void applyJobRecord(TFileData &row, const JobRecord &record);
 
 // Where the list is kept: beside the executable, named after it with ".dat" for
-// its extension, when that folder is writable; otherwise
+// its extension, when that folder is writable by us alone; otherwise
 // $XDG_STATE_HOME/wendrow/wendrow.dat, where a state home that is unset, empty or
 // not absolute means ~/.local/state.
-[[nodiscard]] QString jobListPath(const QString &executablePath, bool executableFolderWritable,
+[[nodiscard]] QString jobListPath(const QString &executablePath, bool executableFolderOurs,
                                   const QString &xdgStateHome, const QString &homePath);
-// The same for this process.
+// A folder this user may write and no one else may: owned by the effective user,
+// without write permission for its group or others. A sticky bit does not make a
+// shared folder safe: anyone may still put a list of their own there before us,
+// and the list says which files to delete after encoding.
+[[nodiscard]] bool writableByUsAlone(const QString &folder);
+// The same for this process, beside the executable only in a folder of our own.
 [[nodiscard]] QString jobListPath();

@@ -53,6 +53,7 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 class QUrl;
+struct JobRecord;
 struct TagFields;
 struct TagFileResult;
 enum class TagTrouble;
@@ -409,19 +410,33 @@ private:
 public:
     // At closing: the unfinished rows, or no file when there are none.
     void SaveJobList();
-    // At the first paint: the saved rows queued again, and the file gone.
+    // At the first paint: the saved rows queued again, probed off the window's
+    // thread. The file stays until the list has been written anew.
     void LoadJobList();
     // What the list would hold has changed: it is written within a second, so a
     // crash loses little.
     void jobListChanged();
+    // The saved rows are back, or there were none to bring back.
+    [[nodiscard]] bool jobListRestored() const { return !m_jobListUnread; }
 
     QString JobListPath;
     QTimer *JobListTimer = nullptr;
 
 private:
     void buildJobList();
-    void writeJobList();
+    // Writes the file whole or deletes it; a write that fails leaves the old file
+    // and is said.
+    bool writeJobList();
+    void takeJobListSteps();
+    void restoreJobRow(const ProbedFile &probed, const JobRecord &record);
+    void endJobListRestore();
+    void stopJobListRestore();
     bool m_jobListUnread = true; // the saved rows are not all back yet
+    std::unique_ptr<IntakeSearch> m_jobListSearch;
+    QTimer *m_jobListTurn = nullptr;
+    std::shared_ptr<const std::vector<JobRecord>> m_jobListRecords; // being restored
+    std::size_t m_jobListNext = 0;                                  // the next one to apply
+    QString m_jobListError; // why the last write failed; empty once one succeeds
 
     // ==== src/gui/wendrow/wendrow_settings.cpp: settings, encoder, target folder ====
 public:

@@ -1,16 +1,18 @@
 #include "wendrow/wendrow.h"
 
 #include "files/regularfile.h"
+#include "files/wholefile.h"
+#include "intake/intakecommand.h"
+#include "queue/intakesearch.h"
 #include "queue/queuemodel.h"
 #include "settings/joblist.h"
 #include "tags/attributes.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -27,6 +29,11 @@ namespace {
 // Far beyond any queue a person gathers; a bigger file is not ours to read whole.
 constexpr qint64 largestJobList = qint64(256) << 20;
 
+// Rows are restored in turns as a folder search adds them, so the window is drawn
+// and answers between turns.
+constexpr qint64 stepTurnMs = 8;
+constexpr std::size_t stepsPerTake = 256;
+
 QByteArray readJobList(const QString &path)
 {
     // Only a regular file: a pipe put there would hold the first paint forever.
@@ -39,6 +46,11 @@ QByteArray readJobList(const QString &path)
         return {};
     }
     return f.readAll();
+}
+
+QString unsavedText(const QString &path, const QString &why)
+{
+    return u"The unfinished job could not be saved in %1: %2"_s.arg(path, why);
 }
 
 } // namespace
@@ -54,8 +66,12 @@ void TWendrow::buildJobList()
         if (m_jobListUnread)
             jobListChanged(); // once the saved rows are back
         else
-            writeJobList();
+            (void)writeJobList();
     });
+    m_jobListTurn = new QTimer(this);
+    m_jobListTurn->setSingleShot(true);
+    m_jobListTurn->setInterval(0);
+    connect(m_jobListTurn, &QTimer::timeout, this, &TWendrow::takeJobListSteps);
     connect(m_queue, &QAbstractItemModel::rowsInserted, this, &TWendrow::jobListChanged);
     connect(m_queue, &QAbstractItemModel::rowsRemoved, this, &TWendrow::jobListChanged);
     connect(m_queue, &QAbstractItemModel::rowsMoved, this, &TWendrow::jobListChanged);
@@ -73,18 +89,26 @@ void TWendrow::jobListChanged()
 void TWendrow::SaveJobList()
 {
     // Until it has been read the file holds rows not queued yet: it stays as it is.
-    if (m_jobListUnread)
+    if (m_jobListUnread) {
+        if (m_closed)
+            stopJobListRestore();
         return;
+    }
     JobListTimer->stop();
     const bool saving = SaveListButton->isChecked() && m_queue->count() > 0;
     if (saving)
         Messages->setText(u"Saving list..."_s);
-    writeJobList();
-    if (saving)
+    const bool written = writeJobList();
+    if (saving && written)
         Messages->clear();
+    // The message bar goes with the window; a signal means the session is ending
+    // and nobody is there to answer.
+    if (!written && m_closed && !m_closingOnSignal)
+        tell(u"The unfinished job could not be saved in %1.\r%2"_s.arg(JobListPath, m_jobListError),
+             u"Warning"_s, IPrompter::Icon::Warning);
 }
 
-void TWendrow::writeJobList()
+bool TWendrow::writeJobList()
 {
     std::vector<JobRecord> records;
     if (SaveListButton->isChecked()) {
@@ -94,21 +118,35 @@ void TWendrow::writeJobList()
                 records.push_back(jobRecordOf(row->data));
         }
     }
+    // A failure said earlier is taken back from the bar once a write succeeds.
+    const QString failedText =
+        m_jobListError.isEmpty() ? QString() : unsavedText(JobListPath, m_jobListError);
     if (records.empty()) {
         QFile::remove(JobListPath);
-        return;
+    } else {
+        QDir().mkpath(QFileInfo(JobListPath).path());
+        // Whole or not at all, and never through a link put in its place.
+        const WholeFileResult written = writeFileWhole(JobListPath, encodeJobList(records));
+        if (!written) {
+            m_jobListError = written.error;
+            const QString text = unsavedText(JobListPath, written.error);
+            qWarning("wendrow: %s", qPrintable(text));
+            Messages->setText(text);
+            return false;
+        }
     }
-    // Whole or not at all: a crash while writing leaves the list before it.
-    QDir().mkpath(QFileInfo(JobListPath).path());
-    QSaveFile file(JobListPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(encodeJobList(records)) >= 0)
-        (void)file.commit();
+    if (!failedText.isEmpty() && Messages->text() == failedText)
+        Messages->clear();
+    m_jobListError.clear();
+    return true;
 }
 
 void TWendrow::LoadJobList()
 {
     if (waitTurn([this] { LoadJobList(); }))
         return;
+    if (!m_jobListUnread || m_jobListRecords)
+        return; // read once
     if (!SaveListButton->isChecked() || !QFileInfo::exists(JobListPath)) {
         QFile::remove(JobListPath);
         m_jobListUnread = false;
@@ -116,31 +154,104 @@ void TWendrow::LoadJobList()
     }
     Queue->setUpdatesEnabled(false);
     Messages->setText(u"Loading list..."_s);
+    auto records = std::make_shared<std::vector<JobRecord>>();
     JobListReader reader(readJobList(JobListPath));
-    while (!m_closed) {
-        QCoreApplication::processEvents();
-        const std::optional<JobRecord> record = reader.next();
-        if (!record)
-            break;
-        // Rows the probe refuses now are dropped without a word.
-        const auto refused = std::tuple(m_refused, m_refusedCount, m_badName);
-        const QueueResult result = QueueFile(QFile::decodeName(record->Path));
-        std::tie(m_refused, m_refusedCount, m_badName) = refused;
-        if (!result.record)
-            continue;
-        TFileData &d = *result.record;
-        applyJobRecord(d, *record);
-        d.ExpectedBytes = expectedBytesAt(d, d.Bitrate);
-        if (d.HasTag)
-            m_queue->setStatePicture(d.Item, PictureId3);
-        m_queue->noteRowsEdited(); // its size changed after the totals may have seen it
+    while (std::optional<JobRecord> record = reader.next())
+        records->push_back(std::move(*record));
+    m_jobListRecords = records;
+    m_jobListNext = 0;
+    if (records->empty()) {
+        endJobListRestore();
+        return;
     }
-    // Closed meanwhile: the rest is still unread, so the file stays for the next start.
-    if (!m_closed) {
-        QFile::remove(JobListPath);
-        m_jobListUnread = false;
-    }
+    // The sources are probed on a thread of their own, one step per record in the
+    // list's order, and the window takes the steps in turns as a search's.
+    m_jobListSearch = std::make_unique<IntakeSearch>(
+        nullptr,
+        [records](const QString &, const IntakeSearch::Sink &sink, const std::atomic<bool> &stop) {
+            for (const JobRecord &record : *records) {
+                if (stop)
+                    return;
+                sink(SearchStep{SearchStep::Kind::File,
+                                probeForQueue(queuePathOf(QFile::decodeName(record.Path)))});
+            }
+        });
+    connect(m_jobListSearch.get(), &IntakeSearch::stepsWaiting, m_jobListTurn,
+            qOverload<>(&QTimer::start));
+    // The restore holds the line as an intake command does: work that adds to the
+    // queue meanwhile waits for its end.
+    m_commandRunning = true;
+    m_jobListSearch->start(JobListPath);
+}
+
+void TWendrow::takeJobListSteps()
+{
+    // Held here: a close while a row is queued lets the restore's own copy go.
+    const std::shared_ptr<const std::vector<JobRecord>> records = m_jobListRecords;
+    if (m_closed || !records)
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    bool done = false;
+    bool more = false; // the last take was full: steps are likely left
+    do {
+        const std::vector<SearchStep> steps = m_jobListSearch->take(stepsPerTake, &done);
+        for (const SearchStep &step : steps) {
+            restoreJobRow(step.file, (*records)[m_jobListNext++]);
+            if (!m_jobListRecords)
+                return; // stopped meanwhile
+        }
+        more = steps.size() == stepsPerTake;
+    } while (more && !done && turn.elapsed() < stepTurnMs);
+    if (done)
+        endJobListRestore();
+    else if (more)
+        m_jobListTurn->start();
+}
+
+void TWendrow::restoreJobRow(const ProbedFile &probed, const JobRecord &record)
+{
+    // Rows the probe refuses now are dropped without a word; the refusals of the
+    // hand-off around the restore stay its own.
+    const auto refused = std::tuple(m_refused, m_refusedCount, m_badName);
+    const QueueResult result = QueueFile(probed);
+    std::tie(m_refused, m_refusedCount, m_badName) = refused;
+    if (!result.record)
+        return;
+    TFileData &d = *result.record;
+    applyJobRecord(d, record);
+    // Set before the totals can see the row, as they add appended rows as they are.
+    d.ExpectedBytes = expectedBytesAt(d, d.Bitrate);
+    if (d.HasTag)
+        m_queue->setStatePicture(d.Item, PictureId3);
+}
+
+void TWendrow::endJobListRestore()
+{
+    m_jobListSearch.reset();
+    m_jobListRecords.reset();
+    m_jobListUnread = false;
+    m_commandRunning = false;
     Messages->clear();
     RefreshTotals();
+    Queue->setUpdatesEnabled(true);
+    // The file read at the start is replaced only by a list written whole: a crash
+    // before then finds it as it was.
+    JobListTimer->stop();
+    (void)writeJobList();
+    // What waited for the restore may add rows: its turn comes next.
+    QMetaObject::invokeMethod(this, &TWendrow::runPendingWork, Qt::QueuedConnection);
+}
+
+void TWendrow::stopJobListRestore()
+{
+    if (!m_jobListRecords)
+        return;
+    // Closed while reading: the rest is still unread, so the file stays for the
+    // next start.
+    m_jobListSearch.reset();
+    m_jobListRecords.reset();
+    m_commandRunning = false;
+    Messages->clear();
     Queue->setUpdatesEnabled(true);
 }
