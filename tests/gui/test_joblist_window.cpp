@@ -145,21 +145,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("toggle");
         QTest::addColumn<bool>("rows");
         QTest::addColumn<bool>("allCompleted");
-        QTest::newRow("all completed") << true << true << true;
-        QTest::newRow("empty queue") << true << false << false;
-        QTest::newRow("toggle off") << false << true << false;
+        QTest::addColumn<QString>("doneStatus");
+        const QString completed = u"Completed in 00:00:01"_s;
+        QTest::newRow("all completed") << true << true << true << completed;
+        // Done, but its MP3 stayed beside the source: finished all the same.
+        QTest::newRow("done, not moved") << true << true << true << u"Not moved"_s;
+        QTest::newRow("empty queue") << true << false << false << completed;
+        QTest::newRow("toggle off") << false << true << false << completed;
     }
     void noFileLeftBehind()
     {
         QFETCH(bool, toggle);
         QFETCH(bool, rows);
         QFETCH(bool, allCompleted);
+        QFETCH(QString, doneStatus);
         writeList(encodeJobList({recordOf(u"old.wav"_s)})); // from an earlier run
         w().SaveListButton->setChecked(toggle);
         if (rows) {
             QueueRow *r = queue(u"a.wav"_s);
-            if (allCompleted)
-                w().queueModel()->setStatus(r, u"Completed in 00:00:01"_s);
+            if (allCompleted) {
+                r->data.Done = 1;
+                w().queueModel()->setStatus(r, doneStatus);
+            }
         }
         QVERIFY(w().close());
         QVERIFY(!QFile::exists(listPath()));
@@ -173,6 +180,35 @@ private Q_SLOTS:
         start(false);
         QCOMPARE(w().queueModel()->count(), 0);
         QVERIFY(!QFile::exists(listPath()));
+    }
+
+    // Settings that could not be read at all say nothing of the toggle: the list
+    // stays as it is, unread and unwritten, also at the close.
+    void unreadableSettingsKeepTheList()
+    {
+        file(u"a.wav"_s);
+        const QByteArray bytes = encodeJobList({recordOf(u"a.wav"_s)});
+        writeList(bytes);
+        newWindow(false);
+        m_fakes->settings.state = ISettingsStore::ReadState::NotAFile;
+        w().LoadJobList();
+        QTRY_VERIFY(w().intakeIdle());
+        QCOMPARE(w().queueModel()->count(), 0);
+        QVERIFY(w().close());
+        QCOMPARE(contents(listPath()), bytes);
+    }
+
+    // What the message bar said before the restore comes back after it.
+    void messageBeforeTheRestoreStays()
+    {
+        file(u"a.wav"_s);
+        writeList(encodeJobList({recordOf(u"a.wav"_s)}));
+        newWindow();
+        w().Messages->setText(u"Some settings could not be read"_s);
+        w().LoadJobList();
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
+        QCOMPARE(w().queueModel()->count(), 1);
+        QCOMPARE(w().Messages->text(), u"Some settings could not be read"_s);
     }
 
     // A source gone since: skipped without a word, the rows after it as they were.

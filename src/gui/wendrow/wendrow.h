@@ -431,6 +431,8 @@ private:
     void restoreJobRow(const ProbedFile &probed, const JobRecord &record);
     void endJobListRestore();
     void stopJobListRestore();
+    void clearLoadingText();
+    QString m_textBeforeLoading; // the message bar's, put back after the restore
     bool m_jobListUnread = true; // the saved rows are not all back yet
     std::unique_ptr<IntakeSearch> m_jobListSearch;
     QTimer *m_jobListTurn = nullptr;

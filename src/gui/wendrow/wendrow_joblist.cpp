@@ -5,6 +5,7 @@
 #include "intake/intakecommand.h"
 #include "queue/intakesearch.h"
 #include "queue/queuemodel.h"
+#include "seams/settingsstore.h"
 #include "settings/joblist.h"
 #include "tags/attributes.h"
 
@@ -114,7 +115,8 @@ bool TWendrow::writeJobList()
     if (SaveListButton->isChecked()) {
         for (int i = 0; i < m_queue->count(); ++i) {
             const QueueRow *row = m_queue->row(i);
-            if (!row->status.startsWith(u"Completed"_s))
+            // A done row whose MP3 could not be moved is finished all the same.
+            if (!row->status.startsWith(u"Completed"_s) && !row->data.Done)
                 records.push_back(jobRecordOf(row->data));
         }
     }
@@ -147,12 +149,17 @@ void TWendrow::LoadJobList()
         return;
     if (!m_jobListUnread || m_jobListRecords)
         return; // read once
+    // Settings that could not be read at all say nothing of the toggle: the list
+    // is left as it is, neither read nor written.
+    if (m_seams.settings->readState() == ISettingsStore::ReadState::NotAFile)
+        return;
     if (!SaveListButton->isChecked() || !QFileInfo::exists(JobListPath)) {
         QFile::remove(JobListPath);
         m_jobListUnread = false;
         return;
     }
     Queue->setUpdatesEnabled(false);
+    m_textBeforeLoading = Messages->text();
     Messages->setText(u"Loading list..."_s);
     auto records = std::make_shared<std::vector<JobRecord>>();
     JobListReader reader(readJobList(JobListPath));
@@ -232,7 +239,7 @@ void TWendrow::endJobListRestore()
     m_jobListRecords.reset();
     m_jobListUnread = false;
     m_commandRunning = false;
-    Messages->clear();
+    clearLoadingText();
     RefreshTotals();
     Queue->setUpdatesEnabled(true);
     // The file read at the start is replaced only by a list written whole: a crash
@@ -252,6 +259,15 @@ void TWendrow::stopJobListRestore()
     m_jobListSearch.reset();
     m_jobListRecords.reset();
     m_commandRunning = false;
-    Messages->clear();
+    clearLoadingText();
     Queue->setUpdatesEnabled(true);
+}
+
+void TWendrow::clearLoadingText()
+{
+    // What was said before (a damaged settings file) comes back; what was said
+    // meanwhile (a hand-off's refusals) stays.
+    if (Messages->text() == u"Loading list...")
+        Messages->setText(m_textBeforeLoading);
+    m_textBeforeLoading.clear();
 }
