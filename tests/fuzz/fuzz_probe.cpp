@@ -27,7 +27,7 @@ void checkAccepted(const ProbeResult &result)
         return;
     const AudioHeader &h = result.header;
     FUZZ_CHECK(result.refusal == Refusal::None);
-    FUZZ_CHECK(h.channels > 0 && h.bitsPerSample > 0 && isAcceptedSampleRate(h.sampleRate));
+    FUZZ_CHECK(h.channels > 0 && h.bitsPerSample > 0 && encodedSampleRate(h.sampleRate) != 0);
     FUZZ_CHECK(expectedDuration(h) >= 0);
     for (const qint32 kbps : {32, 128, 320})
         FUZZ_CHECK(expectedMp3Bytes(h, kbps) >= 0);

@@ -228,7 +228,7 @@ private Q_SLOTS:
     void summaryOfAHandOff()
     {
         const QString text = file(u"notes.wav"_s, "not audio");
-        const QString rate = file(u"slow.wav"_s, wave(1000, 2, 22050));
+        const QString rate = file(u"slow.wav"_s, wave(1000, 2, 7999));
         const QString missing = m_dir->filePath(u"gone.wav"_s);
         file(u"more/ok.wav"_s);
         send(text);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         file(u"t/disc 2/b.wav"_s);
         file(u"t/disc 2/inner/deep/x.aif"_s, aiff());
         file(u"t/Disc 10/a.wav"_s);
-        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 22050));
+        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 7999));
         file(u"t/disc 1/c.wav"_s);
         QVERIFY(QDir(m_dir->path()).mkpath(u"t/disc 1/folder.wav/in"_s));
         file(u"t/disc 1/folder.wav/in/y.wav"_s);

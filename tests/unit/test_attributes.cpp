@@ -15,6 +15,7 @@ TFileData cdRow(qint64 sourceSize, qint32 bitrate = 128)
     d.SampleRate = 44100;
     d.BitsPerSample = 16;
     d.SourceSize = sourceSize;
+    d.FileSize = sourceSize;
     d.Bitrate = bitrate;
     d.Priority = 2;
     d.ExpectedBytes = expectedBytesAt(d, bitrate);

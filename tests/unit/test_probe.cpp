@@ -67,8 +67,13 @@ private Q_SLOTS:
         QTest::newRow("wave 44100") << wave(1000) << true << 2 << 16 << 44100;
         QTest::newRow("wave 32000 mono 8") << wave(1000, 1, 32000, 8) << true << 1 << 8 << 32000;
         QTest::newRow("wave 48000 24 bit") << wave(1000, 2, 48000, 24) << true << 2 << 24 << 48000;
-        QTest::newRow("wave 22050") << wave(1000, 2, 22050) << false << 0 << 0 << 0;
-        QTest::newRow("wave 96000") << wave(1000, 2, 96000) << false << 0 << 0 << 0;
+        // Rates MPEG-1 layer III cannot hold are resampled by the encoder, within bounds.
+        QTest::newRow("wave 22050") << wave(1000, 2, 22050) << true << 2 << 16 << 22050;
+        QTest::newRow("wave 96000") << wave(1000, 2, 96000) << true << 2 << 16 << 96000;
+        QTest::newRow("wave 8000") << wave(1000, 1, 8000) << true << 1 << 16 << 8000;
+        QTest::newRow("wave 192000") << wave(1000, 2, 192000) << true << 2 << 16 << 192000;
+        QTest::newRow("wave 7999") << wave(1000, 2, 7999) << false << 0 << 0 << 0;
+        QTest::newRow("wave 192001") << wave(1000, 2, 192001) << false << 0 << 0 << 0;
         QTest::newRow("format tag 85") << wave(1000, 2, 44100, 16, 85) << false << 0 << 0 << 0;
         QTest::newRow("format tag 2") << wave(1000, 2, 44100, 16, 2) << true << 2 << 16 << 44100;
         QTest::newRow("zero channels") << wave(1000, 0) << false << 0 << 0 << 0;
@@ -361,6 +366,26 @@ private Q_SLOTS:
         const AudioHeader h{std::numeric_limits<qint64>::max(), 1, 1, 32000};
         QCOMPARE(expectedDuration(h), 2147483640);
         QCOMPARE(expectedMp3Bytes(h, 320), std::numeric_limits<qint64>::max());
+    }
+
+    // The MPEG-1 rate a source is encoded at: up to the next one, down to 44100 from its
+    // family and to 48000 from the rest.
+    void encodedRate_data()
+    {
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<int>("encoded");
+        const QList<std::pair<qint64, int>> rows{
+            {7999, 0},      {8000, 32000},  {11025, 32000}, {22050, 32000},  {32000, 32000},
+            {32001, 44100}, {37800, 44100}, {44100, 44100}, {44101, 48000},  {48000, 48000},
+            {64000, 48000}, {88200, 44100}, {96000, 48000}, {176400, 44100}, {192000, 48000},
+            {192001, 0},    {-44100, 0},    {352800, 0}};
+        for (const auto &[rate, encoded] : rows)
+            QTest::addRow("%lld", rate) << rate << encoded;
+    }
+    void encodedRate()
+    {
+        QFETCH(qint64, rate);
+        QTEST(encodedSampleRate(rate), "encoded");
     }
 
     void extendedToInt_data()

@@ -17,7 +17,8 @@ public:
     qint32 Seconds = 0;
     QString DisplayName;
     QString Path;
-    qint64 SourceSize = 0;
+    qint64 SourceSize = 0; // what the encoder reads: the decoded PCM of a FLAC, Ogg or Opus
+    qint64 FileSize = 0;   // the bytes on disk
     qint64 EncodedBytes = 0;
     qint32 Channels = 0;
     qint32 BitsPerSample = 0;
@@ -34,11 +35,11 @@ public:
     bool DeleteSource = false;
     bool Mono = false;
     bool HasTag = false;
-    QString TagTitle;   // at most 30 characters
-    QString TagArtist;  // at most 30 characters
-    QString TagAlbum;   // at most 30 characters
-    QString TagComment; // at most 30 characters
-    QString TagYear;    // at most 4 characters
+    QString TagTitle;     // at most 30 characters
+    QString TagArtist;    // at most 30 characters
+    QString TagAlbum;     // at most 30 characters
+    QString TagComment;   // at most 30 characters
+    QString TagYear;      // at most 4 characters
     qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
 };
 

@@ -52,6 +52,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.Path = path;
     d.DisplayName = displayNameOf(path);
     d.SourceSize = probed.header.sourceSize;
+    d.FileSize = probed.header.fileSize;
     d.Channels = probed.header.channels;
     d.BitsPerSample = probed.header.bitsPerSample;
     d.SampleRate = probed.header.sampleRate;
