@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 #include <fcntl.h>
@@ -239,6 +240,54 @@ private Q_SLOTS:
             QCOMPARE(m.header.sampleRate, r.header.sampleRate);
             QCOMPARE(m.header.sourceSize, r.header.sourceSize);
         }
+    }
+
+    // FLAC, Ogg Vorbis and Opus heads as bytes: the length comes from STREAMINFO or the
+    // last page's granule, the sizes from the decoded PCM.
+    void compressedHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<qint64>("frames");
+        QTest::newRow("flac 16 44100") << flac() << 2 << 16 << 44100 << qint64(44100);
+        QTest::newRow("flac 24 96000 mono")
+            << flac(96000, 1, 24, 960000) << 1 << 24 << 96000 << qint64(960000);
+        QTest::newRow("flac 20 bits 8 channels")
+            << flac(48000, 8, 20, 1234567) << 8 << 20 << 48000 << qint64(1234567);
+        QTest::newRow("flac 36-bit sample count")
+            << flac(192000, 2, 32, 0xFFFFFFFFFull) << 2 << 32 << 192000 << qint64(0xFFFFFFFFFull);
+        QTest::newRow("vorbis") << oggVorbis(44100, 2, 441000) << 2 << 16 << 44100
+                                << qint64(441000);
+        QTest::newRow("vorbis 6 channels 96000")
+            << oggVorbis(96000, 6, 96000) << 6 << 16 << 96000 << qint64(96000);
+        QTest::newRow("opus less its pre-skip")
+            << oggOpus(2, 312, 48000) << 2 << 16 << 48000 << qint64(48000);
+        QTest::newRow("opus from 44100 plays at 48000")
+            << oggOpus(1, 3840, 96000, 44100) << 1 << 16 << 48000 << qint64(96000);
+        QTest::newRow("opus from 16000 plays at 16000")
+            << oggOpus(2, 312, 48000, 16000) << 2 << 16 << 16000 << qint64(16000);
+    }
+    void compressedHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(int, rate);
+        QFETCH(qint64, frames);
+        const ProbeResult r = probeAudioBytes(bytes, bytes.size());
+        QCOMPARE(r.flags, quint32(AddOk));
+        QCOMPARE(r.header.channels, channels);
+        QCOMPARE(r.header.bitsPerSample, bits);
+        QCOMPARE(r.header.sampleRate, rate);
+        QCOMPARE(r.header.frames, frames);
+        QCOMPARE(r.header.sourceSize, frames * channels * bits / 8);
+        QCOMPARE(r.header.fileSize, qint64(bytes.size()));
+        // Play time and MP3 size by the rule for WAV, on the decoded size.
+        const long double seconds = static_cast<long double>(frames) / rate;
+        QCOMPARE(expectedDuration(r.header), qint32(8 * std::llround(seconds / 8)));
+        QVERIFY(qAbs(expectedMp3Bytes(r.header, 128) - seconds * 16000) <= 1);
     }
 
     // The header region in memory with the whole size: the sizes come from the whole

@@ -62,7 +62,7 @@ public:
                 return;
             AddFolder(folder + name + u'/');
         }
-        for (const QString &pattern : {u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s})
+        for (const QString &pattern : sourcePatterns())
             AddMatching(folder, pattern);
         m_chain.remove(*id);
     }

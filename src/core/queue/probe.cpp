@@ -486,6 +486,13 @@ qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps)
                                 (static_cast<long double>(bitrateKbps) * 1000));
 }
 
+const QStringList &sourcePatterns()
+{
+    static const QStringList patterns{u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s, u"*.flac"_s,
+                                      u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s};
+    return patterns;
+}
+
 QString displayNameOf(const QString &path)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Result bits of queueing one path; a user action ORs them together.
@@ -93,6 +94,10 @@ struct ProbeResult
 // the most its type can take. Both take the whole file size, header included.
 [[nodiscard]] qint32 expectedDuration(const AudioHeader &header);
 [[nodiscard]] qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps);
+
+// The name patterns of the sources the probe reads, matched without regard to case:
+// "*.wav", "*.aif", "*.aiff", "*.flac", "*.ogg", "*.oga", "*.opus".
+[[nodiscard]] const QStringList &sourcePatterns();
 
 // The file name without folder and extension.
 [[nodiscard]] QString displayNameOf(const QString &path);

@@ -132,7 +132,7 @@ void TWendrow::OpenClick()
     request.title = u"Open"_s;
     request.folder = folder;
     request.filterName = u"Applicable audio"_s;
-    request.patterns = {u"*.wav"_s, u"*.aiff"_s, u"*.aif"_s};
+    request.patterns = sourcePatterns();
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
     Open->setDown(false);

@@ -1,4 +1,4 @@
-// The real bladeenc on small generated WAV and AIFF files: what reaches the frame
+// The real bladeenc on small generated WAV, AIFF, FLAC, Ogg Vorbis and Opus files: what reaches the frame
 // headers, what a real decoder makes of the output, how the file grows, what it makes
 // of damaged or cut-off sources, and what is left of the source and the MP3 when it
 // gives up.
