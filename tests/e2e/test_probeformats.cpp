@@ -1,7 +1,10 @@
 // The probe on FLAC, Ogg Vorbis and Opus files made by sox and opusenc, against what
 // ffprobe (and opusinfo, for Opus's pre-skip) read from the same files; then the same
 // files cut short and with lying headers.
+#include "queue/intakesearch.h"
 #include "queue/probe.h"
+#include "tags/genres.h"
+#include "tags/sourcetags.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +215,55 @@ private Q_SLOTS:
                              opusPreSkip(path(u"16k.opus"_s));
         QCOMPARE(r.header.frames, at48k / 3);
         QCOMPARE(encodedSampleRate(r.header.sampleRate), 32000);
+    }
+
+    // Vorbis comments of FLAC, Ogg Vorbis and Opus reach the row through TagLib.
+    void sourceTags_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("flac 96000") << u"t.flac"_s;
+        QTest::newRow("ogg vorbis") << u"t.ogg"_s;
+        QTest::newRow("opus") << u"t.opus"_s;
+    }
+    void sourceTags()
+    {
+        QFETCH(QString, name);
+        const QStringList comments{u"TITLE=Café 日本"_s, u"ARTIST=Ensemble"_s, u"ALBUM=Hall"_s,
+                                   u"DATE=2019-05-01"_s, u"GENRE=classical"_s, u"TRACKNUMBER=7"_s};
+        QStringList sox = (name.endsWith(u".flac"_s) ? u"-r 96000 -b 24 -c 2 synth 0.5 sine 440"_s
+                                                     : u"-r 48000 -b 16 -c 2 synth 0.5 sine 440"_s)
+                              .split(u' ');
+        if (!name.endsWith(u".opus"_s)) {
+            for (const QString &c : comments)
+                sox.prepend(c), sox.prepend(u"--add-comment"_s);
+        }
+        QVERIFY(make(name, sox));
+        if (name.endsWith(u".opus"_s)) {
+            // opusenc writes the comments itself.
+            QStringList args{u"--quiet"_s};
+            for (const QString &c : comments)
+                args << u"--comment"_s << c;
+            QVERIFY(run(u"opusenc"_s, args << path(name + u".wav"_s) << path(name)).ok);
+        }
+        const ProbedFile probed = probeForQueue(path(name));
+        QCOMPARE(probed.flags, quint32(AddOk));
+        const SourceTags &t = probed.tags;
+        QCOMPARE(t.title, u"Café 日本"_s);
+        QCOMPARE(t.artist, u"Ensemble"_s);
+        QCOMPARE(t.album, u"Hall"_s);
+        QCOMPARE(t.year, u"2019"_s);
+        QCOMPARE(t.track, 7);
+        const TagFields fields = tagFieldsOf(t);
+        QVERIFY(fields.genre >= 0);
+        QCOMPARE(sortedGenres().at(fields.genre), u"Classical"_s);
+    }
+
+    void noSourceTags()
+    {
+        // Without its own "Processed by SoX" comment.
+        QVERIFY(make(u"bare.flac"_s, QStringList{u"--comment"_s, QString()} +
+                                         u"-r 44100 -b 16 -c 2 synth 0.5 sine 440"_s.split(u' ')));
+        QVERIFY(probeForQueue(path(u"bare.flac"_s)).tags.isEmpty());
     }
 
     void damaged_data()

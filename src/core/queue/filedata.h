@@ -41,6 +41,7 @@ public:
     QString TagComment;   // at most 30 characters
     QString TagYear;      // at most 4 characters
     qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
+    qint32 TagTrack = 0;  // the source's track number; 0 for none
 };
 
 // Pictures of the image list Wav2mp3.

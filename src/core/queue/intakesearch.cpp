@@ -104,6 +104,8 @@ ProbedFile probeForQueue(const QString &path)
     } else if (probed.refusal == Refusal::CannotOpen && !QFileInfo::exists(path)) {
         probed.refusal = Refusal::Missing;
     }
+    if (probed.flags == AddOk)
+        probed.tags = readSourceTags(path);
     return probed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "queue/probe.h"
+#include "tags/sourcetags.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +22,7 @@ struct ProbedFile
     quint32 flags = AddOk;
     Refusal refusal = Refusal::None;
     AudioHeader header;
+    SourceTags tags{}; // what a file for the queue brings; read off the window's thread
 };
 [[nodiscard]] ProbedFile probeForQueue(const QString &path);
 

@@ -6,6 +6,8 @@
 #include "seams/filechooser.h"
 #include "seams/settingsstore.h"
 #include "settings/storedvalues.h"
+#include "tags/id3v1.h"
+#include "tags/sourcetags.h"
 #include "window/startingfolder.h"
 
 #include <QApplication>
@@ -67,6 +69,13 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.PrivateBit = PrivateBit->isChecked();
     d.Checksums = CRCBit->isChecked();
     d.DeleteSource = DeleteBit->isChecked();
+    // The source's own tag, until the user gives it another.
+    if (!probed.tags.isEmpty()) {
+        storeTagFields(d, tagFieldsOf(probed.tags));
+        d.TagTrack = probed.tags.track;
+        d.HasTag = true;
+        row->statePicture = PictureId3;
+    }
     result.record = &m_queue->append(std::move(row))->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;
