@@ -367,9 +367,14 @@ ProbeResult probe(HeaderReader &in)
             recognised = readOgg(in, h);
     }
     h.fileSize = in.size();
-    // Compressed sources count in the PCM the encoder reads.
-    if (recognised && h.frames >= 0)
-        h.sourceSize = h.frames * h.channels * h.bitsPerSample / 8;
+    // Compressed sources count in the PCM the encoder reads; a length no file holds is
+    // a lying header.
+    if (recognised && h.frames >= 0) {
+        if (h.frames > std::numeric_limits<qint64>::max() / (qint64(h.channels) * h.bitsPerSample))
+            recognised = false;
+        else
+            h.sourceSize = h.frames * h.channels * h.bitsPerSample / 8;
+    }
     // A header with no channels or no sample size has no play time, and one whose
     // bytes per second overflow 32 bits is no audio the encoder takes.
     const qint64 perSecond = qint64(h.channels) * h.bitsPerSample * h.sampleRate;
