@@ -29,6 +29,9 @@ constexpr int kLameQuality = 3;
 
 using FileStatus = struct stat;
 
+// What bladeenc reads, for its messages.
+constexpr const char *kSourceKinds = "a WAV, AIFF, FLAC, Ogg Vorbis or Opus file";
+
 class FileDescriptor
 {
 public:
@@ -80,7 +83,7 @@ std::string notAudioFile(const std::string &path, mode_t mode)
                        : S_ISBLK(mode)  ? "a block device"
                        : S_ISSOCK(mode) ? "a socket"
                                         : "a special file";
-    return path + " is " + kind + ", not a WAV or AIFF file";
+    return path + " is " + kind + ", not " + kSourceKinds;
 }
 
 // The MP3 is written into the file at its path, never by replacing it: the front end
@@ -219,15 +222,15 @@ bool supportedContainer(int format)
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
     case SF_FORMAT_AIFF:
+    case SF_FORMAT_FLAC:
         return true;
+    case SF_FORMAT_OGG: {
+        const int coding = format & SF_FORMAT_SUBMASK;
+        return coding == SF_FORMAT_VORBIS || coding == SF_FORMAT_OPUS;
+    }
     default:
         return false;
     }
-}
-
-bool supportedRate(int rate)
-{
-    return encodercontract::isAcceptedSampleRate(rate);
 }
 
 LamePtr makeLame(const Options &options, const SF_INFO &info)
@@ -240,8 +243,10 @@ LamePtr makeLame(const Options &options, const SF_INFO &info)
     lame_set_errorf(gf, ignoreReport);
     lame_set_debugf(gf, ignoreReport);
     lame_set_msgf(gf, ignoreReport);
+    // Always an MPEG-1 rate: left to itself, LAME would pick a lower one at low bit rates.
+    const int outRate = int(encodercontract::encodedSampleRate(info.samplerate));
     lame_set_in_samplerate(gf, info.samplerate);
-    lame_set_out_samplerate(gf, info.samplerate); // LAME would resample at low bit rates
+    lame_set_out_samplerate(gf, outRate);
     lame_set_num_channels(gf, info.channels == 1 ? 1 : 2);
     lame_set_mode(gf, options.mono || info.channels == 1 ? MONO : JOINT_STEREO);
     lame_set_VBR(gf, vbr_off);
@@ -255,7 +260,7 @@ LamePtr makeLame(const Options &options, const SF_INFO &info)
     lame_set_bWriteVbrTag(gf, 0);
     lame_set_write_id3tag_automatic(gf, 0);
     lame_set_findReplayGain(gf, 0);
-    if (lame_init_params(gf) < 0 || lame_get_out_samplerate(gf) != info.samplerate ||
+    if (lame_init_params(gf) < 0 || lame_get_out_samplerate(gf) != outRate ||
         lame_get_version(gf) != 1) {
         lame.reset();
     }
@@ -299,6 +304,8 @@ SampleKind sampleKindOf(const SF_INFO &info)
         return SampleKind::Int;
     case SF_FORMAT_FLOAT:
     case SF_FORMAT_DOUBLE:
+    case SF_FORMAT_VORBIS: // decoded in floating point, with peaks beyond full scale
+    case SF_FORMAT_OPUS:
         return SampleKind::Real;
     default:
         return SampleKind::Short; // 8 and 16 bits, and the companded and ADPCM codings
@@ -434,23 +441,24 @@ std::string openSource(int fd, std::uint64_t fileSize, const std::string &source
     // standard error, for MPEG data in a WAV file and for a bare MPEG stream alike.
     const SourceHeader header = readSourceHeader(fd, fileSize);
     if (header.container == Container::Other)
-        return sourcePath + " is not a WAV or AIFF file";
+        return sourcePath + " is not " + kSourceKinds;
     if (header.waveFormat == kWaveFormatMpeg || header.waveFormat == kWaveFormatMpegLayer3)
         return holdsMpeg(sourcePath, header.waveFormat);
 
     SF_INFO info{};
     SndFilePtr sound(sf_open_fd(fd, SFM_READ, &info, SF_FALSE));
     if (!sound) {
-        return sourcePath + " is not a WAV or AIFF file that can be read (" + sf_strerror(nullptr) +
-               ")";
+        return sourcePath + " is not " + kSourceKinds + " that can be read (" +
+               sf_strerror(nullptr) + ")";
     }
     if (!supportedContainer(info.format))
-        return sourcePath + " is not a WAV or AIFF file";
+        return sourcePath + " is not " + kSourceKinds;
     if (isMpeg(info.format))
         return holdsMpeg(sourcePath, -1);
-    if (!supportedRate(info.samplerate)) {
+    if (encodercontract::encodedSampleRate(info.samplerate) == 0) {
         return sourcePath + ": unsupported sample rate " + std::to_string(info.samplerate) +
-               " Hz (32000, 44100 or 48000 Hz can be encoded)";
+               " Hz (" + std::to_string(encodercontract::lowestSourceRate) + " to " +
+               std::to_string(encodercontract::highestSourceRate) + " Hz can be encoded)";
     }
     const int channels = info.channels;
     if (channels < 1)

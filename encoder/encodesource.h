@@ -49,7 +49,7 @@ struct OpenSource
     LamePtr lame;
 };
 
-// Checks the WAV or AIFF file open on fd, of fileSize bytes, and sets up its decoding
+// Checks the source file open on fd, of fileSize bytes, and sets up its decoding
 // and LAME with the options. The descriptor stays the caller's. Returns why the file
 // cannot be encoded (sourcePath names it), empty when it can.
 [[nodiscard]] std::string openSource(int fd, std::uint64_t fileSize, const std::string &sourcePath,

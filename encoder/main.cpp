@@ -18,8 +18,9 @@ constexpr int kGaveUp = 255;
 
 constexpr char kHelp[] =
     "Usage: bladeenc [SWITCH]... SOURCE\n"
-    "Encode a WAV or AIFF file (32000, 44100 or 48000 Hz) into a constant bit rate MP3\n"
-    "beside it, named like the source with the extension .mp3.\n"
+    "Encode a WAV, AIFF, FLAC, Ogg Vorbis or Opus file into a constant bit rate MP3\n"
+    "beside it, named like the source with the extension .mp3. Sources at 8000 to\n"
+    "192000 Hz are resampled to 32000, 44100 or 48000 Hz where they are not at one.\n"
     "\n"
     "  -<kbit>       bit rate in kbit/s: 32, 40, 48, 56, 64, 80, 96, 112, 128 (default),\n"
     "                160, 192, 224, 256 or 320\n"

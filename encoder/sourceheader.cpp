@@ -61,6 +61,11 @@ SourceHeader readSourceHeader(int fd, std::uint64_t fileSize)
         header.container = Container::Aiff;
         bigEndian = true;
     } else {
+        // FLAC and Ogg carry their own lengths; libsndfile reads them.
+        if (isId(form, "fLaC"))
+            header.container = Container::Flac;
+        else if (isId(form, "OggS"))
+            header.container = Container::Ogg;
         return header;
     }
     const bool wave = header.container == Container::Wave;

@@ -6,9 +6,11 @@ namespace bladeenc {
 
 enum class Container
 {
-    Other, // neither RIFF (or RIFX) WAVE nor FORM AIFF (or AIFC)
-    Wave,
-    Aiff
+    Other, // none of the containers below
+    Wave,  // RIFF or RIFX WAVE
+    Aiff,  // FORM AIFF or AIFC
+    Flac,  // a native FLAC stream ("fLaC")
+    Ogg    // an Ogg stream ("OggS"): Vorbis or Opus, as libsndfile finds
 };
 
 // What bladeenc checks in a source before libsndfile is given it.
@@ -19,8 +21,9 @@ struct SourceHeader
     bool cutShort = false; // the audio chunk ("data", "SSND") claims bytes the file lacks
 };
 
-// Walks the chunk headers at the start of the file open on fd, whose size is fileSize,
-// up to the audio chunk. Reads with pread, so the file offset stays where it was.
+// Names the container by the first bytes of the file open on fd, whose size is fileSize,
+// and for WAVE and AIFF walks the chunk headers up to the audio chunk. Reads with pread, so the
+// file offset stays where it was.
 [[nodiscard]] SourceHeader readSourceHeader(int fd, std::uint64_t fileSize);
 
 // The WAVE format tags of MPEG audio (layers 1 and 2, and layer 3).

@@ -29,8 +29,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char usage[] = "Usage: wendrow [OPTION]... [--] [PATH]...\n"
-                     "Queue WAV and AIFF files, and the folders holding them, for encoding to "
-                     "MP3.\n"
+                     "Queue WAV, AIFF, FLAC, Ogg Vorbis and Opus files, and the folders holding "
+                     "them, for encoding to MP3.\n"
                      "When Wendrow is already running, the paths join its queue and this copy "
                      "ends.\n\n"
                      "  -h, --help     display this help and exit\n"

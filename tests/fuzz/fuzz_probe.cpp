@@ -1,5 +1,6 @@
-// The audio probe on a file's first bytes: as a pure function of the bytes, and on the
-// same bytes in a file, which takes the buffered reads of the queue.
+// The audio probe (WAVE, AIFF, FLAC, Ogg Vorbis and Opus headers) on a file's first bytes: as a
+// pure function of the bytes, and on the same bytes in a file, which takes the buffered reads of
+// the queue.
 #include "fuzzcheck.h"
 #include "memoryfile.h"
 #include "queue/probe.h"
@@ -18,7 +19,8 @@ bool sameResult(const ProbeResult &a, const ProbeResult &b)
     return a.flags == b.flags && a.refusal == b.refusal &&
            a.header.sourceSize == b.header.sourceSize && a.header.channels == b.header.channels &&
            a.header.bitsPerSample == b.header.bitsPerSample &&
-           a.header.sampleRate == b.header.sampleRate;
+           a.header.sampleRate == b.header.sampleRate && a.header.fileSize == b.header.fileSize &&
+           a.header.frames == b.header.frames;
 }
 
 void checkAccepted(const ProbeResult &result)
@@ -27,8 +29,12 @@ void checkAccepted(const ProbeResult &result)
         return;
     const AudioHeader &h = result.header;
     FUZZ_CHECK(result.refusal == Refusal::None);
-    FUZZ_CHECK(h.channels > 0 && h.bitsPerSample > 0 && isAcceptedSampleRate(h.sampleRate));
+    FUZZ_CHECK(h.channels > 0 && h.bitsPerSample > 0 && encodedSampleRate(h.sampleRate) != 0);
     FUZZ_CHECK(expectedDuration(h) >= 0);
+    // FLAC, Ogg and Opus count in their decoded PCM, WAV and AIFF in the whole file.
+    FUZZ_CHECK(h.frames >= 0
+                   ? h.frames > 0 && h.sourceSize == h.frames * h.channels * h.bitsPerSample / 8
+                   : h.sourceSize == h.fileSize);
     for (const qint32 kbps : {32, 128, 320})
         FUZZ_CHECK(expectedMp3Bytes(h, kbps) >= 0);
 }
@@ -54,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     more = std::min<quint64>(more, quint64(std::numeric_limits<qint64>::max()) - size);
     const qint64 whole = bytes.size() + qint64(more);
     const ProbeResult longer = probeAudioBytes(bytes, whole);
-    FUZZ_CHECK(longer.header.sourceSize == whole);
+    FUZZ_CHECK(longer.header.fileSize == whole);
+    FUZZ_CHECK(longer.header.frames >= 0 || longer.header.sourceSize == whole);
     checkAccepted(longer);
     return 0;
 }

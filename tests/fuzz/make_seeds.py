@@ -113,8 +113,72 @@ def wave_seeds(target):
     put(target, "wave-chunk-past-end", riff([b"LIST" + struct.pack("<I", 0xFFFFFFF0), fmt()]))
 
 
+def flac(rate=44100, channels=2, bits=16, samples=44100, blocks=b"", last_marked=True):
+    packed = (rate << 44) | ((channels - 1) << 41) | ((bits - 1) << 36) | samples
+    info = struct.pack(">HH", 4096, 4096) + bytes(6) + struct.pack(">Q", packed) + bytes(16)
+    flag = 0x80 if last_marked and not blocks else 0
+    return b"fLaC" + bytes([flag, 0, 0, 34]) + info + blocks + b"\xff\xf8\x69\x08"
+
+
+def flac_block(kind, body, last=True):
+    return bytes([kind | (0x80 if last else 0)]) + struct.pack(">I", len(body))[1:] + body
+
+
+def ogg_crc(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7) if crc & 0x80000000 else crc << 1
+            crc &= 0xFFFFFFFF
+    return crc
+
+
+def ogg_page(flags, granule, page, packet, serial=0x57656E64):
+    head = b"OggS\0" + bytes([flags]) + struct.pack("<QII", granule, serial, page)
+    body = bytes([1, len(packet)]) + packet
+    crc = ogg_crc(head + b"\0\0\0\0" + body)
+    return head + struct.pack("<I", crc) + body
+
+
+def vorbis_id(channels=2, rate=44100):
+    return b"\x01vorbis" + struct.pack("<IBIiii", 0, channels, rate, 0, 128000, 0) + b"\xb8\x01"
+
+
+def opus_id(channels=2, pre_skip=312, rate=48000):
+    return b"OpusHead" + struct.pack("<BBHIhB", 1, channels, pre_skip, rate, 0, 0)
+
+
+def ogg_stream(ident, frames, last_serial=0x57656E64):
+    return (ogg_page(2, 0, 0, ident) + ogg_page(0, frames // 2, 1, bytes(120))
+            + ogg_page(4, frames, 2, bytes(60), serial=last_serial))
+
+
+def compressed_probe_seeds(t):
+    put(t, "flac-16bit-stereo", flac())
+    put(t, "flac-24bit-96000", flac(96000, 2, 24, 96000 * 3))
+    put(t, "flac-6ch-with-comment", flac(48000, 6, 24, 4800,
+                                         flac_block(4, struct.pack("<I", 4) + b"seed" + bytes(4))))
+    put(t, "flac-no-total", flac(samples=0))
+    put(t, "flac-rate-192001", flac(rate=192001))
+    put(t, "flac-last-unmarked", flac(last_marked=False))
+    put(t, "flac-block-past-end", flac(blocks=flac_block(1, bytes(8))[:4] + b"\xff"))
+    put(t, "flac-cut-in-streaminfo", flac()[:30])
+    put(t, "ogg-vorbis", ogg_stream(vorbis_id(), 44100))
+    put(t, "ogg-vorbis-6ch-96000", ogg_stream(vorbis_id(6, 96000), 96000))
+    put(t, "ogg-opus", ogg_stream(opus_id(), 48312))
+    put(t, "ogg-opus-16000", ogg_stream(opus_id(1, 312, 16000), 48312))
+    put(t, "ogg-opus-preskip-past-end", ogg_stream(opus_id(2, 60000), 48000))
+    put(t, "ogg-last-page-other-stream", ogg_stream(vorbis_id(), 44100, last_serial=7))
+    put(t, "ogg-bad-checksum", b"OggS\0\2" + ogg_stream(vorbis_id(), 44100)[6:22] + b"\0\0\0\0"
+        + ogg_stream(vorbis_id(), 44100)[26:])
+    put(t, "ogg-cut-in-first-page", ogg_stream(vorbis_id(), 44100)[:40])
+    put(t, "ogg-granule-huge", ogg_stream(vorbis_id(), 0x7F7F7F7F7F7F7F7F))
+
+
 def probe_seeds():
     t = "probe"
+    compressed_probe_seeds(t)
     wave_seeds(t)
     put(t, "aiff-16bit-stereo", form(b"AIFF", [comm(2, 40, 16, 44100), ssnd(tone(40, 2, 16, big=True))]))
     put(t, "aiff-comm-after-name", form(b"AIFF", [chunk(b"NAME", b"seed", True),

@@ -72,6 +72,31 @@ private Q_SLOTS:
         QCOMPARE(d.ExpectedBytes, qint64(800000));
     }
 
+    // FLAC, Ogg and Opus files in any letter case, after the WAV and AIFF files, each
+    // counted in its decoded PCM; a .flac that is none is refused.
+    void compressedSources()
+    {
+        const QString t = m_dir->path() + u"/c/"_s;
+        file(u"c/b.Oga"_s, oggVorbis(48000, 1, 480000));
+        file(u"c/a.FLAC"_s, flac(96000, 2, 24, 96000 * 70));
+        file(u"c/c.ogg"_s, oggVorbis());
+        file(u"c/d.OPUS"_s, oggOpus());
+        file(u"c/e.wav"_s);
+        file(u"c/f.flac"_s, "text");
+        send(t);
+        QCOMPARE(queuedPaths(), (QStringList{t + u"e.wav"_s, t + u"a.FLAC"_s, t + u"c.ogg"_s,
+                                             t + u"b.Oga"_s, t + u"d.OPUS"_s}));
+        QCOMPARE(m_window->Messages->toolTip(), t + u"f.flac: not a supported format"_s);
+        const TFileData &a = m_window->queueModel()->row(1)->data;
+        QCOMPARE(a.SampleRate, 96000);
+        QCOMPARE(a.BitsPerSample, 24);
+        QCOMPARE(a.SourceSize, qint64(96000) * 70 * 2 * 3);
+        QCOMPARE(a.FileSize, QFileInfo(t + u"a.FLAC"_s).size());
+        QCOMPARE(a.Duration, 72); // 70 seconds, in steps of 8
+        QCOMPARE(a.ExpectedBytes, qint64(70) * 16000);
+        checkInvariants();
+    }
+
     // Subfolders first, depth first, in file-manager order; a folder's .wav files
     // before its .aif and .aiff files.
     void folderOrder()
@@ -311,7 +336,7 @@ private Q_SLOTS:
     void summaryOfAHandOff()
     {
         const QString text = file(u"notes.wav"_s, "not audio");
-        const QString rate = file(u"slow.wav"_s, wave(1000, 2, 22050));
+        const QString rate = file(u"slow.wav"_s, wave(1000, 2, 7999));
         const QString missing = m_dir->filePath(u"gone.wav"_s);
         file(u"more/ok.wav"_s);
         send(text);
@@ -397,7 +422,7 @@ private Q_SLOTS:
         file(u"t/disc 2/b.wav"_s);
         file(u"t/disc 2/inner/deep/x.aif"_s, aiff());
         file(u"t/Disc 10/a.wav"_s);
-        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 22050));
+        file(u"t/disc 1/slow.wav"_s, wave(1000, 2, 7999));
         file(u"t/disc 1/c.wav"_s);
         QVERIFY(QDir(m_dir->path()).mkpath(u"t/disc 1/folder.wav/in"_s));
         file(u"t/disc 1/folder.wav/in/y.wav"_s);

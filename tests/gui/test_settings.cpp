@@ -289,6 +289,8 @@ private Q_SLOTS:
         const IFileChooser::Request r = f().chooser.requests.first();
         QCOMPARE(r.folder, QDir::currentPath()); // no "Path" yet
         QCOMPARE(r.filterName, u"Applicable audio"_s);
+        QCOMPARE(r.patterns, (QStringList{u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s, u"*.flac"_s,
+                                          u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s}));
         QVERIFY(r.multiple);
         QCOMPARE(queuedPaths().size(), 3);
         QCOMPARE(w().messageText(),

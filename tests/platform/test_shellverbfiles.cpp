@@ -118,7 +118,7 @@ private Q_SLOTS:
         const KeyFile dolphin = readKeyFile(data(serviceMenu));
         QCOMPARE(dolphin[u"Desktop Entry"_s][u"Type"_s], u"Service"_s);
         QCOMPARE(dolphin[u"Desktop Entry"_s][u"MimeType"_s],
-                 u"audio/x-wav;audio/x-aiff;inode/directory;inode/mount-point;"_s);
+                 u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
         QCOMPARE(dolphin[u"Desktop Entry"_s][u"Actions"_s], u"make-mp3;"_s);
         QCOMPARE(dolphin[u"Desktop Action make-mp3"_s][u"Name"_s], u"Make mp3"_s);
         const KeyFile nemo = readKeyFile(data(nemoAction));
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(nemo[u"Nemo Action"_s][u"Name"_s], u"Make mp3"_s);
         QCOMPARE(nemo[u"Nemo Action"_s][u"Selection"_s], u"notnone"_s);
         QCOMPARE(nemo[u"Nemo Action"_s][u"Mimetypes"_s],
-                 u"audio/x-wav;audio/x-aiff;inode/directory;inode/mount-point;"_s);
+                 u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
         QVERIFY(contents(data(nautilusScript)).startsWith("#!/bin/sh\n"));
 
         QList<QByteArray> first;

@@ -137,6 +137,56 @@ inline QByteArray formAiff(const QByteArray &chunks)
     return "FORM" + be32(quint32(4 + chunks.size())) + "AIFF" + chunks;
 }
 
+// A FLAC stream's head: "fLaC", STREAMINFO as the last metadata block (block sizes
+// 4096, no frame sizes, no MD5) and the sync code of a first frame, which is all a
+// probe reads.
+inline QByteArray flac(quint32 rate = 44100, quint8 channels = 2, quint8 bits = 16,
+                       quint64 samples = 44100)
+{
+    QByteArray info = be16(4096) + be16(4096) + QByteArray(6, 0);
+    const quint64 packed = (quint64(rate) << 44) | (quint64(channels - 1) << 41) |
+                           (quint64(bits - 1) << 36) | (samples & 0xFFFFFFFFFull);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        info += char((packed >> shift) & 0xff);
+    info += QByteArray(16, 0);
+    return "fLaC" + QByteArray("\x80\x00\x00\x22", 4) + info + QByteArray("\xff\xf8\x69\x08", 4);
+}
+
+// One Ogg page of one packet (under 255 bytes), its checksum set.
+inline QByteArray oggPage(quint8 flags, quint64 granule, quint32 page, const QByteArray &packet)
+{
+    QByteArray p = "OggS" + QByteArray(1, 0) + QByteArray(1, char(flags)) + le32(quint32(granule)) +
+                   le32(quint32(granule >> 32)) + le32(0x57656e64) + le32(page) + le32(0) +
+                   QByteArray(1, 1) + QByteArray(1, char(packet.size())) + packet;
+    quint32 crc = 0;
+    for (const char c : p) {
+        crc ^= quint32(quint8(c)) << 24;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    p.replace(22, 4, le32(crc));
+    return p;
+}
+
+// An Ogg Vorbis or Opus stream as the probe sees it: the identification header on the
+// first page, some audio pages, and the last page with the length.
+inline QByteArray oggVorbis(quint32 rate = 44100, quint8 channels = 2, quint64 frames = 44100)
+{
+    const QByteArray id = "\x01vorbis" + le32(0) + QByteArray(1, char(channels)) + le32(rate) +
+                          le32(0) + le32(128000) + le32(0) + QByteArray("\xb8\x01", 2);
+    return oggPage(0x02, 0, 0, id) + oggPage(0, frames / 2, 1, QByteArray(200, 'a')) +
+           oggPage(0x04, frames, 2, QByteArray(100, 'b'));
+}
+inline QByteArray oggOpus(quint8 channels = 2, quint16 preSkip = 312, quint64 frames48k = 48000,
+                          quint32 inputRate = 48000)
+{
+    const QByteArray id = "OpusHead" + QByteArray(1, 1) + QByteArray(1, char(channels)) +
+                          le16(preSkip) + le32(inputRate) + le16(0) + QByteArray(1, 0);
+    return oggPage(0x02, 0, 0, id) + oggPage(0, 0, 1, "OpusTags" + le32(0) + le32(0)) +
+           oggPage(0, frames48k / 2, 2, QByteArray(200, 'a')) +
+           oggPage(0x04, frames48k + preSkip, 3, QByteArray(100, 'b'));
+}
+
 inline QString write(const QDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);

@@ -15,6 +15,7 @@ TFileData cdRow(qint64 sourceSize, qint32 bitrate = 128)
     d.SampleRate = 44100;
     d.BitsPerSample = 16;
     d.SourceSize = sourceSize;
+    d.FileSize = sourceSize;
     d.Bitrate = bitrate;
     d.Priority = 2;
     d.ExpectedBytes = expectedBytesAt(d, bitrate);
@@ -126,6 +127,23 @@ private Q_SLOTS:
         QCOMPARE(s.bitrateText, u"128kbps"_s);
         QCOMPARE(s.priorityText, u"Lower"_s);
         QCOMPARE(s.bitsText, u"Attributes :  m__  ____"_s);
+    }
+
+    // A source the encoder resamples shows both rates; its size is the file's, not the
+    // decoded PCM's that the play time and the progress count in.
+    void resampledFlacRow()
+    {
+        TFileData d = cdRow(qint64(96000) * 3 * 2 * 60);
+        d.SampleRate = 96000;
+        d.BitsPerSample = 24;
+        d.FileSize = 20 * 1024 * 1024;
+        d.Duration = 64;
+        const SelectionSummary s = summaryOf({d});
+        QCOMPARE(s.panels[1], u"96000\u219248000Hz"_s);
+        QCOMPARE(s.panels[4], u"20480kb"_s);
+        QCOMPARE(sampleRateText(88200), u"88200\u219244100Hz"_s);
+        QCOMPARE(sampleRateText(22050), u"22050\u219232000Hz"_s);
+        QCOMPARE(sampleRateText(48000), u"48000Hz"_s);
     }
 
     void severalRows_data()

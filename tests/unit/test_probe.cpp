@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 #include <fcntl.h>
@@ -67,8 +68,13 @@ private Q_SLOTS:
         QTest::newRow("wave 44100") << wave(1000) << true << 2 << 16 << 44100;
         QTest::newRow("wave 32000 mono 8") << wave(1000, 1, 32000, 8) << true << 1 << 8 << 32000;
         QTest::newRow("wave 48000 24 bit") << wave(1000, 2, 48000, 24) << true << 2 << 24 << 48000;
-        QTest::newRow("wave 22050") << wave(1000, 2, 22050) << false << 0 << 0 << 0;
-        QTest::newRow("wave 96000") << wave(1000, 2, 96000) << false << 0 << 0 << 0;
+        // Rates MPEG-1 layer III cannot hold are resampled by the encoder, within bounds.
+        QTest::newRow("wave 22050") << wave(1000, 2, 22050) << true << 2 << 16 << 22050;
+        QTest::newRow("wave 96000") << wave(1000, 2, 96000) << true << 2 << 16 << 96000;
+        QTest::newRow("wave 8000") << wave(1000, 1, 8000) << true << 1 << 16 << 8000;
+        QTest::newRow("wave 192000") << wave(1000, 2, 192000) << true << 2 << 16 << 192000;
+        QTest::newRow("wave 7999") << wave(1000, 2, 7999) << false << 0 << 0 << 0;
+        QTest::newRow("wave 192001") << wave(1000, 2, 192001) << false << 0 << 0 << 0;
         QTest::newRow("format tag 85") << wave(1000, 2, 44100, 16, 85) << false << 0 << 0 << 0;
         QTest::newRow("format tag 2") << wave(1000, 2, 44100, 16, 2) << true << 2 << 16 << 44100;
         QTest::newRow("zero channels") << wave(1000, 0) << false << 0 << 0 << 0;
@@ -236,6 +242,54 @@ private Q_SLOTS:
         }
     }
 
+    // FLAC, Ogg Vorbis and Opus heads as bytes: the length comes from STREAMINFO or the
+    // last page's granule, the sizes from the decoded PCM.
+    void compressedHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<qint64>("frames");
+        QTest::newRow("flac 16 44100") << flac() << 2 << 16 << 44100 << qint64(44100);
+        QTest::newRow("flac 24 96000 mono")
+            << flac(96000, 1, 24, 960000) << 1 << 24 << 96000 << qint64(960000);
+        QTest::newRow("flac 20 bits 8 channels")
+            << flac(48000, 8, 20, 1234567) << 8 << 20 << 48000 << qint64(1234567);
+        QTest::newRow("flac 36-bit sample count")
+            << flac(192000, 2, 32, 0xFFFFFFFFFull) << 2 << 32 << 192000 << qint64(0xFFFFFFFFFull);
+        QTest::newRow("vorbis") << oggVorbis(44100, 2, 441000) << 2 << 16 << 44100
+                                << qint64(441000);
+        QTest::newRow("vorbis 6 channels 96000")
+            << oggVorbis(96000, 6, 96000) << 6 << 16 << 96000 << qint64(96000);
+        QTest::newRow("opus less its pre-skip")
+            << oggOpus(2, 312, 48000) << 2 << 16 << 48000 << qint64(48000);
+        QTest::newRow("opus from 44100 plays at 48000")
+            << oggOpus(1, 3840, 96000, 44100) << 1 << 16 << 48000 << qint64(96000);
+        QTest::newRow("opus from 16000 plays at 16000")
+            << oggOpus(2, 312, 48000, 16000) << 2 << 16 << 16000 << qint64(16000);
+    }
+    void compressedHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(int, rate);
+        QFETCH(qint64, frames);
+        const ProbeResult r = probeAudioBytes(bytes, bytes.size());
+        QCOMPARE(r.flags, quint32(AddOk));
+        QCOMPARE(r.header.channels, channels);
+        QCOMPARE(r.header.bitsPerSample, bits);
+        QCOMPARE(r.header.sampleRate, rate);
+        QCOMPARE(r.header.frames, frames);
+        QCOMPARE(r.header.sourceSize, frames * channels * bits / 8);
+        QCOMPARE(r.header.fileSize, qint64(bytes.size()));
+        // Play time and MP3 size by the rule for WAV, on the decoded size.
+        const long double seconds = static_cast<long double>(frames) / rate;
+        QCOMPARE(expectedDuration(r.header), qint32(8 * std::llround(seconds / 8)));
+        QVERIFY(qAbs(expectedMp3Bytes(r.header, 128) - seconds * 16000) <= 1);
+    }
+
     // The header region in memory with the whole size: the sizes come from the whole
     // size, and what the rules would read beyond the region counts as missing.
     void headRegion()
@@ -361,6 +415,26 @@ private Q_SLOTS:
         const AudioHeader h{std::numeric_limits<qint64>::max(), 1, 1, 32000};
         QCOMPARE(expectedDuration(h), 2147483640);
         QCOMPARE(expectedMp3Bytes(h, 320), std::numeric_limits<qint64>::max());
+    }
+
+    // The MPEG-1 rate a source is encoded at: up to the next one, down to 44100 from its
+    // family and to 48000 from the rest.
+    void encodedRate_data()
+    {
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<int>("encoded");
+        const QList<std::pair<qint64, int>> rows{
+            {7999, 0},      {8000, 32000},  {11025, 32000}, {22050, 32000},  {32000, 32000},
+            {32001, 44100}, {37800, 44100}, {44100, 44100}, {44101, 48000},  {48000, 48000},
+            {64000, 48000}, {88200, 44100}, {96000, 48000}, {176400, 44100}, {192000, 48000},
+            {192001, 0},    {-44100, 0},    {352800, 0}};
+        for (const auto &[rate, encoded] : rows)
+            QTest::addRow("%lld", rate) << rate << encoded;
+    }
+    void encodedRate()
+    {
+        QFETCH(qint64, rate);
+        QTEST(encodedSampleRate(rate), "encoded");
     }
 
     void extendedToInt_data()

@@ -51,11 +51,14 @@ private Q_SLOTS:
         QCOMPARE(shellVerbExec(u"/a\\b/$c"_s), u"\"/a\\\\\\\\b/\\\\$c\" -- %F"_s);
     }
 
-    // ".aif" and ".aiff" share their type, which is named once.
+    // ".aif" and ".aiff" share their type, as ".ogg", ".oga" and ".opus" do, each named
+    // once; the Ogg subtypes that file managers find by content come with them.
     void mimeClasses()
     {
-        QCOMPARE(shellVerbClasses(), (QStringList{u"audio/x-wav"_s, u"audio/x-aiff"_s,
-                                                  u"inode/directory"_s, u"inode/mount-point"_s}));
+        QCOMPARE(shellVerbClasses(),
+                 (QStringList{u"audio/x-wav"_s, u"audio/x-aiff"_s, u"audio/flac"_s, u"audio/ogg"_s,
+                              u"audio/x-vorbis+ogg"_s, u"audio/x-opus+ogg"_s, u"inode/directory"_s,
+                              u"inode/mount-point"_s}));
     }
 };
 

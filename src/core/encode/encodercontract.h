@@ -24,6 +24,27 @@ inline constexpr std::array<long long, 3> sampleRates{32000, 44100, 48000};
     return false;
 }
 
+// The source rates that are resampled to one of those: telephone speech to studio
+// masters.
+inline constexpr long long lowestSourceRate = 8000;
+inline constexpr long long highestSourceRate = 192000;
+
+// The MPEG-1 rate a source is encoded at, 0 when it cannot be. A rate below 48000 goes
+// up to the next one, which loses nothing; a higher one comes down to 44100 when it is
+// of that family (88200, 176400) and otherwise to 48000, which keeps the widest band.
+[[nodiscard]] constexpr long long encodedSampleRate(long long rate)
+{
+    if (rate < lowestSourceRate || rate > highestSourceRate)
+        return 0;
+    if (rate > 48000)
+        return rate % 44100 == 0 ? 44100 : 48000;
+    for (const long long accepted : sampleRates) {
+        if (rate <= accepted)
+            return accepted;
+    }
+    return 0;
+}
+
 inline constexpr std::string_view mp3Extension = ".mp3";
 
 // Part of the warning the encoder gives, ending with success, for a source shorter

@@ -17,7 +17,8 @@ public:
     qint32 Seconds = 0;
     QString DisplayName;
     QString Path;
-    qint64 SourceSize = 0;
+    qint64 SourceSize = 0; // what the encoder reads: the decoded PCM of a FLAC, Ogg or Opus
+    qint64 FileSize = 0;   // the bytes on disk
     qint64 EncodedBytes = 0;
     qint32 Channels = 0;
     qint32 BitsPerSample = 0;
@@ -40,6 +41,7 @@ public:
     QString TagComment;   // at most 30 characters
     QString TagYear;      // at most 4 characters
     qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
+    qint32 TagTrack = 0;  // the source's track number; 0 for none
     // Where the finished MP3 is (in the target folder once moved there); empty
     // until the file is done.
     QString mp3Path;

@@ -63,7 +63,7 @@ public:
                 return;
             AddFolder(folder + name + u'/');
         }
-        for (const QString &pattern : {u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s})
+        for (const QString &pattern : sourcePatterns())
             AddMatching(folder, pattern);
         m_chain.remove(*id);
     }
@@ -112,6 +112,8 @@ ProbedFile probeForQueue(const QString &path)
     } else if (probed.refusal == Refusal::CannotOpen && !QFileInfo::exists(path)) {
         probed.refusal = Refusal::Missing;
     }
+    if (probed.flags == AddOk)
+        probed.tags = readSourceTags(path);
     return probed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "queue/probe.h"
+#include "tags/sourcetags.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,7 @@ struct ProbedFile
     Refusal refusal = Refusal::None;
     AudioHeader header;
     std::optional<FileIdentity> identity; // the file the probe read
+    SourceTags tags{}; // what a file for the queue brings; read off the window's thread
 };
 [[nodiscard]] ProbedFile probeForQueue(const QString &path);
 
@@ -41,7 +43,7 @@ struct SearchStep
 
 // One command's path (absolute and clean): a file is probed; anything that does not
 // open as a file is searched as a folder, subfolders first and depth first, then
-// "*.wav", "*.aif" and "*.aiff" of each folder, all in file-manager order. Steps go
+// sourcePatterns() of each folder, all in file-manager order. Steps go
 // to the sink as they are found; the walk ends early once stop is set.
 void carryOutIntakePath(const QString &path, const std::function<void(SearchStep &&)> &sink,
                         const std::atomic<bool> &stop);

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,12 @@ namespace {
 // Recorders and editors put a handful before it; the bound keeps a file of many tiny
 // chunks from being read to its end.
 constexpr int kMaxChunks = 256;
+
+// FLAC metadata blocks walked before the first audio frame; a tagger writes a handful.
+constexpr int kMaxFlacBlocks = 256;
+
+// The longest Ogg page: header, 255 lacing values, 255 segments of 255 bytes.
+constexpr int kMaxOggPage = 27 + 255 + 255 * 255;
 
 // The first `size` bytes of a file, read at any offset: from an open file through one
 // buffer, so the header fields and a run of small chunks cost one system call, or from
@@ -56,6 +64,28 @@ public:
                 return false;
         }
         std::memcpy(out, m_buffer.data() + (offset - m_start), count);
+        return true;
+    }
+
+    // Like read, for more than the buffer holds: straight into `out`.
+    [[nodiscard]] bool readLong(qint64 offset, unsigned char *out, int count)
+    {
+        if (offset < 0 || count < 0 || count > m_size || offset > m_size - count)
+            return false;
+        if (m_fd < 0) {
+            if (offset > m_memory.size() - count)
+                return false;
+            std::memcpy(out, m_memory.data() + offset, count);
+            return true;
+        }
+        for (int done = 0; done < count;) {
+            const ssize_t got = ::pread(m_fd, out + done, count - done, offset + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += int(got);
+        }
         return true;
     }
 
@@ -94,6 +124,14 @@ quint32 be16(const unsigned char *p)
 quint32 be32(const unsigned char *p)
 {
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+quint32 be24(const unsigned char *p)
+{
+    return (quint32(p[0]) << 16) | (quint32(p[1]) << 8) | quint32(p[2]);
+}
+quint64 le64(const unsigned char *p)
+{
+    return quint64(le32(p)) | (quint64(le32(p + 4)) << 32);
 }
 
 struct Chunk
@@ -167,6 +205,150 @@ bool readAiff(HeaderReader &in, AudioHeader &h)
     return true;
 }
 
+// STREAMINFO first, as the format demands; then the other blocks' headers to the first
+// audio frame, whose 14-bit sync code (and reserved bit) must be there.
+bool readFlac(HeaderReader &in, AudioHeader &h)
+{
+    unsigned char block[4 + 34];
+    if (!in.read(4, block, sizeof block))
+        return false;
+    const unsigned char *info = block + 4;
+    if ((block[0] & 0x7f) != 0 || be24(block + 1) != 34)
+        return false;
+    const quint32 minBlock = be16(info);
+    const quint32 maxBlock = be16(info + 2);
+    if (minBlock < 16 || maxBlock < minBlock)
+        return false;
+    const quint32 rate = (quint32(info[10]) << 12) | (quint32(info[11]) << 4) | (info[12] >> 4);
+    const int channels = ((info[12] >> 1) & 0x07) + 1;
+    const int bits = (((info[12] & 0x01) << 4) | (info[13] >> 4)) + 1;
+    const quint64 samples = (quint64(info[13] & 0x0f) << 32) | be32(info + 14);
+    if (rate == 0 || bits < 4 || samples == 0)
+        return false;
+    qint64 at = 4;
+    bool last = false;
+    for (int n = 0; !last; ++n) {
+        unsigned char head[4];
+        if (n == kMaxFlacBlocks || !in.read(at, head, sizeof head))
+            return false;
+        last = head[0] & 0x80;
+        at += 4 + qint64(be24(head + 1));
+    }
+    unsigned char sync[2];
+    if (!in.read(at, sync, sizeof sync) || sync[0] != 0xff || (sync[1] & 0xfe) != 0xf8)
+        return false;
+    h.channels = channels;
+    h.bitsPerSample = bits;
+    h.sampleRate = qint32(rate);
+    h.frames = qint64(samples);
+    return true;
+}
+
+// Ogg's checksum: CRC-32 with the polynomial 0x04c11db7, not reflected, starting at 0.
+quint32 oggCrc(quint32 crc, const unsigned char *p, qsizetype size)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 r = i << 24;
+            for (int k = 0; k < 8; ++k)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    for (qsizetype i = 0; i < size; ++i)
+        crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xff];
+    return crc;
+}
+
+// The length of the Ogg page at `p`, which has `size` bytes at most, when it is a
+// whole page with a good checksum; 0 otherwise.
+qsizetype oggPageLength(const unsigned char *p, qsizetype size)
+{
+    if (size < 27 || std::memcmp(p, "OggS", 4) != 0 || p[4] != 0)
+        return 0;
+    const int segments = p[26];
+    if (size < 27 + segments)
+        return 0;
+    qsizetype length = 27 + segments;
+    for (int i = 0; i < segments; ++i)
+        length += p[27 + i];
+    if (length > size)
+        return 0;
+    // The checksum is computed with its own field as zeros.
+    constexpr unsigned char zeros[4]{};
+    quint32 crc = oggCrc(0, p, 22);
+    crc = oggCrc(crc, zeros, 4);
+    crc = oggCrc(crc, p + 26, length - 26);
+    return crc == le32(p + 22) ? length : 0;
+}
+
+bool readOgg(HeaderReader &in, AudioHeader &h)
+{
+    // The first page opens the stream and carries the identification header alone.
+    std::vector<unsigned char> page(kMaxOggPage); // a fixed size, whatever the file says
+    const qint64 firstSize = std::min<qint64>(in.size(), kMaxOggPage);
+    if (!in.readLong(0, page.data(), int(firstSize)))
+        return false;
+    const qsizetype firstLength = oggPageLength(page.data(), firstSize);
+    if (firstLength == 0 || !(page[5] & 0x02) || page[26] == 0)
+        return false;
+    const quint32 serial = le32(page.data() + 14);
+    const unsigned char *packet = page.data() + 27 + page[26];
+    const qsizetype packetSize = firstLength - (27 + page[26]);
+    qint64 preSkip = 0;
+    int decodeFactor = 1; // Opus granules count at 48 kHz
+    if (packetSize >= 30 && std::memcmp(packet, "\x01vorbis", 7) == 0) {
+        const quint32 rate = le32(packet + 12);
+        if (le32(packet + 7) != 0 || packet[11] == 0 || rate == 0 || rate > 0x7fffffff ||
+            !(packet[29] & 0x01))
+            return false;
+        h.channels = packet[11];
+        h.sampleRate = qint32(rate);
+    } else if (packetSize >= 19 && std::memcmp(packet, "OpusHead", 8) == 0) {
+        if ((packet[8] >> 4) != 0 || packet[9] == 0)
+            return false;
+        h.channels = packet[9];
+        preSkip = le16(packet + 10);
+        // libsndfile decodes at the rate the stream was made from when Opus has it.
+        const quint32 made = le32(packet + 12);
+        h.sampleRate = 48000;
+        for (const quint32 rate : {8000u, 12000u, 16000u, 24000u}) {
+            if (made == rate) {
+                h.sampleRate = qint32(rate);
+                decodeFactor = int(48000 / rate);
+            }
+        }
+    } else {
+        return false;
+    }
+    h.bitsPerSample = 16;
+
+    // The last page of this stream that ends a packet holds the length. Pages are
+    // searched backwards from the end; a false "OggS" in the audio fails its checksum.
+    const qint64 tailStart = std::max<qint64>(0, in.size() - kMaxOggPage);
+    const qint64 tailSize = in.size() - tailStart;
+    if (!in.readLong(tailStart, page.data(), int(tailSize)))
+        return false;
+    for (qint64 at = tailSize - 27; at >= 0; --at) {
+        unsigned char *p = page.data() + at;
+        if (p[0] != 'O' || oggPageLength(p, tailSize - at) == 0 || le32(p + 14) != serial)
+            continue;
+        const quint64 granule = le64(p + 6);
+        if (granule == ~quint64(0)) // no packet ends on this page
+            continue;
+        if (granule > quint64(std::numeric_limits<qint64>::max()) / 2)
+            return false;
+        const qint64 frames = (qint64(granule) - preSkip) / decodeFactor;
+        if (frames <= 0)
+            return false;
+        h.frames = frames;
+        return true;
+    }
+    return false;
+}
+
 ProbeResult probe(HeaderReader &in)
 {
     ProbeResult result;
@@ -179,6 +361,19 @@ ProbeResult probe(HeaderReader &in)
             recognised = readWave(in, h);
         else if (std::memcmp(riff, "FORM", 4) == 0 && std::memcmp(riff + 8, "AIFF", 4) == 0)
             recognised = readAiff(in, h);
+        else if (std::memcmp(riff, "fLaC", 4) == 0)
+            recognised = readFlac(in, h);
+        else if (std::memcmp(riff, "OggS", 4) == 0)
+            recognised = readOgg(in, h);
+    }
+    h.fileSize = in.size();
+    // Compressed sources count in the PCM the encoder reads; a length no file holds is
+    // a lying header.
+    if (recognised && h.frames >= 0) {
+        if (h.frames > std::numeric_limits<qint64>::max() / (qint64(h.channels) * h.bitsPerSample))
+            recognised = false;
+        else
+            h.sourceSize = h.frames * h.channels * h.bitsPerSample / 8;
     }
     // A header with no channels or no sample size has no play time, and one whose
     // bytes per second overflow 32 bits is no audio the encoder takes.
@@ -187,7 +382,7 @@ ProbeResult probe(HeaderReader &in)
         perSecond > std::numeric_limits<qint32>::max()) {
         result.flags = AddUnsupported;
         result.refusal = Refusal::NotAudio;
-    } else if (!isAcceptedSampleRate(h.sampleRate)) {
+    } else if (encodedSampleRate(h.sampleRate) == 0) {
         result.flags = AddUnsupported;
         result.refusal = Refusal::SampleRate;
     }
@@ -224,6 +419,11 @@ qint32 ExtendedToInt(const unsigned char b[10])
 bool isAcceptedSampleRate(qint64 rate)
 {
     return encodercontract::isAcceptedSampleRate(rate);
+}
+
+qint32 encodedSampleRate(qint64 rate)
+{
+    return qint32(encodercontract::encodedSampleRate(rate));
 }
 
 ProbeResult probeAudioFile(const QString &path)
@@ -292,6 +492,13 @@ qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps)
     // Beyond 64 bits only for a sparse file of exabytes.
     return roundClamped<qint64>(secondsQuotient(header) *
                                 (static_cast<long double>(bitrateKbps) * 1000));
+}
+
+const QStringList &sourcePatterns()
+{
+    static const QStringList patterns{u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s, u"*.flac"_s,
+                                      u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s};
+    return patterns;
 }
 
 QString displayNameOf(const QString &path)

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Result bits of queueing one path; a user action ORs them together.
@@ -21,8 +22,8 @@ enum class Refusal
     None,
     Missing,
     CannotOpen,
-    NotAudio,   // not a WAV or AIFF file the encoder takes
-    SampleRate, // a rate MPEG-1 layer III cannot encode
+    NotAudio,   // not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file the encoder takes
+    SampleRate, // a rate outside what the encoder resamples
     NamedMp3,   // its MP3 would be written over it
     Duplicate,
     BadName,
@@ -35,10 +36,15 @@ enum class Refusal
 
 struct AudioHeader
 {
+    // What the play time, the expected MP3 and the progress are counted in: the whole
+    // file for WAV and AIFF, the decoded PCM (frames x channels x bits / 8) for FLAC,
+    // Ogg Vorbis and Opus, whose file size says little about their length.
     qint64 sourceSize = 0;
     qint32 channels = 0;
-    qint32 bitsPerSample = 0;
-    qint32 sampleRate = 0;
+    qint32 bitsPerSample = 0; // Ogg Vorbis and Opus: 16, the depth they are played at
+    qint32 sampleRate = 0;    // the source's; encodedSampleRate() gives the MP3's
+    qint64 fileSize = 0;      // the bytes on disk
+    qint64 frames = -1;       // FLAC, Ogg Vorbis, Opus: samples per channel; else -1
 };
 
 struct ProbeResult
@@ -49,8 +55,9 @@ struct ProbeResult
     std::optional<FileIdentity> identity; // of the file read, when one was
 };
 
-// Reads just enough of a RIFF WAVE or AIFF header to learn its format, and refuses
-// what the encoder is not to be given. Never blocks on a pipe or device.
+// Reads just enough of a RIFF WAVE, AIFF, FLAC or Ogg (Vorbis, Opus) header to learn
+// its format, and refuses what the encoder is not to be given. Never blocks on a pipe
+// or device, and never decodes audio.
 //
 // WAVE: where "fmt " opens the first chunk (offset 12) the fields are read at the fixed
 // offsets of the canonical 44-byte layout; otherwise, and for AIFF's "COMM" always,
@@ -59,6 +66,16 @@ struct ProbeResult
 // off, whose chunk runs past the end of the file, whose wanted chunk is too short
 // ("fmt " under 16 bytes, "COMM" under 18) or is not among the first 256 chunks. Format
 // tag 85 is refused wherever "fmt " lies. The sizes use the whole file size.
+//
+// FLAC: "fLaC", then STREAMINFO as the first metadata block (rate, channels, bits, total
+// samples; an unknown total is refused); the other blocks' headers are walked (at most
+// 256) and the first audio frame's sync code must follow them.
+//
+// Ogg: the first page must open the stream and hold a whole Vorbis or Opus
+// identification header; the length is the granule position of the last page of that
+// stream, found in the final 64 KiB with its checksum verified. Opus counts at 48 kHz
+// less its pre-skip, and is decoded at the rate it was made from where Opus has that
+// rate (8, 12, 16, 24 kHz), otherwise at 48 kHz.
 [[nodiscard]] ProbeResult probeAudioFile(const QString &path);
 
 // The same probe on bytes in memory, a pure function of its arguments (a fuzz target
@@ -74,10 +91,17 @@ struct ProbeResult
 
 [[nodiscard]] bool isAcceptedSampleRate(qint64 rate);
 
+// The rate the MP3 of a source at `rate` is encoded at; 0 when none.
+[[nodiscard]] qint32 encodedSampleRate(qint64 rate);
+
 // Play time in seconds, in steps of 8, and the MP3 size at a bit rate, each held at
 // the most its type can take. Both take the whole file size, header included.
 [[nodiscard]] qint32 expectedDuration(const AudioHeader &header);
 [[nodiscard]] qint64 expectedMp3Bytes(const AudioHeader &header, qint32 bitrateKbps);
+
+// The name patterns of the sources the probe reads, matched without regard to case:
+// "*.wav", "*.aif", "*.aiff", "*.flac", "*.ogg", "*.oga", "*.opus".
+[[nodiscard]] const QStringList &sourcePatterns();
 
 // The file name without folder and extension.
 [[nodiscard]] QString displayNameOf(const QString &path);

@@ -1,5 +1,7 @@
 #include "settings/verbfiles.h"
 
+#include "queue/probe.h"
+
 #include <QFile>
 #include <QMimeDatabase>
 
@@ -71,13 +73,19 @@ QStringList shellVerbClasses()
 {
     const QMimeDatabase database;
     QStringList classes;
-    for (const char16_t *extension : {u".wav", u".aif", u".aiff"}) {
+    for (const QString &pattern : sourcePatterns()) {
         // A name with nothing before its extension matches no pattern.
-        const QMimeType type = database.mimeTypeForFile(u"x"_s + QString::fromUtf16(extension),
-                                                        QMimeDatabase::MatchExtension);
+        const QMimeType type =
+            database.mimeTypeForFile(u"x"_s + pattern.mid(1), QMimeDatabase::MatchExtension);
         // The default type would offer the entry for every file.
         if (type.isValid() && !type.isDefault())
             classes << type.name();
+    }
+    // File managers name Ogg files by their content, and not every one of them offers an
+    // entry of audio/ogg for its subtypes.
+    for (const QString &name : {u"audio/x-vorbis+ogg"_s, u"audio/x-opus+ogg"_s}) {
+        if (database.mimeTypeForName(name).isValid())
+            classes << name;
     }
     classes << u"inode/directory"_s << u"inode/mount-point"_s;
     classes.removeDuplicates();

@@ -10,8 +10,8 @@
 // The context-menu entry "Make mp3" of the common file managers: the files that
 // make it, as texts. Each starts the program with "--" and the selected paths.
 
-// The MIME types the entry is offered for, in the order of ".wav", ".aif",
-// ".aiff", folders and drives. An extension the MIME database does not know is
+// The MIME types the entry is offered for, in the order of sourcePatterns(), the Ogg
+// subtypes, folders and drives. An extension the MIME database does not know is
 // left out, and a type two extensions share is named once.
 [[nodiscard]] QStringList shellVerbClasses();
 

@@ -78,6 +78,14 @@ QString playTimeText(long double seconds)
     return minutes + u':' + rest;
 }
 
+QString sampleRateText(qint32 rate)
+{
+    const qint32 encoded = encodedSampleRate(rate);
+    if (encoded == 0 || encoded == rate)
+        return QString::number(rate) + u"Hz";
+    return QString::number(rate) + u'\u2192' + QString::number(encoded) + u"Hz";
+}
+
 QString kilobytesText(long double bytes)
 {
     return QString::number(roundHalfEven(bytes / 1024)) + u"kb";
@@ -110,7 +118,7 @@ SelectionSummary summarizeSelection(std::span<const TFileData *const> rows)
         samePriority = samePriority && row->Priority == first.Priority;
         sameBits = sameBits && sameFlags(*row, first);
         duration += row->Duration;
-        source += static_cast<long double>(row->SourceSize);
+        source += static_cast<long double>(row->FileSize);
         expected += static_cast<long double>(row->ExpectedBytes);
     }
     s.dropDownsEnabled = !anyBusy;
@@ -122,10 +130,10 @@ SelectionSummary summarizeSelection(std::span<const TFileData *const> rows)
         s.framed = true;
         s.idEnabled = true;
         s.panels = {channelName(first.Channels),
-                    QString::number(first.SampleRate) + u"Hz",
+                    sampleRateText(first.SampleRate),
                     QString::number(first.BitsPerSample) + u"-bit",
                     playTimeText(first.Duration),
-                    kilobytesText(first.SourceSize),
+                    kilobytesText(first.FileSize),
                     kilobytesText(first.ExpectedBytes)};
     } else {
         s.panels = {QString(),

@@ -68,6 +68,8 @@ inline constexpr std::array<MenuEntry, 2> EstimateEntries{{
 [[nodiscard]] QString channelName(qint32 channels);
 // Minutes (at least two digits, unlimited) and seconds: "01:05", "100:00".
 [[nodiscard]] QString playTimeText(long double seconds);
+// "44100Hz", or "96000→48000Hz" for a source the encoder resamples.
+[[nodiscard]] QString sampleRateText(qint32 rate);
 // Bytes in kilobytes, halves to even: 1536 and 2560 both give "2kb".
 [[nodiscard]] QString kilobytesText(long double bytes);
 

@@ -246,7 +246,11 @@ QWidget *TWendrow::buildFilesPage()
     WaveBar = new PanelStrip(
         u"WaveBar"_s,
         {{QString(), {u"Stereo"_s}, Qt::AlignCenter, false, u"Channels"_s},
-         {QString(), {u"44100Hz"_s}, Qt::AlignCenter, false, u"Sample rate"_s},
+         {QString(),
+          {u"44100Hz"_s, u"176400\u219244100Hz"_s},
+          Qt::AlignCenter,
+          false,
+          u"Sample rate"_s},
          {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, u"Sample size"_s},
          {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, u"Play time"_s},
          {QString(),

@@ -7,6 +7,8 @@
 #include "seams/filechooser.h"
 #include "seams/settingsstore.h"
 #include "settings/storedvalues.h"
+#include "tags/id3v1.h"
+#include "tags/sourcetags.h"
 #include "window/startingfolder.h"
 
 #include <QApplication>
@@ -54,6 +56,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.Path = path;
     d.DisplayName = displayNameOf(path);
     d.SourceSize = probed.header.sourceSize;
+    d.FileSize = probed.header.fileSize;
     d.Channels = probed.header.channels;
     d.BitsPerSample = probed.header.bitsPerSample;
     d.SampleRate = probed.header.sampleRate;
@@ -68,7 +71,14 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.PrivateBit = PrivateBit->isChecked();
     d.Checksums = CRCBit->isChecked();
     d.DeleteSource = DeleteBit->isChecked();
-    result.record = &m_queue->append(std::move(row), probed.identity)->data;
+    // The source's own tag, until the user gives it another.
+    if (!probed.tags.isEmpty()) {
+        storeTagFields(d, tagFieldsOf(probed.tags));
+        d.TagTrack = probed.tags.track;
+        d.HasTag = true;
+        row->statePicture = PictureId3;
+    }
+        result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;
 }
@@ -139,7 +149,7 @@ void TWendrow::OpenClick()
     request.title = u"Open"_s;
     request.folder = folder;
     request.filterName = u"Applicable audio"_s;
-    request.patterns = {u"*.wav"_s, u"*.aiff"_s, u"*.aif"_s};
+    request.patterns = sourcePatterns();
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
     Open->setDown(false);

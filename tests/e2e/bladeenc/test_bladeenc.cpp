@@ -1,4 +1,4 @@
-// The real bladeenc on small generated WAV and AIFF files: what reaches the frame
+// The real bladeenc on small generated WAV, AIFF, FLAC, Ogg Vorbis and Opus files: what reaches the frame
 // headers, what a real decoder makes of the output, how the file grows, what it makes
 // of damaged or cut-off sources, and what is left of the source and the MP3 when it
 // gives up.
@@ -352,7 +352,7 @@ enum class Setup
     FolderSource,
     TextSource,
     FlacSource,
-    Rate22050,
+    RateTooLow,
     Mp3IsFolder,
     DiskFull,
     SourceNamedMp3,
@@ -506,6 +506,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("rate");
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("outRate");
         QTest::addColumn<int>("outChannels");
         QTest::addColumn<double>("leftRms");
         QTest::addColumn<double>("rightRms");
@@ -513,44 +514,73 @@ private Q_SLOTS:
         const double left = kAmplitude[0] * kSineRms;
         const double right = kAmplitude[1] * kSineRms;
         const QStringList none;
-        QTest::newRow("wav u8 mono 44100")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1 << 44100 << none << 1 << left << 0.0;
-        QTest::newRow("wav 16 stereo 44100")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 44100 << none << 2 << left << right;
-        QTest::newRow("wav 24 stereo 48000")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 2 << 48000 << none << 2 << left << right;
-        QTest::newRow("wav 32 stereo 32000")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 2 << 32000 << none << 2 << left << right;
-        QTest::newRow("wav 24 mono 44100")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 1 << 44100 << none << 1 << left << 0.0;
-        QTest::newRow("wav float stereo 44100")
-            << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 2 << 44100 << none << 2 << left << right;
-        QTest::newRow("wav double mono 48000")
-            << (SF_FORMAT_WAV | SF_FORMAT_DOUBLE) << 1 << 48000 << none << 1 << left << 0.0;
+        QTest::newRow("wav u8 mono 44100") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1 << 44100
+                                           << none << 44100 << 1 << left << 0.0;
+        QTest::newRow("wav 16 stereo 44100") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 44100
+                                             << none << 44100 << 2 << left << right;
+        QTest::newRow("wav 24 stereo 48000") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 2 << 48000
+                                             << none << 48000 << 2 << left << right;
+        QTest::newRow("wav 32 stereo 32000") << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 2 << 32000
+                                             << none << 32000 << 2 << left << right;
+        QTest::newRow("wav 24 mono 44100") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 1 << 44100
+                                           << none << 44100 << 1 << left << 0.0;
+        QTest::newRow("wav float stereo 44100") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 2 << 44100
+                                                << none << 44100 << 2 << left << right;
+        QTest::newRow("wav double mono 48000") << (SF_FORMAT_WAV | SF_FORMAT_DOUBLE) << 1 << 48000
+                                               << none << 48000 << 1 << left << 0.0;
         QTest::newRow("wave extensible 16 stereo 44100")
-            << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100 << none << 2 << left << right;
-        QTest::newRow("aiff s8 mono 32000")
-            << (SF_FORMAT_AIFF | SF_FORMAT_PCM_S8) << 1 << 32000 << none << 1 << left << 0.0;
-        QTest::newRow("aiff 16 stereo 44100")
-            << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << 2 << 44100 << none << 2 << left << right;
-        QTest::newRow("aiff 24 stereo 48000")
-            << (SF_FORMAT_AIFF | SF_FORMAT_PCM_24) << 2 << 48000 << none << 2 << left << right;
-        QTest::newRow("aiff 32 mono 44100")
-            << (SF_FORMAT_AIFF | SF_FORMAT_PCM_32) << 1 << 44100 << none << 1 << left << 0.0;
-        QTest::newRow("aiff float stereo 48000")
-            << (SF_FORMAT_AIFF | SF_FORMAT_FLOAT) << 2 << 48000 << none << 2 << left << right;
+            << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100 << none << 44100 << 2 << left
+            << right;
+        QTest::newRow("aiff s8 mono 32000") << (SF_FORMAT_AIFF | SF_FORMAT_PCM_S8) << 1 << 32000
+                                            << none << 32000 << 1 << left << 0.0;
+        QTest::newRow("aiff 16 stereo 44100") << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << 2 << 44100
+                                              << none << 44100 << 2 << left << right;
+        QTest::newRow("aiff 24 stereo 48000") << (SF_FORMAT_AIFF | SF_FORMAT_PCM_24) << 2 << 48000
+                                              << none << 48000 << 2 << left << right;
+        QTest::newRow("aiff 32 mono 44100") << (SF_FORMAT_AIFF | SF_FORMAT_PCM_32) << 1 << 44100
+                                            << none << 44100 << 1 << left << 0.0;
+        QTest::newRow("aiff float stereo 48000") << (SF_FORMAT_AIFF | SF_FORMAT_FLOAT) << 2 << 48000
+                                                 << none << 48000 << 2 << left << right;
         // Mono output is the average of both sides: two sines at half their level.
         QTest::newRow("wav 16 stereo mixed to mono")
-            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 44100 << QStringList{u"-MONO"_s} << 1
-            << std::hypot(left / 2, right / 2) << 0.0;
+            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 44100 << QStringList{u"-MONO"_s} << 44100
+            << 1 << std::hypot(left / 2, right / 2) << 0.0;
         QTest::newRow("wav float stereo mixed to mono")
-            << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 2 << 48000 << QStringList{u"-MONO"_s} << 1
-            << std::hypot(left / 2, right / 2) << 0.0;
+            << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 2 << 48000 << QStringList{u"-MONO"_s} << 48000
+            << 1 << std::hypot(left / 2, right / 2) << 0.0;
         // Without a channel map the first two channels are left and right; the others go to
         // both sides at -3 dB, and each side is scaled back so that it cannot clip.
         const double side = 1 + 2 * 0.70710678;
         QTest::newRow("wav 16 four channels") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 4 << 44100
-                                              << none << 2 << left / side << right / side;
+                                              << none << 44100 << 2 << left / side << right / side;
+        QTest::newRow("flac 16 stereo 44100") << (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 2 << 44100
+                                              << none << 44100 << 2 << left << right;
+        QTest::newRow("flac 24 mono 48000") << (SF_FORMAT_FLAC | SF_FORMAT_PCM_24) << 1 << 48000
+                                            << none << 48000 << 1 << left << 0.0;
+        QTest::newRow("flac 6 channels 44100")
+            << (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 6 << 44100 << none << 44100 << 2
+            << left / (1 + 4 * 0.70710678) << right / (1 + 4 * 0.70710678);
+        QTest::newRow("ogg vorbis stereo 44100") << (SF_FORMAT_OGG | SF_FORMAT_VORBIS) << 2 << 44100
+                                                 << none << 44100 << 2 << left << right;
+        QTest::newRow("opus stereo 48000") << (SF_FORMAT_OGG | SF_FORMAT_OPUS) << 2 << 48000 << none
+                                           << 48000 << 2 << left << right;
+        // Rates that MPEG-1 layer III cannot hold are resampled by LAME.
+        QTest::newRow("flac 24 stereo 96000 to 48000")
+            << (SF_FORMAT_FLAC | SF_FORMAT_PCM_24) << 2 << 96000 << none << 48000 << 2 << left
+            << right;
+        QTest::newRow("flac 16 stereo 88200 to 44100")
+            << (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 2 << 88200 << none << 44100 << 2 << left
+            << right;
+        QTest::newRow("wav 16 stereo 192000 to 48000")
+            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 192000 << none << 48000 << 2 << left
+            << right;
+        QTest::newRow("wav 16 stereo 22050 to 32000")
+            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 22050 << none << 32000 << 2 << left
+            << right;
+        QTest::newRow("wav 16 mono 8000 to 32000")
+            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 1 << 8000 << none << 32000 << 1 << left << 0.0;
+        QTest::newRow("opus mono 16000 to 32000")
+            << (SF_FORMAT_OGG | SF_FORMAT_OPUS) << 1 << 16000 << none << 32000 << 1 << left << 0.0;
     }
 
     void decodes()
@@ -559,6 +589,7 @@ private Q_SLOTS:
         QFETCH(int, channels);
         QFETCH(int, rate);
         QFETCH(QStringList, args);
+        QFETCH(int, outRate);
         QFETCH(int, outChannels);
         QFETCH(double, leftRms);
         QFETCH(double, rightRms);
@@ -567,8 +598,11 @@ private Q_SLOTS:
         QVERIFY2(!mpg123.isEmpty(), "mpg123 is not installed (scripts/test installs it)");
         // Not a whole number of frames, so the end has to be padded.
         const sf_count_t frames = rate * 3 / 2 + 77;
-        const QString source =
-            path((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_AIFF ? u"in.aiff"_s : u"in.wav"_s);
+        const int container = format & SF_FORMAT_TYPEMASK;
+        const QString source = path(container == SF_FORMAT_AIFF   ? u"in.aiff"_s
+                                    : container == SF_FORMAT_FLAC ? u"in.flac"_s
+                                    : container == SF_FORMAT_OGG  ? u"in.ogg"_s
+                                                                  : u"in.wav"_s);
         QVERIFY(writeSignal(source, format, channels, rate, frames));
         const Run run = runBladeenc(args + QStringList{source}, m_dir->path());
         QCOMPARE(run.err, QByteArray());
@@ -576,12 +610,12 @@ private Q_SLOTS:
 
         const Decoded decoded = decodeWithMpg123(mpg123, path(u"in.mp3"_s), path(u"out.wav"_s));
         QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
-        QCOMPARE(decoded.rate, rate);
+        QCOMPARE(decoded.rate, outRate);
         QCOMPARE(decoded.channels, outChannels);
         // LAME puts 576 samples of delay in front and needs 576 more to finish the last
         // granule; without an Info frame to say so, a decoder plays them. Beyond those,
         // only the padding to a whole frame may be added, and nothing may be missing.
-        const qint64 excess = decoded.frames - frames - kFrameSamples;
+        const qint64 excess = decoded.frames - frames * outRate / rate - kFrameSamples;
         QVERIFY2(excess >= 0 && excess < kFrameSamples,
                  qPrintable(u"%1 samples decoded from %2"_s.arg(decoded.frames).arg(frames)));
         // LAME's presets turn the level down a little (by about 5% at 128 kbit/s, as in the
@@ -718,10 +752,12 @@ private Q_SLOTS:
         // Opened without waiting for a writer, so these end at once instead of never.
         QTest::newRow("source is a named pipe")
             << QStringList{del, src} << Setup::FifoSource
-            << QStringList{u"is a named pipe, not a WAV or AIFF file"_s} << Mp3After::None;
+            << QStringList{u"is a named pipe, not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file"_s}
+            << Mp3After::None;
         QTest::newRow("source is a device")
             << QStringList{del, src} << Setup::DeviceSource
-            << QStringList{u"is a character device, not a WAV or AIFF file"_s} << Mp3After::None;
+            << QStringList{u"is a character device, not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file"_s}
+            << Mp3After::None;
         // Refused before libsndfile's MPEG decoder can add lines of its own.
         QTest::newRow("MP3 inside a WAV file")
             << QStringList{del, src} << Setup::Mp3InWav
@@ -737,17 +773,22 @@ private Q_SLOTS:
             << Mp3After::None;
         QTest::newRow("bare MPEG stream")
             << QStringList{del, src} << Setup::BareMpeg
-            << QStringList{u"is not a WAV or AIFF file"_s} << Mp3After::None;
-        QTest::newRow("text file") << QStringList{del, src} << Setup::TextSource
-                                   << QStringList{u"is not a WAV or AIFF file"_s} << Mp3After::None;
-        QTest::newRow("FLAC file") << QStringList{del, src} << Setup::FlacSource
-                                   << QStringList{u"is not a WAV or AIFF file"_s} << Mp3After::None;
-        QTest::newRow("22050 Hz") << QStringList{del, src} << Setup::Rate22050
-                                  << QStringList{u"unsupported sample rate 22050 Hz"_s}
-                                  << Mp3After::None;
+            << QStringList{u"is not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file"_s}
+            << Mp3After::None;
+        QTest::newRow("text file")
+            << QStringList{del, src} << Setup::TextSource
+            << QStringList{u"is not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file"_s}
+            << Mp3After::None;
+        QTest::newRow("FLAC file cut in its header")
+            << QStringList{del, src} << Setup::FlacSource
+            << QStringList{u"is not a WAV, AIFF, FLAC, Ogg Vorbis or Opus file that can be read"_s}
+            << Mp3After::None;
+        QTest::newRow("7999 Hz") << QStringList{del, src} << Setup::RateTooLow
+                                 << QStringList{u"unsupported sample rate 7999 Hz"_s}
+                                 << Mp3After::None;
         QTest::newRow("bad source keeps an old MP3")
             << QStringList{src} << Setup::ExistingMp3BadInput
-            << QStringList{u"unsupported sample rate 22050 Hz"_s} << Mp3After::Unchanged;
+            << QStringList{u"unsupported sample rate 7999 Hz"_s} << Mp3After::Unchanged;
         QTest::newRow("MP3 path is a folder")
             << QStringList{del, src} << Setup::Mp3IsFolder
             << QStringList{u"cannot create"_s, u"nothing was written"_s} << Mp3After::Any;
@@ -800,12 +841,15 @@ private Q_SLOTS:
         case Setup::TextSource:
             QVERIFY(writeBytes(source, "RIFF and WAVE, but only as words\n"));
             break;
-        case Setup::FlacSource:
+        case Setup::FlacSource: {
+            source = path(u"in.flac"_s);
             QVERIFY(writeSignal(source, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, 44100));
+            QVERIFY(QFile::resize(source, 30)); // inside STREAMINFO
             break;
-        case Setup::Rate22050:
+        }
+        case Setup::RateTooLow:
         case Setup::ExistingMp3BadInput:
-            QVERIFY(writeSignal(source, pcm16, 2, 22050, 22050));
+            QVERIFY(writeSignal(source, pcm16, 2, 7999, 7999));
             break;
         case Setup::SourceNamedMp3:
             source = mp3;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tags/id3v1.h"
+
+#include <QString>
+
+// The tags a source brings with it: Vorbis comments of FLAC, Ogg Vorbis and Opus, the
+// LIST/INFO and "id3 " chunks of WAV, the ID3 chunk of AIFF.
+struct SourceTags
+{
+    QString title{}, artist{}, album{}, year{}, comment{}, genre{};
+    qint32 track = 0;
+
+    [[nodiscard]] bool isEmpty() const;
+};
+
+// Read with TagLib; none when the file holds none or cannot be read.
+[[nodiscard]] SourceTags readSourceTags(const QString &path);
+
+// The row's tag fields: the texts as they are (storeTagFields cuts them), the genre the
+// position of the sorted genre named alike, without regard to case, or -1.
+[[nodiscard]] TagFields tagFieldsOf(const SourceTags &tags);
