@@ -29,7 +29,7 @@ int endWithStuckWorkers(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // Never let go, nor destroyed, which would let its calls go.
-    const auto *stuck = new StuckCall;
+    static const auto *const stuck = new StuckCall; // held by a static: not a leak
     (void)runDetached(stuck->thenAnswer(1));
     if (callWithin(stuck->thenAnswer(2), 100ms))
         return 2;
