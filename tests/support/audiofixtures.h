@@ -200,6 +200,14 @@ inline QByteArray infoList(const QList<std::pair<QByteArray, QByteArray>> &field
     return riffChunk("LIST", body);
 }
 
+// A WAV of silence whose LIST/INFO chunk follows its audio, as most writers put it.
+inline QByteArray infoWave(const QList<std::pair<QByteArray, QByteArray>> &fields,
+                           qsizetype audioBytes = 4000)
+{
+    return riffWave(riffChunk("fmt ", fmtBody()) + riffChunk("data", QByteArray(audioBytes, 0)) +
+                    infoList(fields));
+}
+
 // An ID3v2.3 tag of text frames ("TIT2", ...). Texts that Latin-1 holds are stored so;
 // the others as UTF-16 with a byte-order mark.
 inline QByteArray id3v23(const QList<std::pair<QByteArray, QString>> &frames)
