@@ -2,6 +2,8 @@
 // opens each file and reads its header, side by side in one run: the search on
 // its worker, the same search on the window's thread alone, and for the worker the
 // longest time the window's event loop did not run (a 1 ms timer's longest gap).
+// The same for a tree of small tagged FLAC files, whose walk reads 4 KiB of each:
+// the probe and the tag reader both open them.
 //
 //   build/bench/bench_intake            (QT_QPA_PLATFORM=offscreen is set by itself)
 
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,40 +32,78 @@
 #include <map>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QTemporaryDir *g_root = nullptr;
 
-// folders × 100 WAV files of one second's header and a little audio.
-QString tree(int folders)
+enum class Kind
 {
-    const QString path = g_root->path() + u"/tree" + QString::number(folders);
+    Wav,
+    Flac,
+};
+
+// A FLAC of a few frames with Vorbis comments, as libsndfile writes one.
+QByteArray smallFlac()
+{
+    const QString path = g_root->path() + u"/one.flac";
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        std::abort();
+    sf_set_string(file, SF_STR_TITLE, "Caf\xc3\xa9 for a bench");
+    sf_set_string(file, SF_STR_ARTIST, "Ensemble");
+    sf_set_string(file, SF_STR_ALBUM, "Hall");
+    sf_set_string(file, SF_STR_DATE, "2019");
+    sf_set_string(file, SF_STR_GENRE, "Classical");
+    std::vector<short> pcm(4096 * 3 * 2);
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = short((i * 7919) % 2000) - 1000;
+    if (sf_writef_short(file, pcm.data(), 4096 * 3) != 4096 * 3 || sf_close(file) != 0)
+        std::abort();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    return f.readAll();
+}
+
+// folders × 100 files: WAV files of one second's header and a little audio, or copies
+// of one small FLAC.
+QString tree(int folders, Kind kind = Kind::Wav)
+{
+    const QString ext = kind == Kind::Wav ? u".wav"_s : u".flac"_s;
+    const QString path = g_root->path() + u"/tree" + QString::number(folders) + ext;
     if (QDir(path).exists())
         return path;
-    const QByteArray wav = fixtures::wave(44 + 400);
+    const QByteArray bytes = kind == Kind::Wav ? fixtures::wave(44 + 400) : smallFlac();
     for (int f = 0; f < folders; ++f) {
         const QString folder = path + u"/album " + QString::number(f);
         QDir().mkpath(folder);
         for (int i = 0; i < 100; ++i) {
-            QFile file(folder + u"/track " + QString::number(i) + u".wav");
-            if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+            QFile file(folder + u"/track " + QString::number(i) + ext);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 std::abort();
         }
     }
     return path;
 }
 
-void BM_BareWalk(benchmark::State &state)
+void bareWalk(benchmark::State &state, Kind kind)
 {
-    const std::string root = QFile::encodeName(tree(int(state.range(0)) / 100)).toStdString();
+    const std::string root = QFile::encodeName(tree(int(state.range(0)) / 100, kind)).toStdString();
+    // A WAV's canonical header, or as much of a FLAC as its metadata blocks take.
+    std::vector<char> header(kind == Kind::Wav ? 44 : 4096);
     for (auto _ : state) {
         int files = 0;
         for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file())
                 continue;
             const int fd = ::open(entry.path().c_str(), O_RDONLY);
-            char header[44];
-            benchmark::DoNotOptimize(::read(fd, header, sizeof header));
+            benchmark::DoNotOptimize(::read(fd, header.data(), header.size()));
             ::close(fd);
             ++files;
         }
@@ -70,6 +111,16 @@ void BM_BareWalk(benchmark::State &state)
             state.SkipWithError("wrong file count");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_BareWalk(benchmark::State &state)
+{
+    bareWalk(state, Kind::Wav);
+}
+
+void BM_BareWalkFlac(benchmark::State &state)
+{
+    bareWalk(state, Kind::Flac);
 }
 
 // One folder command, carried out to its end; the window's event loop runs
@@ -99,9 +150,9 @@ double searchOnce(TWendrow &window, const QString &root, bool onWorker)
     return longestGap;
 }
 
-void intakeFolder(benchmark::State &state, bool onWorker)
+void intakeFolder(benchmark::State &state, bool onWorker, Kind kind = Kind::Wav)
 {
-    const QString root = tree(int(state.range(0)) / 100);
+    const QString root = tree(int(state.range(0)) / 100, kind);
     FakeSeams fakes;
     double longestGap = 0;
     for (auto _ : state) {
@@ -114,6 +165,8 @@ void intakeFolder(benchmark::State &state, bool onWorker)
         state.PauseTiming();
         if (window->queueModel()->count() != state.range(0))
             state.SkipWithError("wrong row count");
+        else if (kind == Kind::Flac && !window->queueModel()->row(0)->data.HasTag)
+            state.SkipWithError("the FLAC's tag was not read");
         window.reset();
         state.ResumeTiming();
     }
@@ -131,6 +184,11 @@ void BM_IntakeFolderBlocking(benchmark::State &state)
     intakeFolder(state, false);
 }
 
+void BM_IntakeFolderFlac(benchmark::State &state)
+{
+    intakeFolder(state, true, Kind::Flac);
+}
+
 BENCHMARK(BM_BareWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_IntakeFolder)
     ->Arg(10000)
@@ -139,6 +197,8 @@ BENCHMARK(BM_IntakeFolder)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 BENCHMARK(BM_IntakeFolderBlocking)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BareWalkFlac)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_IntakeFolderFlac)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Prints the two ratios the intake is held to after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -163,6 +223,11 @@ public:
             std::printf("intake / bare walk, 10,000 files: %.2f (limit 3)\n", intake10 / bare);
         if (intake10 > 0 && intake50 > 0)
             std::printf("intake 50,000 / 10,000 files:     %.2f (limit 6)\n", intake50 / intake10);
+        const double bareFlac = m_ms["BM_BareWalkFlac/10000/min_time:1.000"];
+        const double intakeFlac = m_ms["BM_IntakeFolderFlac/10000/min_time:1.000"];
+        if (bareFlac > 0 && intakeFlac > 0)
+            std::printf("FLAC intake / bare walk, 10,000:  %.2f (limit 3)\n",
+                        intakeFlac / bareFlac);
         const std::string worker = "BM_IntakeFolder/100000/min_time:1.000";
         const double bare100 = m_ms["BM_BareWalk/100000/min_time:1.000"];
         const double worker100 = m_ms[worker];

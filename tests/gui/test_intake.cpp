@@ -1,6 +1,7 @@
 #include "intake/intakecommand.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "tags/genres.h"
 #include "wendrow/wendrow.h"
 #include "windowfixture.h"
 
@@ -95,6 +96,95 @@ private Q_SLOTS:
         QCOMPARE(a.Duration, 72); // 70 seconds, in steps of 8
         QCOMPARE(a.ExpectedBytes, qint64(70) * 16000);
         checkInvariants();
+    }
+
+    // The tag a source brings becomes its row's: the texts cut to their ID3v1 fields,
+    // the genre by name, the track, and the tag's picture.
+    void sourceTagsBecomeTheRowsTag_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("hasTag");
+        QTest::addColumn<QStringList>("texts"); // title, artist, album, year, comment
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<qint32>("track");
+
+        const QByteArray info = infoWave({{"INAM", u"Café 日本"_s.toUtf8()},
+                                          {"IART", "Ensemble"},
+                                          {"IPRD", "Hall"},
+                                          {"ICRD", "2019-05-01"},
+                                          {"IGNR", "jazz"},
+                                          {"ICMT", "Take two"},
+                                          {"IPRT", "5"}});
+        QTest::newRow("wav INFO") << u"info.wav"_s << info << true
+                                  << QStringList{u"Café 日本"_s, u"Ensemble"_s, u"Hall"_s,
+                                                 u"2019"_s, u"Take two"_s}
+                                  << u"Jazz"_s << 5;
+        QTest::newRow("aiff ID3") << u"id3.aiff"_s
+                                  << formAiff(aiffChunk("COMM", commBody()) +
+                                              aiffChunk("SSND", QByteArray(808, 0)) +
+                                              aiffChunk("ID3 ", id3v23({{"TIT2", u"Air"_s},
+                                                                        {"TPE1", u"Bach"_s},
+                                                                        {"TCON", u"Classical"_s},
+                                                                        {"TRCK", u"2/9"_s}})))
+                                  << true
+                                  << QStringList{u"Air"_s, u"Bach"_s, QString(), QString(),
+                                                 QString()}
+                                  << u"Classical"_s << 2;
+        QTest::newRow("texts longer than their fields")
+            << u"long.wav"_s
+            << infoWave({{"INAM", QByteArray(40, 't')},
+                         {"IART", "Ensemble with a name too long"
+                                  " for ID3v1"}})
+            << true
+            << QStringList{QString(30, u't'), u"Ensemble with a name too long "_s, QString(),
+                           QString(), QString()}
+            << QString() << 0;
+        QTest::newRow("a genre ID3v1 does not list")
+            << u"odd.wav"_s << infoWave({{"INAM", "Tune"}, {"IGNR", "Chiptune Noise"}}) << true
+            << QStringList{u"Tune"_s, QString(), QString(), QString(), QString()} << QString() << 0;
+        QTest::newRow("no tags") << u"plain.wav"_s << wave(4044) << false
+                                 << QStringList{QString(), QString(), QString(), QString(),
+                                                QString()}
+                                 << QString() << 0;
+    }
+    void sourceTagsBecomeTheRowsTag()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, genre);
+        send(file(name, bytes));
+        QCOMPARE(m_window->queueModel()->count(), 1);
+        const QueueRow *r = row(0);
+        const TFileData &d = r->data;
+        QTEST(d.HasTag, "hasTag");
+        QCOMPARE(r->statePicture, d.HasTag ? int(PictureId3) : int(NoPicture));
+        QCOMPARE((QStringList{d.TagTitle, d.TagArtist, d.TagAlbum, d.TagYear, d.TagComment}),
+                 texts);
+        QCOMPARE(d.TagGenre, genre.isEmpty() ? -1 : int(sortedGenres().indexOf(genre)));
+        QTEST(d.TagTrack, "track");
+    }
+
+    // A tag given in the dialog takes the source's place; the track, which the dialog
+    // does not show, stays the source's.
+    void givenTagWinsOverTheSources()
+    {
+        send(file(u"info.wav"_s, infoWave({{"INAM", "Source"}, {"IPRD", "Hall"}, {"IPRT", "5"}})));
+        QueueRow *r = row(0);
+        QCOMPARE(r->data.TagTitle, u"Source"_s);
+        m_window->assignTag(r, {.title = u"Mine"_s, .artist = u"Me"_s, .genre = 4});
+        const TFileData &d = r->data;
+        QCOMPARE(d.HasTag, true);
+        QCOMPARE(d.TagTitle, u"Mine"_s);
+        QCOMPARE(d.TagArtist, u"Me"_s);
+        QCOMPARE(d.TagAlbum, QString());
+        QCOMPARE(d.TagGenre, 4);
+        QCOMPARE(d.TagTrack, 5);
+        QCOMPARE(r->statePicture, int(PictureId3));
+        m_window->removeTag(r);
+        QCOMPARE(d.HasTag, false);
+        QCOMPARE(r->statePicture, int(NoPicture));
     }
 
     // Subfolders first, depth first, in file-manager order; a folder's .wav files

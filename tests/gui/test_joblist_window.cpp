@@ -266,6 +266,42 @@ private Q_SLOTS:
         QCOMPARE(d.TagGenre, 147);
     }
 
+    // A source with tags of its own: a record without a tag gives the row the source's
+    // again, a record with one keeps the saved tag; the track comes from the source.
+    void sourceTagsOnRestore_data()
+    {
+        QTest::addColumn<bool>("savedTag");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("artist");
+        QTest::addColumn<qint32>("genre");
+        QTest::newRow("record without a tag")
+            << false << u"Source title"_s << u"Source artist"_s << qint32(-1);
+        QTest::newRow("record with a tag") << true << u"Saved title"_s << QString() << qint32(12);
+    }
+    void sourceTagsOnRestore()
+    {
+        QFETCH(bool, savedTag);
+        file(u"tagged.wav"_s,
+             infoWave({{"INAM", "Source title"}, {"IART", "Source artist"}, {"IPRT", "4"}}));
+        JobRecord r = recordOf(u"tagged.wav"_s, 192);
+        r.HasTag = savedTag;
+        if (savedTag) {
+            r.TagTitle = "Saved title";
+            r.TagGenre = 12;
+        }
+        writeList(encodeJobList({r}));
+        start();
+        QCOMPARE(w().queueModel()->count(), 1);
+        const TFileData &d = row(0)->data;
+        QCOMPARE(d.Bitrate, 192);
+        QCOMPARE(d.HasTag, true);
+        QTEST(d.TagTitle, "title");
+        QTEST(d.TagArtist, "artist");
+        QTEST(d.TagGenre, "genre");
+        QCOMPARE(d.TagTrack, 4);
+        QCOMPARE(row(0)->statePicture, int(PictureId3));
+    }
+
     // A damaged file: what was whole before the damage is queued, nothing made up,
     // and the file is replaced by a whole list of what was queued, or goes.
     void damagedFiles_data()

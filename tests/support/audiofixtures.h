@@ -3,10 +3,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 // Small audio headers written byte by byte, so each test shows the bytes it means.
 namespace fixtures {
@@ -185,6 +188,48 @@ inline QByteArray oggOpus(quint8 channels = 2, quint16 preSkip = 312, quint64 fr
     return oggPage(0x02, 0, 0, id) + oggPage(0, 0, 1, "OpusTags" + le32(0) + le32(0)) +
            oggPage(0, frames48k / 2, 2, QByteArray(200, 'a')) +
            oggPage(0x04, frames48k + preSkip, 3, QByteArray(100, 'b'));
+}
+
+// A RIFF "LIST" chunk of type INFO holding the given fields (ids like "INAM"), each
+// text as the bytes given and a terminating zero byte.
+inline QByteArray infoList(const QList<std::pair<QByteArray, QByteArray>> &fields)
+{
+    QByteArray body = "INFO";
+    for (const auto &[id, text] : fields)
+        body += riffChunk(id, text + '\0');
+    return riffChunk("LIST", body);
+}
+
+// A WAV of silence whose LIST/INFO chunk follows its audio, as most writers put it.
+inline QByteArray infoWave(const QList<std::pair<QByteArray, QByteArray>> &fields,
+                           qsizetype audioBytes = 4000)
+{
+    return riffWave(riffChunk("fmt ", fmtBody()) + riffChunk("data", QByteArray(audioBytes, 0)) +
+                    infoList(fields));
+}
+
+// An ID3v2.3 tag of text frames ("TIT2", ...). Texts that Latin-1 holds are stored so;
+// the others as UTF-16 with a byte-order mark.
+inline QByteArray id3v23(const QList<std::pair<QByteArray, QString>> &frames)
+{
+    QByteArray body;
+    for (const auto &[id, text] : frames) {
+        QByteArray payload;
+        const bool latin1 =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+        if (latin1) {
+            payload = '\0' + text.toLatin1();
+        } else {
+            payload = QByteArray("\x01\xff\xfe", 3);
+            for (const QChar c : text)
+                payload += le16(c.unicode());
+        }
+        body += id + be32(quint32(payload.size())) + QByteArray(2, 0) + payload;
+    }
+    const quint32 n = quint32(body.size());
+    const char size[] = {char((n >> 21) & 0x7f), char((n >> 14) & 0x7f), char((n >> 7) & 0x7f),
+                         char(n & 0x7f)};
+    return QByteArray("ID3\x03\0\0", 6) + QByteArray(size, 4) + body;
 }
 
 inline QString write(const QDir &dir, const QString &name, const QByteArray &bytes)

@@ -423,6 +423,21 @@ private Q_SLOTS:
         QVERIFY(!row.CopyrightBit && !row.OriginalBit && !row.DeleteSource);
     }
 
+    // The row's tag came from its source; a record without one leaves it be.
+    void applyWithoutTagKeepsTheSourceTag()
+    {
+        TFileData row;
+        row.HasTag = true;
+        storeTagFields(row, {.title = u"From the source"_s, .genre = 3});
+        row.TagTrack = 9;
+        applyJobRecord(row, untagged());
+        QCOMPARE(row.HasTag, true);
+        QCOMPARE(row.TagTitle, u"From the source"_s);
+        QCOMPARE(row.TagGenre, 3);
+        QCOMPARE(row.TagTrack, 9);
+        QCOMPARE(row.Bitrate, 128);
+    }
+
     void path_data()
     {
         QTest::addColumn<QString>("executable");

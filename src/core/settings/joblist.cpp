@@ -183,14 +183,16 @@ void applyJobRecord(TFileData &row, const JobRecord &record)
     row.Checksums = record.Checksums;
     row.DeleteSource = record.DeleteSource;
     row.Mono = record.Mono;
-    row.HasTag = record.HasTag;
-    if (record.HasTag)
-        storeTagFields(row, {.title = QString::fromLatin1(record.TagTitle),
-                             .artist = QString::fromLatin1(record.TagArtist),
-                             .album = QString::fromLatin1(record.TagAlbum),
-                             .year = QString::fromLatin1(record.TagYear),
-                             .comment = QString::fromLatin1(record.TagComment),
-                             .genre = record.TagGenre});
+    // A record without a tag says nothing of the source's own, which the row has again.
+    if (!record.HasTag)
+        return;
+    row.HasTag = true;
+    storeTagFields(row, {.title = QString::fromLatin1(record.TagTitle),
+                         .artist = QString::fromLatin1(record.TagArtist),
+                         .album = QString::fromLatin1(record.TagAlbum),
+                         .year = QString::fromLatin1(record.TagYear),
+                         .comment = QString::fromLatin1(record.TagComment),
+                         .genre = record.TagGenre});
 }
 
 QString jobListPath(const QString &executablePath, bool executableFolderOurs,

@@ -83,8 +83,9 @@ private:
 };
 
 // Gives a row just queued for the record's path what the record kept: Priority,
-// Bitrate, the seven flags and HasTag, and with a tag its texts (each cut to 30
-// characters, the year to 4) and TagGenre. ExpectedBytes is left alone: the window
+// Bitrate, the seven flags, and with a tag HasTag, its texts (each cut to 30
+// characters, the year to 4) and TagGenre. A record without a tag leaves the row's
+// own, read from the source, as it is. ExpectedBytes is left alone: the window
 // works it out again for the restored bit rate, as it does for any bit rate change.
 void applyJobRecord(TFileData &row, const JobRecord &record);
 

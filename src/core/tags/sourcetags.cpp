@@ -3,12 +3,57 @@
 #include "tags/genres.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <taglib/fileref.h>
+#include <taglib/infotag.h>
 #include <taglib/tag.h>
 #include <taglib/tstring.h>
+#include <taglib/wavfile.h>
 
 namespace {
+
+// INFO chunks carry no encoding: newer writers use UTF-8, older ones the Windows code
+// page, whose letters Latin-1 mostly shares. TagLib's own handler takes UTF-8 only and
+// turns "Café" from such a file into a replacement character.
+class InfoText : public TagLib::RIFF::Info::StringHandler
+{
+public:
+    TagLib::String parse(const TagLib::ByteVector &data) const override
+    {
+        QByteArrayView bytes(data.data(), qsizetype(data.size()));
+        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+            bytes = bytes.first(nul);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(bytes);
+        if (utf8.hasError())
+            text = QString::fromLatin1(bytes);
+        return TagLib::String(text.toStdString(), TagLib::String::UTF8);
+    }
+};
+
+void useInfoText()
+{
+    static const InfoText handler;
+    static const bool installed = [] {
+        TagLib::RIFF::Info::Tag::setStringHandler(&handler);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The first tag among `tags` that has the field.
+template <typename Get>
+TagLib::String firstOf(std::initializer_list<const TagLib::Tag *> tags, Get get)
+{
+    for (const TagLib::Tag *tag : tags) {
+        if (tag) {
+            if (TagLib::String text = (tag->*get)(); !text.isEmpty())
+                return text;
+        }
+    }
+    return {};
+}
 
 QString textOf(const TagLib::String &text)
 {
@@ -26,21 +71,31 @@ bool SourceTags::isEmpty() const
 SourceTags readSourceTags(const QString &path)
 {
     SourceTags tags;
+    useInfoText();
     const QByteArray name = QFile::encodeName(path);
     // Audio properties are the probe's; TagLib reads the tag blocks only.
     const TagLib::FileRef file(name.constData(), false);
     const TagLib::Tag *tag = file.isNull() ? nullptr : file.tag();
     if (!tag)
         return tags;
-    tags.title = textOf(tag->title());
-    tags.artist = textOf(tag->artist());
-    tags.album = textOf(tag->album());
-    tags.comment = textOf(tag->comment());
-    tags.genre = textOf(tag->genre());
-    if (const unsigned int year = tag->year(); year > 0 && year <= 9999)
-        tags.year = QString::number(year);
-    if (const unsigned int track = tag->track(); track <= 0x7fffffffu)
-        tags.track = qint32(track);
+    // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
+    const TagLib::Tag *info = nullptr;
+    if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
+        wav && wav->hasInfoTag())
+        info = wav->InfoTag();
+    tags.title = textOf(firstOf({tag, info}, &TagLib::Tag::title));
+    tags.artist = textOf(firstOf({tag, info}, &TagLib::Tag::artist));
+    tags.album = textOf(firstOf({tag, info}, &TagLib::Tag::album));
+    tags.comment = textOf(firstOf({tag, info}, &TagLib::Tag::comment));
+    tags.genre = textOf(firstOf({tag, info}, &TagLib::Tag::genre));
+    for (const TagLib::Tag *t : {tag, info}) {
+        if (!t)
+            continue;
+        if (const unsigned int year = t->year(); tags.year.isEmpty() && year > 0 && year <= 9999)
+            tags.year = QString::number(year);
+        if (const unsigned int track = t->track(); tags.track == 0 && track <= 0x7fffffffu)
+            tags.track = qint32(track);
+    }
     return tags;
 }
 
