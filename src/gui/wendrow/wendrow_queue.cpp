@@ -78,7 +78,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
         d.HasTag = true;
         row->statePicture = PictureId3;
     }
-        result.record = &m_queue->append(std::move(row), probed.identity)->data;
+    result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;
 }
