@@ -573,6 +573,38 @@ private Q_SLOTS:
         QCOMPARE(row(0)->status, u"Completed in 00:00:16"_s);
     }
 
+    // A file that ends behind a pressed Pause: timed up to the pause, and the next
+    // one starts only when Pause comes up, with a time that counts from there.
+    void fileEndsWhilePaused()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        w().Encode->click();
+        tick(10000);
+        w().Pause->click();
+        f().ticks.advance(30000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(0)->status, u"Completed in 00:00:10"_s);
+        QCOMPARE(row(1)->status, u"Queued"_s);
+        QCOMPARE(f().launcher.starts.size(), 1);
+        QVERIFY(w().Pause->isChecked() && w().Pause->isEnabled() && w().Stop->isEnabled());
+        f().ticks.advance(5000);
+        w().Pause->click();
+        QCOMPARE(f().launcher.calls.last(), u"start"_s);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QVERIFY(running());
+        grow(80000);
+        tick(2000);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:12"_s);
+        QVERIFY(!w().AllBar2->text(0).contains(u'-'));
+        f().ticks.advance(1000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(1)->status, u"Completed in 00:00:03"_s);
+        QVERIFY(idle());
+    }
+
     void stopAnsweredNo_data()
     {
         QTest::addColumn<bool>("paused");
