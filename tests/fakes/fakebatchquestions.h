@@ -19,8 +19,7 @@ public:
     bool overwrite(const QString &name) override { return answer(u"overwrite "_s + name); }
     bool skipShortSpace(Volume volume, const QString &name) override
     {
-        return answer((volume == Volume::Source ? u"space source "_s : u"space target "_s) +
-                      name);
+        return answer((volume == Volume::Source ? u"space source "_s : u"space target "_s) + name);
     }
     void notice(Notice notice) override
     {

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(started(1), path(u"b.wav"_s));
         finish(0, 1000);
         QCOMPARE(m_ended, (QList<std::pair<QString, JobEnd>>{{u"a.wav"_s, JobEnd::Completed},
-                                                              {u"b.wav"_s, JobEnd::Completed}}));
+                                                             {u"b.wav"_s, JobEnd::Completed}}));
         QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Done});
         QVERIFY(!e().running());
         QVERIFY(!e().timer()->isActive());
@@ -209,12 +209,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("status");
-        QTest::newRow("overwrite: yes")
-            << u"mp3 there"_s << QList<bool>{true} << QStringList{u"overwrite a.wav"_s}
-            << u"Preparing..."_s;
-        QTest::newRow("overwrite: no")
-            << u"mp3 there"_s << QList<bool>{false} << QStringList{u"overwrite a.wav"_s}
-            << u"Completed above"_s;
+        QTest::newRow("overwrite: yes") << u"mp3 there"_s << QList<bool>{true}
+                                        << QStringList{u"overwrite a.wav"_s} << u"Preparing..."_s;
+        QTest::newRow("overwrite: no") << u"mp3 there"_s << QList<bool>{false}
+                                       << QStringList{u"overwrite a.wav"_s} << u"Completed above"_s;
         QTest::newRow("overwrite in the target: no")
             << u"mp3 in target"_s << QList<bool>{false} << QStringList{u"overwrite a.wav"_s}
             << u"Completed above"_s;
@@ -226,8 +224,7 @@ private Q_SLOTS:
             << QStringList{u"space source a.wav"_s, u"space target a.wav"_s} << u"Skipped"_s;
         QTest::newRow("short on both: go on")
             << u"short"_s << QList<bool>{false, false}
-            << QStringList{u"space source a.wav"_s, u"space target a.wav"_s}
-            << u"Preparing..."_s;
+            << QStringList{u"space source a.wav"_s, u"space target a.wav"_s} << u"Preparing..."_s;
     }
     void questions()
     {
@@ -256,8 +253,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         if (status != u"Preparing...") {
             QCOMPARE(row(0)->data.EncodedBytes, row(0)->data.SourceSize); // counts as done
-            QCOMPARE(m_ended.first().second,
-                     status == u"Skipped" ? JobEnd::Skipped : JobEnd::Kept);
+            QCOMPARE(m_ended.first().second, status == u"Skipped" ? JobEnd::Skipped : JobEnd::Kept);
         }
         // Never a tick while a question is open.
         QVERIFY(e().running() || m_runEnds == QList<RunEnd>{RunEnd::NothingToDo});
@@ -274,13 +270,12 @@ private Q_SLOTS:
                                          << u"Queued"_s << int(RunEnd::CheckFailed);
         QTest::newRow("source missing") << u"source"_s << QStringList{u"source missing"_s}
                                         << u"Queued"_s << int(RunEnd::CheckFailed);
-        QTest::newRow("start failed") << u"start"_s << QStringList{u"start failed"_s}
-                                      << u"Queued"_s << int(RunEnd::CheckFailed);
+        QTest::newRow("start failed") << u"start"_s << QStringList{u"start failed"_s} << u"Queued"_s
+                                      << int(RunEnd::CheckFailed);
         QTest::newRow("nothing to do") << u"nothing"_s << QStringList{u"nothing to do"_s}
                                        << u"Completed in 00:00:01"_s << int(RunEnd::NothingToDo);
-        QTest::newRow("the MP3 is a folder") << u"folder"_s
-                                             << QStringList{u"not a regular file a.wav"_s}
-                                             << u"Skipped"_s << -1;
+        QTest::newRow("the MP3 is a folder")
+            << u"folder"_s << QStringList{u"not a regular file a.wav"_s} << u"Skipped"_s << -1;
         QTest::newRow("the MP3 leads to the source")
             << u"link"_s << QStringList{u"is the source a.wav"_s} << u"Skipped"_s << -1;
     }
@@ -448,13 +443,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("outputFolder"); // under the temporary folder
         QTest::addColumn<QStringList>("written");  // also under it
         QTest::addColumn<int>("picked");           // -1: none
-        QTest::newRow("nothing written") << QStringList{u"a.wav"_s} << QString() << QStringList()
-                                         << 0;
+        QTest::newRow("nothing written")
+            << QStringList{u"a.wav"_s} << QString() << QStringList() << 0;
         QTest::newRow("one MP3 for a.wav and a.aiff")
             << QStringList{u"a.aiff"_s, u"b.wav"_s} << QString() << QStringList{u"a.mp3"_s} << 1;
         QTest::newRow("one target for x/t.wav and y/t.wav")
-            << QStringList{u"y/t.wav"_s} << u"out"_s
-            << QStringList{u"x/t.mp3"_s, u"out/t.mp3"_s} << -1;
+            << QStringList{u"y/t.wav"_s} << u"out"_s << QStringList{u"x/t.mp3"_s, u"out/t.mp3"_s}
+            << -1;
         QTest::newRow("no target folder: x/t and y/t differ")
             << QStringList{u"y/t.wav"_s} << QString() << QStringList{u"x/t.mp3"_s} << 0;
     }
@@ -469,8 +464,8 @@ private Q_SLOTS:
         for (const QString &w : written)
             paths.insert(path(w));
         QFETCH(int, picked);
-        QCOMPARE(::nextRunnableRow(*m_queue, outputFolder.isEmpty() ? QString() : path(outputFolder),
-                                   paths),
+        QCOMPARE(::nextRunnableRow(*m_queue,
+                                   outputFolder.isEmpty() ? QString() : path(outputFolder), paths),
                  picked < 0 ? nullptr : row(picked));
     }
 

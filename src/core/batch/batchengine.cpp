@@ -47,9 +47,7 @@ BatchEngine::BatchEngine(QueueModel &queue, const BatchSeams &seams,
                          std::function<BatchSettings()> settings, QObject *parent)
     : QObject(parent), m_queue(queue), m_seams(seams), m_settings(std::move(settings))
 {
-    m_steps.writeTag = [](const TFileData &record) {
-        return writeTagFile(record.mp3Path, record);
-    };
+    m_steps.writeTag = [](const TFileData &record) { return writeTagFile(record.mp3Path, record); };
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Timer"_s);
     m_timer->setInterval(1000);
@@ -348,7 +346,8 @@ void BatchEngine::completionSample(TNowEncoding &job)
     m_queue.noteRowsEdited();
     const qint32 percent =
         BatchSourceBytes != 0 ? roundTo32(BatchEncodedBytes / BatchSourceBytes * 100) : -1;
-    Q_EMIT batchSampled(tickDifference(BatchLastTick, BatchStartTick), percent);
+    Q_EMIT batchSampled(SecondsToHms(tickDifference(BatchLastTick, BatchStartTick) / 1000),
+                        percent);
 }
 
 namespace {
@@ -398,9 +397,8 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
     // A copy across file systems can take minutes: it goes on off this thread, and
     // only a quick one is waited for here.
     const auto wait = std::make_shared<MoveWait>();
-    QFuture<Mp3Move> future =
-        runDetached([wait, move = m_steps.moveMp3, mp3 = job.CurrentOutputPath,
-                     target = job.targetPath] {
+    QFuture<Mp3Move> future = runDetached(
+        [wait, move = m_steps.moveMp3, mp3 = job.CurrentOutputPath, target = job.targetPath] {
             Mp3Move result = move(mp3, target);
             {
                 const std::lock_guard hold(wait->lock);
@@ -425,16 +423,13 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
         }
     }
     m_move = std::make_unique<QFutureWatcher<Mp3Move>>();
-    connect(m_move.get(), &QFutureWatcherBase::finished, this,
-            [this, &job, notes, warning, tag] {
-                QFutureWatcher<Mp3Move> *watcher = m_move.release();
-                watcher->deleteLater();
-                const QFuture<Mp3Move> done = watcher->future();
-                finishCompletion(job,
-                                 done.resultCount() > 0 ? std::optional(done.result())
-                                                        : std::nullopt,
-                                 notes, warning, tag);
-            });
+    connect(m_move.get(), &QFutureWatcherBase::finished, this, [this, &job, notes, warning, tag] {
+        QFutureWatcher<Mp3Move> *watcher = m_move.release();
+        watcher->deleteLater();
+        const QFuture<Mp3Move> done = watcher->future();
+        finishCompletion(job, done.resultCount() > 0 ? std::optional(done.result()) : std::nullopt,
+                         notes, warning, tag);
+    });
     m_move->setFuture(future);
 }
 
@@ -445,8 +440,8 @@ void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Mov
     QString status = completedText(file.Seconds);
     bool inPlace = true;
     if (!job.targetPath.isEmpty()) {
-        const Mp3Move moved = move.value_or(Mp3Move{Mp3Move::Result::NotMoved,
-                                                    u"the move did not run"_s, {}});
+        const Mp3Move moved =
+            move.value_or(Mp3Move{Mp3Move::Result::NotMoved, u"the move did not run"_s, {}});
         if (moved.result == Mp3Move::Result::NotMoved) {
             inPlace = false;
             status = notMovedText();

@@ -27,8 +27,8 @@ struct QueueRow;
 // What a batch reads of the settings, at every start and every sample.
 struct BatchSettings
 {
-    QString encoderPath; // as the user wrote it; looked up at every start
-    QString outputFolder;   // empty: the MP3 stays beside its source
+    QString encoderPath;  // as the user wrote it; looked up at every start
+    QString outputFolder; // empty: the MP3 stays beside its source
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
@@ -82,8 +82,8 @@ class BatchEngine : public QObject
 {
     Q_OBJECT
 public:
-    BatchEngine(QueueModel &queue, const BatchSeams &seams,
-                std::function<BatchSettings()> settings, QObject *parent = nullptr);
+    BatchEngine(QueueModel &queue, const BatchSeams &seams, std::function<BatchSettings()> settings,
+                QObject *parent = nullptr);
     ~BatchEngine() override;
 
     void setCompletionSteps(CompletionSteps steps) { m_steps = std::move(steps); }
@@ -153,9 +153,9 @@ Q_SIGNALS:
     void jobSampled(QueueRow *row, const TickOutput &sample);
     // A tick passed while paused.
     void pausedTick();
-    // A file's completion moved the batch clock and totals; percent is -1 while
-    // the totals are not counted.
-    void batchSampled(qint32 batchElapsedMs, qint32 percent);
+    // A file's completion moved the batch clock and totals: the batch's time
+    // (HH:MM:SS) and percentage, -1 while the totals are not counted.
+    void batchSampled(const QString &elapsedText, qint32 percent);
     // The row says how it ended.
     void jobEnded(QueueRow *row, JobEnd how);
     // No encoder runs any more and none will start: the run controls go idle.
@@ -172,8 +172,8 @@ private:
     void startNextOrEnd();
     void runningTick(TNowEncoding &job);
     void CompleteFile(TNowEncoding &job);
-    void finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move,
-                          QStringList notes, const QString &warning, TagTrouble tag);
+    void finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move, QStringList notes,
+                          const QString &warning, TagTrouble tag);
     void completionSample(TNowEncoding &job);
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
     void requeueCurrentFile(TNowEncoding &job);

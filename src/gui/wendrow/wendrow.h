@@ -511,7 +511,7 @@ public:
 
 private:
     void showSample(const TickOutput &out);
-    void showBatchSample(qint32 batchElapsedMs, qint32 percent);
+    void showBatchSample(const QString &elapsedText, qint32 percent);
     void endOfBatch();
     void showElapsed(bool shown);
     // Minimized or not active: what the user should hear of goes to the desktop too.

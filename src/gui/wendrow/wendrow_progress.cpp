@@ -46,10 +46,10 @@ void TWendrow::showSample(const TickOutput &out)
         setApplicationTitle(out.title);
 }
 
-void TWendrow::showBatchSample(qint32 batchElapsedMs, qint32 percent)
+void TWendrow::showBatchSample(const QString &elapsedText, qint32 percent)
 {
     showElapsed(true);
-    AllBar3->setText(1, SecondsToHms(batchElapsedMs / 1000));
+    AllBar3->setText(1, elapsedText);
     if (percent >= 0) {
         Completed->setValue(qBound(0, percent, 100));
         showTaskbarProgress(qBound(0, percent, 100));
