@@ -358,6 +358,9 @@ private Q_SLOTS:
             finish(0, 1000);
             row(0)->data.Seconds = 83;
             e().removingRows({0});
+            m_queue->removeAt(0);
+            QVERIFY(!e().job(0).CurrentItem && !e().job(0).CurrentFile);
+            e().AbortEncoder(); // closing now reads no record that is gone
         }
         QFETCH(quint32, startShift);
         if (case_ != u"pause")

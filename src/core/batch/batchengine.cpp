@@ -594,8 +594,17 @@ void BatchEngine::AbortEncoder()
 
 void BatchEngine::removingRows(const std::vector<int> &rows)
 {
-    for (int i : rows)
-        BatchStartTick += quint32(m_queue.row(i)->data.Seconds) * 1000u;
+    for (int i : rows) {
+        const QueueRow *row = m_queue.row(i);
+        BatchStartTick += quint32(row->data.Seconds) * 1000u;
+        // A record keeps its last file until the next start; not a row that is gone.
+        for (size_t j = 0; j < m_jobs.size(); ++j) {
+            if (!m_active[j] && m_jobs[j]->CurrentItem == row) {
+                m_jobs[j]->CurrentItem = nullptr;
+                m_jobs[j]->CurrentFile = nullptr;
+            }
+        }
+    }
 }
 
 void BatchEngine::setBatchBytes(long double source, long double encoded)

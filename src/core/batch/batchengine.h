@@ -99,7 +99,8 @@ public:
     bool stop(const std::function<bool()> &confirm);
     // Ends the encoder at once (closing): its half MP3 goes, nothing else changes.
     void AbortEncoder();
-    // The rows are about to go: the time of the finished ones leaves the batch clock.
+    // The rows are about to go: the time of the finished ones leaves the batch clock,
+    // and no record points at them any more.
     void removingRows(const std::vector<int> &rows);
     // The queue's sums of the batch, as the totals last counted them.
     void setBatchBytes(long double source, long double encoded);
