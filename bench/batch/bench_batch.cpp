@@ -1,6 +1,6 @@
 // A batch of 20 short files through the real window and encoder, against the same
 // encodings run one after the other in a shell loop, side by side in one run.
-// The batch may take at most 10 % longer.
+// The batch may take at most 5 % longer.
 //
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
@@ -69,7 +69,7 @@ double windowBatch(const QString &encoder, const QStringList &paths)
     QElapsedTimer clock;
     clock.start();
     window.Encode->click();
-    while (!window.Encode->isEnabled())
+    while (window.batch().running())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = clock.nsecsElapsed() / 1e9;
     for (int i = 0; i < window.queueModel()->count(); ++i)
@@ -116,6 +116,6 @@ int main(int argc, char **argv)
     std::printf("%d files of %.0f s, best of %d rounds\n", Files, Seconds, rounds);
     std::printf("shell loop of bladeenc: %.3f s\n", bestLoop);
     std::printf("batch in the window:    %.3f s\n", bestBatch);
-    std::printf("batch / shell loop:     %.3f (limit 1.10)\n", ratio);
-    return ratio <= 1.10 ? 0 : 1;
+    std::printf("batch / shell loop:     %.3f (limit 1.05)\n", ratio);
+    return ratio <= 1.05 ? 0 : 1;
 }

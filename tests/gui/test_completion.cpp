@@ -54,7 +54,7 @@ class CompletionTest : public QObject, public WindowFixture
     // The encoder writes its MP3.
     void grow(const QByteArray &bytes)
     {
-        QFile mp3(w().NowEncoding.CurrentOutputPath);
+        QFile mp3(w().batch().job(0).CurrentOutputPath);
         QVERIFY(mp3.open(QIODevice::WriteOnly | QIODevice::Append));
         QVERIFY(mp3.write(bytes) == bytes.size());
     }
@@ -333,7 +333,7 @@ private Q_SLOTS:
         w().show();
         w().Encode->click();
         grow(QByteArray(5000, 'm'));
-        const QString mp3 = w().NowEncoding.CurrentOutputPath;
+        const QString mp3 = w().batch().job(0).CurrentOutputPath;
         if (bySignal) {
             w().closeOnSignal();
         } else {

@@ -29,7 +29,7 @@ class DesktopTest : public QObject, public WindowFixture
     }
     void grow(qint64 bytes)
     {
-        QFile mp3(w().NowEncoding.CurrentOutputPath);
+        QFile mp3(w().batch().job(0).CurrentOutputPath);
         QVERIFY(mp3.open(QIODevice::WriteOnly | QIODevice::Append));
         QVERIFY(mp3.write(QByteArray(bytes, 'x')) == bytes);
     }

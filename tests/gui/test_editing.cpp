@@ -154,10 +154,10 @@ private Q_SLOTS:
             q()->setStatus(row(i), statuses.at(i));
             row(i)->data.Seconds = seconds.at(i);
         }
-        w().BatchStartTick = 5000;
+        w().batch().BatchStartTick = 5000;
         w().RemoveCompleted->trigger();
         QCOMPARE(captions(), u"bd"_s);
-        QCOMPARE(w().BatchStartTick, quint32(5000 + 84000));
+        QCOMPARE(w().batch().BatchStartTick, quint32(5000 + 84000));
         checkInvariants();
     }
 
@@ -167,10 +167,10 @@ private Q_SLOTS:
         q()->setStatus(row(1), u"Completed in 00:00:12"_s);
         row(1)->data.Seconds = 12;
         select({1, 2});
-        w().BatchStartTick = 0xFFFFF000u; // the tick wraps
+        w().batch().BatchStartTick = 0xFFFFF000u; // the tick wraps
         w().RemoveFile->trigger();
         QCOMPARE(captions(), u"a"_s);
-        QCOMPARE(w().BatchStartTick, quint32(0xFFFFF000u + 12000u));
+        QCOMPARE(w().batch().BatchStartTick, quint32(0xFFFFF000u + 12000u));
         checkInvariants();
     }
 
@@ -185,13 +185,13 @@ private Q_SLOTS:
         queue(u"x.wav"_s, 7000);
         queue(u"y.wav"_s, 9000);
         w().RefreshTotals();
-        const long double source = w().BatchSourceBytes;
-        const long double encoded = w().BatchEncodedBytes;
+        const long double source = w().batch().BatchSourceBytes;
+        const long double encoded = w().batch().BatchEncodedBytes;
         const QString required = w().TotalBar->text(0);
         q()->noteRowsEdited();
         w().RefreshTotals();
-        QCOMPARE(double(source), double(w().BatchSourceBytes));
-        QCOMPARE(double(encoded), double(w().BatchEncodedBytes));
+        QCOMPARE(double(source), double(w().batch().BatchSourceBytes));
+        QCOMPARE(double(encoded), double(w().batch().BatchEncodedBytes));
         QCOMPARE(required, w().TotalBar->text(0));
         qint64 sum = 0;
         for (int i = 0; i < q()->count(); ++i)
@@ -423,22 +423,22 @@ private Q_SLOTS:
         queueLetters(3);
         const QString first = row(0)->data.Path;
         w().Encode->click();
-        QCOMPARE(w().NowEncoding.CurrentFile->Path, first);
+        QCOMPARE(w().batch().job(0).CurrentFile->Path, first);
         QCOMPARE(row(0)->status, u"Preparing..."_s);
         select({0});
         w().SelFirst = 0;
         w().SelLast = 0;
         w().MoveSelection(2); // dragged to the bottom while it runs
         QCOMPARE(captions(), u"cba"_s);
-        QCOMPARE(w().NowEncoding.CurrentItem, row(2));
-        QCOMPARE(w().NowEncoding.CurrentFile, &row(2)->data);
+        QCOMPARE(w().batch().job(0).CurrentItem, row(2));
+        QCOMPARE(w().batch().job(0).CurrentFile, &row(2)->data);
         f().ticks.advance(2000);
         f().launcher.finish(0);
         QCoreApplication::processEvents();
         QVERIFY(row(2)->status.startsWith(u"Completed in "_s));
         QCOMPARE(row(2)->data.Path, first);
         QCOMPARE(row(0)->status, u"Preparing..."_s); // the next from the top
-        QCOMPARE(w().NowEncoding.CurrentFile->Path, row(0)->data.Path);
+        QCOMPARE(w().batch().job(0).CurrentFile->Path, row(0)->data.Path);
         QCOMPARE(row(1)->status, u"Queued"_s);
         checkInvariants();
     }

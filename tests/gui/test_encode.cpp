@@ -37,7 +37,7 @@ class EncodeTest : public QObject, public WindowFixture
     // The encoder writes its MP3 as it goes.
     void grow(qint64 bytes)
     {
-        QFile mp3(w().NowEncoding.CurrentOutputPath);
+        QFile mp3(w().batch().job(0).CurrentOutputPath);
         QVERIFY(mp3.open(QIODevice::WriteOnly | QIODevice::Append));
         QVERIFY(mp3.write(QByteArray(bytes, 'x')) == bytes);
     }
@@ -102,9 +102,9 @@ private Q_SLOTS:
         QCOMPARE(row(1)->status, u"Preparing..."_s);
         QVERIFY(!row(1)->cut);
         QCOMPARE(row(1)->data.Busy, quint8(1));
-        QCOMPARE(w().NowEncoding.CurrentOutputPath, m_dir->filePath(u"Take 1.mp3"_s));
-        QVERIFY(QFile::exists(w().NowEncoding.CurrentOutputPath));
-        QCOMPARE(QFileInfo(w().NowEncoding.CurrentOutputPath).size(), 0);
+        QCOMPARE(w().batch().job(0).CurrentOutputPath, m_dir->filePath(u"Take 1.mp3"_s));
+        QVERIFY(QFile::exists(w().batch().job(0).CurrentOutputPath));
+        QCOMPARE(QFileInfo(w().batch().job(0).CurrentOutputPath).size(), 0);
         QCOMPARE(row(2)->status, u"Queued"_s);
         QCOMPARE(w().AllBar1->text(0), u"002"_s); // before any tick
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         // 5 s spent for half: 5 s to go; 8 s of play time left in 5 s.
         QCOMPARE(w().AllBar2->text(0), u"00:00:05"_s);
         QCOMPARE(w().AllBar2->text(2), u"1.60x"_s);
-        QCOMPARE(w().BatchEncodedBytes, 1764000.0L);
+        QCOMPARE(w().batch().BatchEncodedBytes, 1764000.0L);
         // Active and not minimized: the title stays.
         w().AppActive = 1;
         tick(1000);
@@ -139,8 +139,8 @@ private Q_SLOTS:
         QCOMPARE(w().windowTitle(), u"50% -=- Wendrow"_s);
         // A file dropped meanwhile: the totals still hold what was encoded.
         queue(u"b.wav"_s, 3528000);
-        QCOMPARE(w().BatchEncodedBytes, 1764000.0L);
-        QCOMPARE(w().BatchSourceBytes, 2 * 3528000.0L);
+        QCOMPARE(w().batch().BatchEncodedBytes, 1764000.0L);
+        QCOMPARE(w().batch().BatchSourceBytes, 2 * 3528000.0L);
     }
 
     // Each tick measures the chosen drive again.
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QCOMPARE(w().AllBar3->text(1), u"00:00:01"_s);
-        QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 1100);
+        QCOMPARE(tickDifference(w().batch().BatchLastTick, w().batch().BatchStartTick), 1100);
 
         // An hour later a new batch goes on from 1.1 s, the idle hour left out.
         queue(u"c.wav"_s, 3528000);
@@ -191,7 +191,7 @@ private Q_SLOTS:
         grow(80000);
         tick(2000);
         QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
-        QCOMPARE(tickDifference(w().BatchLastTick, w().BatchStartTick), 3100);
+        QCOMPARE(tickDifference(w().batch().BatchLastTick, w().batch().BatchStartTick), 3100);
         QVERIFY(!w().AllBar2->text(0).contains(u'-'));
     }
 
@@ -396,7 +396,7 @@ private Q_SLOTS:
             QCOMPARE(row(0)->data.Busy, quint8(0));
             QVERIFY(idle());
         };
-        const quint32 batchStart = w().BatchStartTick;
+        const quint32 batchStart = w().batch().BatchStartTick;
         tick(1000);
         QTEST(questions().value(0), "message");
         QCOMPARE(questions().size(), 1);
@@ -406,9 +406,10 @@ private Q_SLOTS:
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QVERIFY(idle());
         // The abandoned file's time up to its last sample leaves the batch clock.
-        QCOMPARE(w().BatchStartTick - batchStart, 1000u); // the unknown state took no sample
+        QCOMPARE(w().batch().BatchStartTick - batchStart,
+                 1000u); // the unknown state took no sample
         // The partial MP3 is gone, so the next run asks nothing about it.
-        QVERIFY(!QFile::exists(w().NowEncoding.CurrentOutputPath));
+        QVERIFY(!QFile::exists(w().batch().job(0).CurrentOutputPath));
         f().prompter.whileAsking = nullptr;
         w().Encode->click();
         QCOMPARE(questions().size(), 1);
@@ -477,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(f().prompter.asked.first().title, u"Warning!"_s);
         QCOMPARE(row(0)->status, u"Completed above"_s);
         QCOMPARE(row(0)->data.EncodedBytes, qint64(3528000));
-        QCOMPARE(w().BatchEncodedBytes, 3528000.0L);
+        QCOMPARE(w().batch().BatchEncodedBytes, 3528000.0L);
         QCOMPARE(row(1)->status, u"Preparing..."_s); // the next row, unasked
         QVERIFY(running());
     }
@@ -563,13 +564,45 @@ private Q_SLOTS:
         f().ticks.advance(28000);
         w().Pause->click();
         QCOMPARE(f().launcher.calls.last(), u"resume"_s);
-        QCOMPARE(w().PauseTick, 30000u);
+        QCOMPARE(w().batch().PauseTick, 30000u);
         tick(5000);
         QCOMPARE(w().AllBar3->text(1), u"00:00:15"_s);
         f().ticks.advance(1000);
         f().launcher.finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(0)->status, u"Completed in 00:00:16"_s);
+    }
+
+    // A file that ends behind a pressed Pause: timed up to the pause, and the next
+    // one starts only when Pause comes up, with a time that counts from there.
+    void fileEndsWhilePaused()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        w().Encode->click();
+        tick(10000);
+        w().Pause->click();
+        f().ticks.advance(30000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(0)->status, u"Completed in 00:00:10"_s);
+        QCOMPARE(row(1)->status, u"Queued"_s);
+        QCOMPARE(f().launcher.starts.size(), 1);
+        QVERIFY(w().Pause->isChecked() && w().Pause->isEnabled() && w().Stop->isEnabled());
+        f().ticks.advance(5000);
+        w().Pause->click();
+        QCOMPARE(f().launcher.calls.last(), u"start"_s);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QVERIFY(running());
+        grow(80000);
+        tick(2000);
+        QCOMPARE(w().AllBar3->text(1), u"00:00:12"_s);
+        QVERIFY(!w().AllBar2->text(0).contains(u'-'));
+        f().ticks.advance(1000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(1)->status, u"Completed in 00:00:03"_s);
+        QVERIFY(idle());
     }
 
     void stopAnsweredNo_data()
@@ -630,7 +663,7 @@ private Q_SLOTS:
         tick(1000); // the elapsed time blinks off
         f().ticks.advance(20000);
         f().prompter.answers = {Answer::Yes};
-        const quint32 batchStart = w().BatchStartTick;
+        const quint32 batchStart = w().batch().BatchStartTick;
         w().Stop->click();
         QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
         QVERIFY(idle());
@@ -638,9 +671,9 @@ private Q_SLOTS:
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QCOMPARE(w().AllBar3->text(1), u"00:00:04"_s);
         // Only the file's time up to its last sample leaves the clock, not the pause.
-        QCOMPARE(w().BatchStartTick - batchStart, 4000u);
+        QCOMPARE(w().batch().BatchStartTick - batchStart, 4000u);
         // Encode starts the same row again; its partial MP3 is gone, so nothing is asked.
-        QVERIFY(!QFile::exists(w().NowEncoding.CurrentOutputPath));
+        QVERIFY(!QFile::exists(w().batch().job(0).CurrentOutputPath));
         w().Encode->click();
         QCOMPARE(questions().size(), 1);
         QCOMPARE(f().launcher.starts.size(), 2);
@@ -659,11 +692,11 @@ private Q_SLOTS:
         queue(u"b.wav"_s);
         f().ticks.advance(3600000);
         w().Encode->click();
-        const quint32 batchStart = w().BatchStartTick;
+        const quint32 batchStart = w().batch().BatchStartTick;
         f().prompter.answers = {Answer::Yes};
         w().Stop->click();
         QVERIFY(idle());
-        QCOMPARE(w().BatchStartTick, batchStart);
+        QCOMPARE(w().batch().BatchStartTick, batchStart);
     }
 
     // After a batch the focus is where it was, never left on Bye.

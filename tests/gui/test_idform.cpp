@@ -416,7 +416,7 @@ private Q_SLOTS:
         type(form().IDTitle, u"Running"_s);
         form().IDAssign->click();
         QCOMPARE(row(0)->statePicture, int(PictureId3));
-        const QString mp3 = w().NowEncoding.CurrentOutputPath;
+        const QString mp3 = w().batch().job(0).CurrentOutputPath;
         QCOMPARE(contents(mp3), QByteArray());
         // The batch goes on while the dialog shows.
         QFile out(mp3);

@@ -136,6 +136,29 @@ class WindowTest : public QObject, public WindowFixture
             trace << u"button left down"_s;
         return trace;
     }
+    void useFakeEncoder()
+    {
+        const QString encoder = file(u"bin/bladeenc"_s, "#!/bin/sh\n");
+        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_window->BladePath->setText(encoder);
+        m_window->OffSpace->setChecked(true);
+    }
+    // A batch on the queued rows, with the fake encoder.
+    void startBatch()
+    {
+        useFakeEncoder();
+        m_window->OffOverWrite->setChecked(true);
+        m_window->Encode->click();
+        QVERIFY(m_window->batch().running());
+    }
+    // Every queued row completes.
+    void finishBatch()
+    {
+        while (m_window->batch().running()) {
+            m_fakes->launcher.finish(0);
+            QCoreApplication::processEvents();
+        }
+    }
 
 private Q_SLOTS:
     void initTestCase() { setUpApplication(); }
@@ -336,12 +359,14 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->prompter.asked.size(), before);
 
         // Ctrl+Q closes as the close box does: during a batch it asks first.
+        m_window->Encode->setEnabled(true);
+        startBatch();
         m_fakes->prompter.answers = {IPrompter::Answer::No};
         QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_fakes->prompter.asked.last().text,
                  u"Encoding is not completed.\rAre you sure to lose changes?"_s);
-        m_window->Encode->setEnabled(true);
+        finishBatch();
         QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!m_window->isVisible());
     }
@@ -417,7 +442,8 @@ private Q_SLOTS:
 
     void closeQuestionDuringBatch()
     {
-        m_window->Encode->setEnabled(false); // as while a batch runs
+        m_window->QueueFile(file(u"a.wav"_s));
+        startBatch();
         m_fakes->prompter.answers = {IPrompter::Answer::No};
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
@@ -520,15 +546,15 @@ private Q_SLOTS:
         m_window->ReportAddResults(0);
         QCOMPARE(m_window->AllBar1->text(2), u"007"_s);
         // 7 × 960,004 bytes on the one volume there is, the one chosen.
-        QCOMPARE(m_window->BatchSourceBytes, 7.0L * 10584044);
-        QCOMPARE(m_window->BatchEncodedBytes, 0.0L);
+        QCOMPARE(m_window->batch().BatchSourceBytes, 7.0L * 10584044);
+        QCOMPARE(m_window->batch().BatchEncodedBytes, 0.0L);
         QCOMPARE(m_window->TotalBar->text(0), u"6mb"_s);
 
         // A removal starts the sums over; they stay exact.
         m_window->queueModel()->removeAt(3);
         m_window->RefreshTotals();
         QCOMPARE(m_window->AllBar1->text(2), u"006"_s);
-        QCOMPARE(m_window->BatchSourceBytes, 6.0L * 10584044);
+        QCOMPARE(m_window->batch().BatchSourceBytes, 6.0L * 10584044);
         for (int i = 0; i < m_window->queueModel()->count(); ++i)
             QCOMPARE(m_window->queueModel()->row(i)->data.Position, i);
 
@@ -707,10 +733,7 @@ private Q_SLOTS:
     void batchThroughActions()
     {
         QFETCH(QString, action);
-        const QString encoder = file(u"bin/bladeenc"_s, "#!/bin/sh\n");
-        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_window->BladePath->setText(encoder);
-        m_window->OffSpace->setChecked(true);
+        useFakeEncoder();
         m_window->ReportAddResults(m_window->QueueFile(file(u"a.wav"_s)).flags);
         FakeLauncher &launcher = m_fakes->launcher;
 
@@ -734,7 +757,7 @@ private Q_SLOTS:
         m_fakes->ticks.advance(3000);
         doAction(m_window->Pause, action);
         QCOMPARE(launcher.calls.last(), u"resume"_s);
-        QCOMPARE(m_window->PauseTick, 3000u);
+        QCOMPARE(m_window->batch().PauseTick, 3000u);
         QVERIFY(!m_window->Pause->isChecked());
 
         m_fakes->prompter.answers = {IPrompter::Answer::Yes};

@@ -15,6 +15,7 @@ struct TNowEncoding
     quint32 FileStartTick = 0;
     quint32 LastTick = 0;
     QString CurrentOutputPath;
+    QString targetPath; // in the target folder; empty when the MP3 stays beside the source
     QFile OutputHandle; // read-only watch on the growing MP3
     // The source asks to be deleted and the MP3 goes into a target folder: the
     // window deletes the source once the MP3 is there, and only the file encoded.

@@ -113,16 +113,6 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
         connect(m_intake, &IFileIntake::conversationClosed, this, &TWendrow::wendrowfilesClose);
         connect(m_intake, &IFileIntake::restoreRequested, this, &TWendrow::restoreRequested);
     }
-    connect(Timer, &QTimer::timeout, this, &TWendrow::ProgressTick);
-    // No batch waits up to a second between files: an ended encoder is looked at
-    // at once, from the event loop, never inside another handler.
-    connect(
-        m_seams.launcher, &IEncoderLauncher::exited, this,
-        [this] {
-            if (Timer->isActive())
-                ProgressTick();
-        },
-        Qt::QueuedConnection);
     connect(Encode, &QToolButton::clicked, this, &TWendrow::EncodeClick);
     connect(Stop, &QToolButton::clicked, this, &TWendrow::StopClick);
     connect(Pause, &QToolButton::clicked, this, &TWendrow::PauseClick);
@@ -160,7 +150,6 @@ void TWendrow::FormCreate()
     m_applicationTitle = BaseTitle;
     LoadSettings();
     Selector->setText(EstimateModeNames[EstimateMode ? 1 : 0].toString());
-    PauseTick = 0;
     QueueChange(); // nothing selected yet
     // The drives menu is still empty: the free space of the root file system.
     TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, u"/"_s).text);
@@ -173,7 +162,7 @@ void TWendrow::buildWindow()
     Wav2mp3 = {QIcon(u":/rows/waiting.svg"_s),   QIcon(u":/rows/encoding1.svg"_s),
                QIcon(u":/rows/encoding2.svg"_s), QIcon(u":/rows/encoding3.svg"_s),
                QIcon(u":/rows/finished.svg"_s),  QIcon(u":/rows/id3.svg"_s)};
-    Timer = makeTimer(this, "Timer", 1000);
+    buildBatch();
     SettingsTimer = makeTimer(this, "SettingsTimer", 100);
     ScrollTimer = makeTimer(this, "ScrollTimer", 500);
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "batch/batchengine.h"
 #include "encode/encoderversion.h"
-#include "encode/nowencoding.h"
 #include "queue/intakesearch.h"
 #include "queue/probe.h"
+#include "seams/batchquestions.h"
 #include "seams/prompter.h"
 #include "window/startingfolder.h"
 
@@ -77,7 +78,7 @@ struct WendrowSeams
 
 // The main window: owns every control, the timers and all run-time state. Its
 // handlers are defined by subsystem in the files named in the banners below.
-class TWendrow : public QMainWindow
+class TWendrow : public QMainWindow, private IBatchQuestions
 {
     Q_OBJECT
 public:
@@ -151,7 +152,7 @@ public:
     QWidget *Panel4 = nullptr;
     QLabel *Messages = nullptr;
 
-    QTimer *Timer = nullptr;         // progress, 1000 ms
+    QTimer *Timer = nullptr;         // progress, 1000 ms: the batch engine's
     QTimer *SettingsTimer = nullptr; // restore-defaults countdown, 100 ms
     QTimer *ScrollTimer = nullptr;   // scrolling while rows are dragged, 500 ms
     QList<QIcon> Wav2mp3;            // the six row pictures
@@ -159,7 +160,6 @@ public:
     qint32 DefaultBitrate = 128;
     qint32 DefaultPriority = 2;
     quint8 EstimateMode = 1;
-    quint32 PauseTick = 0;
 
 private:
     void buildWindow();
@@ -217,7 +217,7 @@ public:
                                                           const QModelIndex &bottomRight) const;
 
 private:
-    // Questions and messages; the progress ticks wait while one is open.
+    // Questions and messages; the batch's ticks wait while one is open.
     [[nodiscard]] bool ask(const QString &text, const QString &title,
                            IPrompter::Icon icon = IPrompter::Icon::Warning);
     void tell(const QString &text, const QString &title, IPrompter::Icon icon);
@@ -226,7 +226,6 @@ private:
     bool m_closed = false; // the window has closed: work in progress leaves things be
     int m_fullHeight = 0;  // of the full view while the compact one shows
     QSize m_fittedSize;    // the smallest the full view may be
-    bool m_asking = false; // a question is open: ticks wait for its answer
 
     // ==== src/gui/wendrow/wendrow_intake.cpp: hand-off and file intake service ====
 public:
@@ -308,9 +307,6 @@ public:
     // Fills DrivesMenu from the mounted volumes, the first one checked.
     void fillDrivesMenu(const QStringList &mountPoints);
     [[nodiscard]] QString chosenDriveRoot() const;
-
-    long double BatchSourceBytes = 0;
-    long double BatchEncodedBytes = 0;
 
 private:
     // The sums of the rows up to a count, kept across appends.
@@ -484,29 +480,25 @@ private:
     // Back to rest without a reset.
     void cancelReset();
 
-    // ==== src/gui/wendrow/wendrow_encode.cpp: starting files ====
+    // ==== src/gui/wendrow/wendrow_encode.cpp: starting files, the batch's questions ====
 public:
-    enum class StartResult
-    {
-        Started,       // the encoder runs on the next queued file
-        NothingQueued, // no row is "Queued"
-        Stopped,       // a check failed and the run controls are idle
-    };
     void EncodeClick();
-    StartResult StartNextFile();
     void ResetRunControls();
-    // The encoder program that BladePath names, as the check and the start use it.
-    [[nodiscard]] QString encoderProgram() const;
-
-    TNowEncoding NowEncoding;
-    quint32 BatchStartTick = 0;
-    quint32 BatchLastTick = 0;
+    // The batch runs here; the window shows what it does.
+    [[nodiscard]] BatchEngine &batch() const { return *m_batch; }
 
 private:
-    // Every way a run ends: the timer stops and the run controls go idle.
-    void stopRun();
-    // A row the run does not encode: its status says why, its bytes count as done.
-    void passOver(QueueRow *row, const QString &status);
+    void buildBatch();
+    [[nodiscard]] BatchSettings batchSettings() const;
+    void jobStarted(QueueRow *row);
+    void jobEnded(QueueRow *row, JobEnd how);
+    void runEnded(RunEnd how);
+    bool overwrite(const QString &name) override;
+    bool skipShortSpace(Volume volume, const QString &name) override;
+    void notice(Notice notice) override;
+    void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) override;
+    void halted(const QStringList &lines) override;
+    BatchEngine *m_batch = nullptr;
     QPointer<QWidget> m_focusBeforeRun; // given back when the run controls go idle
     // The started file's row comes into view, unless the user scrolled lately.
     void showStartedRow(int row);
@@ -514,21 +506,16 @@ private:
     static constexpr qint32 userScrollRespite = 5000; // ms
     std::optional<quint32> m_userScrolledAt;
 
-    // ==== src/gui/wendrow/wendrow_progress.cpp: progress and completion ====
+    // ==== src/gui/wendrow/wendrow_progress.cpp: showing progress and the batch's end ====
 public:
+    // The timer's tick, as the engine takes it.
     void ProgressTick();
-    void CompleteFile();
-    // Any exit but success; code -1 is the encoder giving up, or ended by signal.
-    void HaltFile(qint32 code = -1, qint32 signal = 0);
 
 private:
-    void runningTick();
-    void completionSample();
+    void showSample(const TickOutput &out);
+    void showBatchSample(const QString &elapsedText, qint32 percent);
     void endOfBatch();
     void showElapsed(bool shown);
-    // Back into the queue after a halt or a stop; the abandoned file's time leaves
-    // the batch clock.
-    void requeueCurrentFile();
     // Minimized or not active: what the user should hear of goes to the desktop too.
     [[nodiscard]] bool inBackground() const;
     // The task-bar entry follows the batch's percentage, told only of changes.
@@ -562,5 +549,4 @@ private:
 public:
     void PauseClick();
     void StopClick();
-    void AbortEncoder();
 };

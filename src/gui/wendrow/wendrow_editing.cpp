@@ -157,8 +157,7 @@ void TWendrow::RemoveFileClick()
     if (!selectionRemovable())
         return;
     const std::vector<int> rows = selectedRows();
-    for (int i : rows)
-        BatchStartTick += quint32(m_queue->row(i)->data.Seconds) * 1000u;
+    m_batch->removingRows(rows);
     m_queue->removeRows(rows);
     RefreshTotals();
     QueueChange();
@@ -169,11 +168,10 @@ void TWendrow::RemoveCompletedClick()
     std::vector<int> rows;
     for (int i = 0; i < m_queue->count(); ++i) {
         const QueueRow *r = m_queue->row(i);
-        if (r->status.startsWith(u"Completed")) {
-            BatchStartTick += quint32(r->data.Seconds) * 1000u;
+        if (r->status.startsWith(u"Completed"))
             rows.push_back(i);
-        }
     }
+    m_batch->removingRows(rows);
     m_queue->removeRows(rows);
     RefreshTotals();
     QueueChange();

@@ -1,34 +1,45 @@
 #include "wendrow/wendrow.h"
 
-#include "encode/encoderargs.h"
-#include "encode/encoderpath.h"
-#include "encode/mp3move.h"
-#include "encode/mp3path.h"
-#include "encode/watchfile.h"
 #include "queue/queuemodel.h"
-#include "seams/encoderlauncher.h"
+#include "seams/notifier.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
-#include "space/space.h"
 #include "space/textformats.h"
 #include "widgets/panelstrip.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
-QString TWendrow::encoderProgram() const
+void TWendrow::buildBatch()
 {
-    return resolveEncoderPath(BladePath->text(), QCoreApplication::applicationDirPath());
+    m_batch = new BatchEngine(
+        *m_queue, {m_seams.launcher, m_seams.ticks, m_seams.volumes, this},
+        [this] { return batchSettings(); }, this);
+    CompletionSteps steps;
+    steps.writeTag = [this](const TFileData &record) { return WriteTag(record); };
+    m_batch->setCompletionSteps(std::move(steps));
+    Timer = m_batch->timer();
+    connect(m_batch, &BatchEngine::jobStarted, this, &TWendrow::jobStarted);
+    connect(m_batch, &BatchEngine::jobSampled, this,
+            [this](QueueRow *, const TickOutput &out) { showSample(out); });
+    connect(m_batch, &BatchEngine::pausedTick, this,
+            [this] { showElapsed(!m_elapsedText.isNull()); });
+    connect(m_batch, &BatchEngine::batchSampled, this, &TWendrow::showBatchSample);
+    connect(m_batch, &BatchEngine::jobEnded, this, &TWendrow::jobEnded);
+    connect(m_batch, &BatchEngine::runEnded, this, &TWendrow::runEnded);
+}
+
+BatchSettings TWendrow::batchSettings() const
+{
+    return {BladePath->text(), OutputFolder->text(), !OffOverWrite->isChecked(),
+            !OffSpace->isChecked(), EstimateMode};
 }
 
 void TWendrow::EncodeClick()
@@ -36,157 +47,99 @@ void TWendrow::EncodeClick()
     // Disabled while the batch runs, Encode hands the focus on to Bye, where the
     // next Space would quit; it comes back when the run ends.
     m_focusBeforeRun = focusWidget();
-    switch (StartNextFile()) {
-    case StartResult::Started:
-        // The idle time since the last sample does not count.
-        BatchStartTick = m_seams.ticks->now() - (BatchLastTick - BatchStartTick);
+    m_batch->encode();
+}
+
+void TWendrow::jobStarted(QueueRow *row)
+{
+    const QModelIndexList selected = Queue->selectionModel()->selectedRows();
+    if (!selected.isEmpty() && selected.first().row() == row->data.Position)
+        QueueChange();
+    showStartedRow(row->data.Position);
+    // Which file runs, also for files done before the first tick.
+    AllBar1->setText(0, countText(qint64(row->data.Position) + 1));
+    Encode->setEnabled(false);
+    Stop->setEnabled(true);
+    Pause->setEnabled(true);
+}
+
+void TWendrow::jobEnded(QueueRow *, JobEnd how)
+{
+    switch (how) {
+    case JobEnd::Completed:
+        jobListChanged(); // a completed row leaves the list
         break;
-    case StartResult::NothingQueued:
-        tell(u"Nothing to do!"_s, u"Warning"_s, IPrompter::Icon::Warning);
-        stopRun();
+    case JobEnd::Kept:
+    case JobEnd::Skipped:
+        ResetRunControls();
+        RefreshTotals();
         break;
-    case StartResult::Stopped:
+    case JobEnd::Halted:
+    case JobEnd::Stopped:
+        QueueChange();
         break;
     }
 }
 
-TWendrow::StartResult TWendrow::StartNextFile()
+void TWendrow::runEnded(RunEnd how)
 {
-    for (;;) {
-        const QString program = encoderProgram();
-        if (program.isEmpty()) {
-            tell(u"BladeEnc not found. Check his path!"_s, u"Error"_s, IPrompter::Icon::Error);
-            stopRun();
-            return StartResult::Stopped;
-        }
-
-        QueueRow *row = nullptr;
-        for (int i = 0; i < m_queue->count() && !row; ++i) {
-            if (m_queue->row(i)->status == u"Queued")
-                row = m_queue->row(i);
-        }
-        if (!row)
-            return StartResult::NothingQueued;
-
-        TNowEncoding &now = NowEncoding;
-        now.CurrentItem = row;
-        m_queue->setCut(row, false);
-        m_queue->setStatus(row, u"Preparing..."_s);
-        now.CurrentFile = &row->data;
-        TFileData &file = *now.CurrentFile;
-
-        if (!QFileInfo::exists(file.Path)) {
-            tell(u"Input file not found.\r\rHandle for this situation\ris still not "
-                 u"completed.\rRemove this file from queue."_s,
-                 u"Error"_s, IPrompter::Icon::Error);
-            stopRun();
-            m_queue->setStatus(row, u"Queued"_s);
-            return StartResult::Stopped;
-        }
-
-        now.CurrentOutputPath = mp3PathFor(file.Path);
-        const QString targetPath = targetPathFor(OutputFolder->text(), now.CurrentOutputPath);
-        const QString name = QFileInfo(file.Path).fileName();
-
-        if (!OffOverWrite->isChecked() &&
-            (QFileInfo::exists(now.CurrentOutputPath) ||
-             (!targetPath.isEmpty() && QFileInfo::exists(targetPath))) &&
-            !ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s)) {
-            passOver(row, u"Completed above"_s);
-            continue;
-        }
-
-        if (!OffSpace->isChecked()) {
-            const auto short_ = [&file](double free) {
-                return spaceIsShort(file.ExpectedBytes, free);
-            };
-            bool skip = false;
-            bool asked = false;
-            if (short_(DiskFreeText(*m_seams.volumes, QFileInfo(now.CurrentOutputPath).path())
-                           .bytes)) {
-                asked = true;
-                skip = ask(u"Probably there are not enough free space for encoding file\r"_s +
-                               name + u"\rSkip this file?"_s,
-                           u"Warning!"_s);
-            }
-            if ((!asked || !skip) && !OutputFolder->text().isEmpty() &&
-                short_(DiskFreeText(*m_seams.volumes, OutputFolder->text()).bytes))
-                skip = ask(u"Probably there are not enough free space in target folder for "
-                           u"file\r"_s +
-                               name + u"\rSkip this file?"_s,
-                           u"Warning!"_s);
-            if (skip) {
-                passOver(row, u"Skipped"_s);
-                continue;
-            }
-        }
-
-        // The watch: an empty MP3 the encoder writes into, read through this handle.
-        now.OutputHandle.close();
-        const WatchFile watch = openWatchFile(now.CurrentOutputPath, file.Path);
-        if (watch.result == WatchFile::Result::IsTheSource ||
-            watch.result == WatchFile::Result::NotARegularFile) {
-            tell(watch.result == WatchFile::Result::IsTheSource
-                     ? u"The MP3 of "_s + name + u" would be written over the file itself:\r"_s +
-                           now.CurrentOutputPath + u"\rleads to it. The file is skipped."_s
-                     : u"The MP3 of "_s + name + u" cannot be written:\r"_s +
-                           now.CurrentOutputPath +
-                           u"\ris not a regular file. The file is skipped."_s,
-                 u"Error"_s, IPrompter::Icon::Error);
-            passOver(row, u"Skipped"_s);
-            continue;
-        }
-        if (watch.result == WatchFile::Result::Opened)
-            (void)now.OutputHandle.open(watch.fd, QIODevice::ReadOnly,
-                                        QFileDevice::AutoCloseHandle);
-        else
-            now.OutputHandle.setFileName(now.CurrentOutputPath);
-
-        // The encoder would delete the source before the move, which may fail.
-        now.windowDeletesSource = file.DeleteSource && !targetPath.isEmpty();
-        now.sourceIdentity = fileIdentity(file.Path);
-        if (!m_seams.launcher->start(program,
-                                     encoderArguments(file, now.windowDeletesSource
-                                                                ? SourceDeleter::Window
-                                                                : SourceDeleter::Encoder))) {
-            tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
-            m_queue->setStatus(row, u"Queued"_s);
-            now.OutputHandle.close();
-            stopRun();
-            return StartResult::Stopped;
-        }
-
-        file.Busy = 1;
-        const QModelIndexList selected = Queue->selectionModel()->selectedRows();
-        if (!selected.isEmpty() && selected.first().row() == file.Position)
-            QueueChange();
-        now.FileStartTick = m_seams.ticks->now();
-        showStartedRow(file.Position);
-        // Which file runs, also for files done before the first tick.
-        AllBar1->setText(0, countText(qint64(file.Position) + 1));
-        // Until its first sample the file has taken no time.
-        now.LastTick = now.FileStartTick;
-        Timer->start();
-        Encode->setEnabled(false);
-        Stop->setEnabled(true);
-        Pause->setEnabled(true);
-        return StartResult::Started;
-    }
-}
-
-void TWendrow::passOver(QueueRow *row, const QString &status)
-{
-    m_queue->setStatus(row, status);
-    stopRun();
-    row->data.EncodedBytes = row->data.SourceSize; // counts as done in the batch
-    m_queue->noteRowsEdited();
-    RefreshTotals();
-}
-
-void TWendrow::stopRun()
-{
-    Timer->stop();
     ResetRunControls();
+    showElapsed(true);
+    if (how == RunEnd::Done)
+        endOfBatch();
+}
+
+bool TWendrow::overwrite(const QString &name)
+{
+    return ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s);
+}
+
+bool TWendrow::skipShortSpace(Volume volume, const QString &name)
+{
+    return ask(volume == Volume::Source
+                   ? u"Probably there are not enough free space for encoding file\r"_s + name +
+                         u"\rSkip this file?"_s
+                   : u"Probably there are not enough free space in target folder for file\r"_s +
+                         name + u"\rSkip this file?"_s,
+               u"Warning!"_s);
+}
+
+void TWendrow::notice(Notice notice)
+{
+    switch (notice) {
+    case Notice::NothingToDo:
+        tell(u"Nothing to do!"_s, u"Warning"_s, IPrompter::Icon::Warning);
+        break;
+    case Notice::EncoderMissing:
+        tell(u"BladeEnc not found. Check his path!"_s, u"Error"_s, IPrompter::Icon::Error);
+        break;
+    case Notice::SourceMissing:
+        tell(u"Input file not found.\r\rHandle for this situation\ris still not "
+             u"completed.\rRemove this file from queue."_s,
+             u"Error"_s, IPrompter::Icon::Error);
+        break;
+    case Notice::StartFailed:
+        tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
+        break;
+    }
+}
+
+void TWendrow::unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path)
+{
+    tell(why == UnsafeMp3::IsTheSource
+             ? u"The MP3 of "_s + name + u" would be written over the file itself:\r"_s + mp3Path +
+                   u"\rleads to it. The file is skipped."_s
+             : u"The MP3 of "_s + name + u" cannot be written:\r"_s + mp3Path +
+                   u"\ris not a regular file. The file is skipped."_s,
+         u"Error"_s, IPrompter::Icon::Error);
+}
+
+void TWendrow::halted(const QStringList &lines)
+{
+    // Before the message box, which waits until the user comes back to the window.
+    if (inBackground())
+        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
+    tell(u"BladeEnc halts!\r"_s + lines.join(u'\r'), u"Error!"_s, IPrompter::Icon::Error);
 }
 
 void TWendrow::ResetRunControls()

@@ -1,52 +1,20 @@
 #include "wendrow/wendrow.h"
 
 #include "encode/completiontexts.h"
-#include "encode/encodercontract.h"
-#include "encode/mp3move.h"
-#include "encode/mp3path.h"
-#include "encode/progresssample.h"
-#include "encode/watchfile.h"
 #include "queue/queuemodel.h"
-#include "seams/encoderlauncher.h"
 #include "seams/notifier.h"
-#include "seams/prompter.h"
 #include "seams/taskbarprogress.h"
-#include "seams/tickcounter.h"
-#include "space/numbers.h"
 #include "space/space.h"
 #include "space/textformats.h"
-#include "tags/id3v1.h"
 #include "widgets/panelstrip.h"
 
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 void TWendrow::ProgressTick()
 {
-    // A question is open (stop, close): the answer decides what happens next.
-    if (m_asking || !NowEncoding.CurrentFile)
-        return;
-    const IEncoderLauncher::ExitStatus status = m_seams.launcher->exitStatus();
-    switch (status.state) {
-    case IEncoderLauncher::State::Unknown:
-        return;
-    case IEncoderLauncher::State::Running:
-        runningTick();
-        return;
-    case IEncoderLauncher::State::Exited:
-        // Any code but success is a halt: a row left "Preparing..." would hold
-        // the batch for ever.
-        if (status.code == 0)
-            CompleteFile();
-        else
-            HaltFile(status.code, status.signal);
-        return;
-    }
+    m_batch->ProgressTick();
 }
 
 void TWendrow::showElapsed(bool shown)
@@ -61,43 +29,10 @@ void TWendrow::showElapsed(bool shown)
     }
 }
 
-void TWendrow::runningTick()
+void TWendrow::showSample(const TickOutput &out)
 {
-    if (Pause->isChecked()) {
-        showElapsed(!m_elapsedText.isNull());
-        return;
-    }
-    TNowEncoding &now = NowEncoding;
-    TFileData &file = *now.CurrentFile;
-
     TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, chosenDriveRoot()).text);
-    now.LastTick = m_seams.ticks->now();
-    BatchLastTick = m_seams.ticks->now();
-
-    TickInput in;
-    in.mp3Size = now.OutputHandle.isOpen() ? now.OutputHandle.size()
-                                           : QFileInfo(now.CurrentOutputPath).size();
-    in.sourceSize = file.SourceSize;
-    in.encodedBytes = file.EncodedBytes;
-    in.bitrate = file.Bitrate;
-    in.channels = file.Channels;
-    in.bitsPerSample = file.BitsPerSample;
-    in.sampleRate = file.SampleRate;
-    in.duration = file.Duration;
-    in.fileElapsedMs = tickDifference(now.LastTick, now.FileStartTick);
-    in.batchElapsedMs = tickDifference(BatchLastTick, BatchStartTick);
-    in.batchEncodedBytes = BatchEncodedBytes;
-    in.batchSourceBytes = BatchSourceBytes;
-    in.estimateMode = EstimateMode;
-    in.rowIndex = file.Position;
-    const TickOutput out = progressSample(in);
-
-    file.EncodedBytes = out.encodedBytes;
-    m_queue->noteRowsEdited(); // the next refresh sums the rows afresh
-    BatchEncodedBytes = out.batchEncodedBytes;
     AllBar1->setText(0, out.positionText);
-    m_queue->setStatus(now.CurrentItem, out.statusText);
-    m_queue->setPicture(now.CurrentItem, out.picture);
     AllBar3->setText(1, out.elapsedText);
     AllBar2->setText(2, out.speedText);
     AllBar2->setText(0, out.remainingText);
@@ -111,80 +46,11 @@ void TWendrow::runningTick()
         setApplicationTitle(out.title);
 }
 
-void TWendrow::CompleteFile()
+void TWendrow::showBatchSample(const QString &elapsedText, qint32 percent)
 {
-    TNowEncoding &now = NowEncoding;
-    TFileData &file = *now.CurrentFile;
-    now.LastTick = m_seams.ticks->now();
-    const qint32 seconds = completionSeconds(tickDifference(now.LastTick, now.FileStartTick));
-    file.Seconds = seconds;
-    m_queue->setPicture(now.CurrentItem, PictureFinished);
-    now.OutputHandle.close();
-    Timer->stop();
-    completionSample();
-
-    // Whatever did not go as asked, a reason a line, for the status tooltip.
-    QStringList notes;
-    const QString warning = m_seams.launcher->lastErrorLine();
-    if (!warning.isEmpty())
-        notes << warning;
-    file.mp3Path = now.CurrentOutputPath;
-    TagTrouble tag = TagTrouble::None;
-    if (file.HasTag) {
-        if (const TagFileResult written = WriteTag(file); !written) {
-            tag = TagTrouble::NotWritten;
-            notes << withTagNote({}, tag, written.error);
-        }
-    }
-    file.Done = 1;
-
-    QString status = completedText(seconds);
-    bool inPlace = true;
-    const QString targetPath = targetPathFor(OutputFolder->text(), now.CurrentOutputPath);
-    if (!targetPath.isEmpty()) {
-        const Mp3Move move = moveMp3(now.CurrentOutputPath, targetPath);
-        if (move.result == Mp3Move::Result::NotMoved) {
-            inPlace = false;
-            status = notMovedText();
-            notes << u"Not moved to "_s + targetPath + u": "_s + move.error
-                  << u"The MP3 is at "_s + now.CurrentOutputPath;
-        } else {
-            file.mp3Path = targetPath;
-            if (!move.leftBehind.isEmpty())
-                notes << u"The MP3 beside the source could not be removed: "_s + move.leftBehind;
-        }
-    }
-    if (now.windowDeletesSource) {
-        // As the encoder would: never a source cut short, which may be all there is.
-        const std::string_view cutShort = encodercontract::cutShortWarning;
-        if (!inPlace)
-            notes << u"The source was kept."_s;
-        else if (warning.contains(QLatin1StringView(cutShort.data(), qsizetype(cutShort.size()))))
-            notes << u"The source was not deleted."_s;
-        else if (const QString why = removeEncodedSource(file.Path, now.sourceIdentity);
-                 !why.isEmpty())
-            notes << u"The source was not deleted: "_s + why;
-    }
-    m_queue->setStatus(now.CurrentItem, withTagMark(status, tag), notes.join(u'\n'));
-    jobListChanged(); // a completed row leaves the list
-
-    if (StartNextFile() == StartResult::NothingQueued)
-        endOfBatch();
-}
-
-void TWendrow::completionSample()
-{
-    // A file shorter than a tick has no running sample; without this one the batch
-    // clock would keep a stale last tick and the next batch would count from it.
-    TFileData &file = *NowEncoding.CurrentFile;
-    BatchLastTick = NowEncoding.LastTick;
-    BatchEncodedBytes += static_cast<long double>(file.SourceSize - file.EncodedBytes);
-    file.EncodedBytes = file.SourceSize;
-    m_queue->noteRowsEdited();
     showElapsed(true);
-    AllBar3->setText(1, SecondsToHms(tickDifference(BatchLastTick, BatchStartTick) / 1000));
-    if (BatchSourceBytes != 0) {
-        const qint32 percent = roundTo32(BatchEncodedBytes / BatchSourceBytes * 100);
+    AllBar3->setText(1, elapsedText);
+    if (percent >= 0) {
         Completed->setValue(qBound(0, percent, 100));
         showTaskbarProgress(qBound(0, percent, 100));
         AllBar3->setText(4, QString::number(percent) + u'%');
@@ -193,7 +59,6 @@ void TWendrow::completionSample()
 
 void TWendrow::endOfBatch()
 {
-    ResetRunControls();
     afterBatch();
 
     if (inBackground()) {
@@ -220,39 +85,6 @@ void TWendrow::endOfBatch()
                          (untagged == 1 ? u" tag not written"_s : u" tags not written"_s);
         m_seams.notifier->notify(u"Batch done"_s, lines.join(u'\n'));
     }
-}
-
-void TWendrow::HaltFile(qint32 code, qint32 signal)
-{
-    TNowEncoding &now = NowEncoding;
-    stopRun();
-    showElapsed(true);
-    now.CurrentFile->Busy = 0;
-    // Which file, and the encoder's own reason, so one bad file can be found.
-    QStringList lines{QFileInfo(now.CurrentFile->Path).fileName()};
-    if (signal != 0)
-        lines << endedBySignalText(signal);
-    else if (code != -1)
-        lines << u"Exit code "_s + QString::number(code);
-    if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
-        lines << why;
-    // Before the message box, which waits until the user comes back to the window.
-    if (inBackground())
-        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
-    tell(u"BladeEnc halts!\r"_s + lines.join(u'\r'), u"Error!"_s, IPrompter::Icon::Error);
-    requeueCurrentFile();
-    now.OutputHandle.close();
-    removeUnfinishedMp3(now.CurrentOutputPath, now.CurrentFile->Path);
-}
-
-void TWendrow::requeueCurrentFile()
-{
-    TNowEncoding &now = NowEncoding;
-    now.CurrentFile->Busy = 0;
-    m_queue->setStatus(now.CurrentItem, u"Queued"_s);
-    m_queue->setPicture(now.CurrentItem, PictureWaiting);
-    BatchStartTick += now.LastTick - now.FileStartTick;
-    QueueChange();
 }
 
 bool TWendrow::inBackground() const

@@ -46,8 +46,7 @@ void TWendrow::RefreshTotals()
     cache.totals.required += added.required;
     cache.rows = m_queue->count();
 
-    BatchSourceBytes = cache.totals.batchSourceBytes;
-    BatchEncodedBytes = cache.totals.batchEncodedBytes;
+    m_batch->setBatchBytes(cache.totals.batchSourceBytes, cache.totals.batchEncodedBytes);
     TotalBar->setText(0, megabytesText(cache.totals.required));
 }
 

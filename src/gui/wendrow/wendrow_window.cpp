@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMoveEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -25,14 +24,14 @@ using namespace Qt::StringLiterals;
 
 bool TWendrow::ask(const QString &text, const QString &title, IPrompter::Icon icon)
 {
-    const QScopedValueRollback asking(m_asking, true);
+    const BatchEngine::QuestionOpen open(m_batch);
     return m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::YesNo) ==
            IPrompter::Answer::Yes;
 }
 
 void TWendrow::tell(const QString &text, const QString &title, IPrompter::Icon icon)
 {
-    const QScopedValueRollback asking(m_asking, true);
+    const BatchEngine::QuestionOpen open(m_batch);
     m_seams.prompter->ask(text, title, icon, IPrompter::Buttons::Ok);
 }
 
@@ -59,14 +58,17 @@ void TWendrow::paintEvent(QPaintEvent *event)
 
 bool TWendrow::FormCloseQuery()
 {
-    if (Encode->isEnabled())
+    if (!m_batch->running())
         return true;
-    if (!m_closingOnSignal && !ask(u"Encoding is not completed.\rAre you sure to lose changes?"_s,
-                                   u"Warning"_s, IPrompter::Icon::Question)) {
+    if (!m_closingOnSignal && !m_batch->confirmWhileHeld([this] {
+            return ask(u"Encoding is not completed.\rAre you sure to lose changes?"_s, u"Warning"_s,
+                       IPrompter::Icon::Question);
+        })) {
         Encode->setChecked(true);
         return false;
     }
-    AbortEncoder();
+    m_batch->AbortEncoder();
+    hideTaskbarProgress(); // a close during the batch ends the run here
     return true;
 }
 
@@ -217,8 +219,8 @@ void TWendrow::installApplicationHooks()
 QAccessibleInterface *TWendrow::runningStatusCell(const QModelIndex &topLeft,
                                                   const QModelIndex &bottomRight) const
 {
-    const QueueRow *running = NowEncoding.CurrentItem;
-    if (!running || Encode->isEnabled())
+    const QueueRow *running = m_batch->runningRow();
+    if (!running)
         return nullptr;
     const int row = running->data.Position;
     if (row < topLeft.row() || row > bottomRight.row() ||

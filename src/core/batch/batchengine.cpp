@@ -1,0 +1,614 @@
+#include "batch/batchengine.h"
+
+#include "encode/completiontexts.h"
+#include "encode/encoderargs.h"
+#include "encode/encodercontract.h"
+#include "encode/encoderpath.h"
+#include "encode/mp3path.h"
+#include "encode/watchfile.h"
+#include "files/boundedcall.h"
+#include "queue/queuemodel.h"
+#include "seams/batchquestions.h"
+#include "seams/encoderlauncher.h"
+#include "seams/tickcounter.h"
+#include "space/numbers.h"
+#include "space/space.h"
+#include "space/textformats.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
+                          const QSet<QString> &written)
+{
+    for (int i = 0; i < queue.count(); ++i) {
+        QueueRow *row = queue.row(i);
+        if (row->status != u"Queued")
+            continue;
+        if (written.isEmpty())
+            return row;
+        // Two encoders writing one file would leave neither MP3 whole.
+        const QString mp3 = mp3PathFor(row->data.Path);
+        const QString target = targetPathFor(outputFolder, mp3);
+        if (!written.contains(mp3) && (target.isEmpty() || !written.contains(target)))
+            return row;
+    }
+    return nullptr;
+}
+
+BatchEngine::BatchEngine(QueueModel &queue, const BatchSeams &seams,
+                         std::function<BatchSettings()> settings, QObject *parent)
+    : QObject(parent), m_queue(queue), m_seams(seams), m_settings(std::move(settings))
+{
+    m_steps.writeTag = [](const TFileData &record) { return writeTagFile(record.mp3Path, record); };
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(u"Timer"_s);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &BatchEngine::ProgressTick);
+    // No batch waits up to a second between files: an ended encoder is looked at
+    // at once, from the event loop, never inside another handler.
+    connect(
+        m_seams.launcher, &IEncoderLauncher::exited, this,
+        [this] {
+            if (m_timer->isActive())
+                ProgressTick();
+        },
+        Qt::QueuedConnection);
+    m_jobs.push_back(std::make_unique<TNowEncoding>());
+    m_active.assign(m_jobs.size(), false);
+}
+
+BatchEngine::~BatchEngine() = default;
+
+bool BatchEngine::jobActive(const TNowEncoding &job) const
+{
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_jobs[i].get() == &job)
+            return m_active[i];
+    }
+    return false;
+}
+
+QueueRow *BatchEngine::runningRow() const
+{
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_active[i])
+            return m_jobs[i]->CurrentItem;
+    }
+    return nullptr;
+}
+
+QSet<QString> BatchEngine::writtenPaths() const
+{
+    QSet<QString> written;
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (!m_active[i])
+            continue;
+        written.insert(m_jobs[i]->CurrentOutputPath);
+        if (!m_jobs[i]->targetPath.isEmpty())
+            written.insert(m_jobs[i]->targetPath);
+    }
+    return written;
+}
+
+bool BatchEngine::ask(const std::function<bool()> &question)
+{
+    questionOpened();
+    const bool answer = question();
+    questionClosed();
+    return answer;
+}
+
+void BatchEngine::tell(const std::function<void()> &notice)
+{
+    questionOpened();
+    notice();
+    questionClosed();
+}
+
+void BatchEngine::endRun(RunEnd how)
+{
+    m_timer->stop();
+    m_running = false;
+    m_paused = false;
+    Q_EMIT runEnded(how);
+}
+
+void BatchEngine::encode()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    switch (StartNextFile()) {
+    case Start::Started:
+        // The idle time since the last sample does not count.
+        BatchStartTick = m_seams.ticks->now() - (BatchLastTick - BatchStartTick);
+        break;
+    case Start::NothingQueued:
+        tell([this] { m_seams.questions->notice(IBatchQuestions::Notice::NothingToDo); });
+        endRun(RunEnd::NothingToDo);
+        break;
+    case Start::Stopped:
+        break;
+    }
+}
+
+BatchEngine::Start BatchEngine::StartNextFile()
+{
+    IBatchQuestions &questions = *m_seams.questions;
+    for (;;) {
+        const BatchSettings settings = m_settings();
+        const QString program =
+            resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
+        if (program.isEmpty()) {
+            tell([&] { questions.notice(IBatchQuestions::Notice::EncoderMissing); });
+            endRun(RunEnd::CheckFailed);
+            return Start::Stopped;
+        }
+        const auto idle = std::find(m_active.begin(), m_active.end(), false);
+        if (idle == m_active.end())
+            return Start::Started; // every encoder has a file
+        const size_t slot = size_t(idle - m_active.begin());
+        QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths());
+        if (!row)
+            return Start::NothingQueued;
+
+        TNowEncoding &now = *m_jobs[slot];
+        now.CurrentItem = row;
+        m_queue.setCut(row, false);
+        m_queue.setStatus(row, u"Preparing..."_s);
+        now.CurrentFile = &row->data;
+        TFileData &file = *now.CurrentFile;
+
+        if (!QFileInfo::exists(file.Path)) {
+            tell([&] { questions.notice(IBatchQuestions::Notice::SourceMissing); });
+            endRun(RunEnd::CheckFailed);
+            m_queue.setStatus(row, u"Queued"_s);
+            return Start::Stopped;
+        }
+
+        now.CurrentOutputPath = mp3PathFor(file.Path);
+        now.targetPath = targetPathFor(settings.outputFolder, now.CurrentOutputPath);
+        const QString name = QFileInfo(file.Path).fileName();
+
+        if (settings.askOverwrite &&
+            (QFileInfo::exists(now.CurrentOutputPath) ||
+             (!now.targetPath.isEmpty() && QFileInfo::exists(now.targetPath))) &&
+            !ask([&] { return questions.overwrite(name); })) {
+            passOver(row, u"Completed above"_s, JobEnd::Kept);
+            continue;
+        }
+
+        if (settings.checkSpace) {
+            const auto short_ = [&file](double free) {
+                return spaceIsShort(file.ExpectedBytes, free);
+            };
+            bool skip = false;
+            bool asked = false;
+            if (short_(DiskFreeText(*m_seams.volumes, QFileInfo(now.CurrentOutputPath).path())
+                           .bytes)) {
+                asked = true;
+                skip = ask([&] {
+                    return questions.skipShortSpace(IBatchQuestions::Volume::Source, name);
+                });
+            }
+            if ((!asked || !skip) && !settings.outputFolder.isEmpty() &&
+                short_(DiskFreeText(*m_seams.volumes, settings.outputFolder).bytes))
+                skip = ask([&] {
+                    return questions.skipShortSpace(IBatchQuestions::Volume::Target, name);
+                });
+            if (skip) {
+                passOver(row, u"Skipped"_s, JobEnd::Skipped);
+                continue;
+            }
+        }
+
+        // The watch: an empty MP3 the encoder writes into, read through this handle.
+        now.OutputHandle.close();
+        const WatchFile watch = openWatchFile(now.CurrentOutputPath, file.Path);
+        if (watch.result == WatchFile::Result::IsTheSource ||
+            watch.result == WatchFile::Result::NotARegularFile) {
+            const auto why = watch.result == WatchFile::Result::IsTheSource
+                                 ? IBatchQuestions::UnsafeMp3::IsTheSource
+                                 : IBatchQuestions::UnsafeMp3::NotARegularFile;
+            tell([&] { questions.unsafeMp3(why, name, now.CurrentOutputPath); });
+            passOver(row, u"Skipped"_s, JobEnd::Skipped);
+            continue;
+        }
+        if (watch.result == WatchFile::Result::Opened)
+            (void)now.OutputHandle.open(watch.fd, QIODevice::ReadOnly,
+                                        QFileDevice::AutoCloseHandle);
+        else
+            now.OutputHandle.setFileName(now.CurrentOutputPath);
+
+        // The encoder would delete the source before the move, which may fail.
+        now.windowDeletesSource = file.DeleteSource && !now.targetPath.isEmpty();
+        now.sourceIdentity = fileIdentity(file.Path);
+        if (!m_seams.launcher->start(program,
+                                     encoderArguments(file, now.windowDeletesSource
+                                                                ? SourceDeleter::Window
+                                                                : SourceDeleter::Encoder))) {
+            tell([&] { questions.notice(IBatchQuestions::Notice::StartFailed); });
+            m_queue.setStatus(row, u"Queued"_s);
+            now.OutputHandle.close();
+            endRun(RunEnd::CheckFailed);
+            return Start::Stopped;
+        }
+
+        file.Busy = 1;
+        m_active[slot] = true;
+        now.FileStartTick = m_seams.ticks->now();
+        // Until its first sample the file has taken no time.
+        now.LastTick = now.FileStartTick;
+        m_timer->start();
+        Q_EMIT jobStarted(row);
+        return Start::Started;
+    }
+}
+
+void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how)
+{
+    m_queue.setStatus(row, status);
+    m_timer->stop();
+    row->data.EncodedBytes = row->data.SourceSize; // counts as done in the batch
+    m_queue.noteRowsEdited();
+    Q_EMIT jobEnded(row, how);
+}
+
+void BatchEngine::startNextOrEnd()
+{
+    // Nothing starts behind a pressed Pause: the next file waits for the resume.
+    if (m_paused && nextRunnableRow(m_queue, m_settings().outputFolder, writtenPaths()))
+        return;
+    if (StartNextFile() == Start::NothingQueued)
+        endRun(RunEnd::Done);
+}
+
+void BatchEngine::ProgressTick()
+{
+    // A question is open (stop, close): the answer decides what happens next.
+    if (m_questionsOpen > 0 || m_move)
+        return;
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (!m_active[i])
+            continue;
+        TNowEncoding &job = *m_jobs[i];
+        const IEncoderLauncher::ExitStatus status = m_seams.launcher->exitStatus();
+        switch (status.state) {
+        case IEncoderLauncher::State::Unknown:
+            break;
+        case IEncoderLauncher::State::Running:
+            runningTick(job);
+            break;
+        case IEncoderLauncher::State::Exited:
+            // Any code but success is a halt: a row left "Preparing..." would hold
+            // the batch for ever.
+            if (status.code == 0)
+                CompleteFile(job);
+            else
+                HaltFile(job, status.code, status.signal);
+            return;
+        }
+    }
+}
+
+void BatchEngine::runningTick(TNowEncoding &job)
+{
+    if (m_paused) {
+        Q_EMIT pausedTick();
+        return;
+    }
+    TFileData &file = *job.CurrentFile;
+    job.LastTick = m_seams.ticks->now();
+    BatchLastTick = job.LastTick;
+
+    TickInput in;
+    in.mp3Size = job.OutputHandle.isOpen() ? job.OutputHandle.size()
+                                           : QFileInfo(job.CurrentOutputPath).size();
+    in.sourceSize = file.SourceSize;
+    in.encodedBytes = file.EncodedBytes;
+    in.bitrate = file.Bitrate;
+    in.channels = file.Channels;
+    in.bitsPerSample = file.BitsPerSample;
+    in.sampleRate = file.SampleRate;
+    in.duration = file.Duration;
+    in.fileElapsedMs = tickDifference(job.LastTick, job.FileStartTick);
+    in.batchElapsedMs = tickDifference(BatchLastTick, BatchStartTick);
+    in.batchEncodedBytes = BatchEncodedBytes;
+    in.batchSourceBytes = BatchSourceBytes;
+    in.estimateMode = m_settings().estimateMode;
+    in.rowIndex = file.Position;
+    const TickOutput out = progressSample(in);
+
+    file.EncodedBytes = out.encodedBytes;
+    m_queue.noteRowsEdited(); // the next refresh sums the rows afresh
+    BatchEncodedBytes = out.batchEncodedBytes;
+    m_queue.setStatus(job.CurrentItem, out.statusText);
+    m_queue.setPicture(job.CurrentItem, out.picture);
+    Q_EMIT jobSampled(job.CurrentItem, out);
+}
+
+void BatchEngine::completionSample(TNowEncoding &job)
+{
+    // A file shorter than a tick has no running sample; without this one the batch
+    // clock would keep a stale last tick and the next batch would count from it.
+    TFileData &file = *job.CurrentFile;
+    BatchLastTick = job.LastTick;
+    BatchEncodedBytes += static_cast<long double>(file.SourceSize - file.EncodedBytes);
+    file.EncodedBytes = file.SourceSize;
+    m_queue.noteRowsEdited();
+    const qint32 percent =
+        BatchSourceBytes != 0 ? roundTo32(BatchEncodedBytes / BatchSourceBytes * 100) : -1;
+    Q_EMIT batchSampled(SecondsToHms(tickDifference(BatchLastTick, BatchStartTick) / 1000),
+                        percent);
+}
+
+namespace {
+
+// The move's result as soon as it is there, for a wait with a bound.
+struct MoveWait
+{
+    std::mutex lock;
+    std::condition_variable done;
+    std::optional<Mp3Move> result;
+};
+
+} // namespace
+
+void BatchEngine::CompleteFile(TNowEncoding &job)
+{
+    TFileData &file = *job.CurrentFile;
+    // A file that ended behind a pressed Pause took no time after the pause.
+    job.LastTick = m_paused ? PauseTick : m_seams.ticks->now();
+    file.Seconds = completionSeconds(tickDifference(job.LastTick, job.FileStartTick));
+    m_queue.setPicture(job.CurrentItem, PictureFinished);
+    job.OutputHandle.close();
+    m_timer->stop();
+    completionSample(job);
+
+    // Whatever did not go as asked, a reason a line, for the status tooltip.
+    QStringList notes;
+    const QString warning = m_seams.launcher->lastErrorLine();
+    if (!warning.isEmpty())
+        notes << warning;
+    file.mp3Path = job.CurrentOutputPath;
+    TagTrouble tag = TagTrouble::None;
+    if (file.HasTag) {
+        if (const TagFileResult written = m_steps.writeTag(file); !written) {
+            tag = TagTrouble::NotWritten;
+            notes << withTagNote({}, tag, written.error);
+        }
+    }
+    file.Done = 1;
+
+    // The target folder as it is now: the user may have changed it meanwhile.
+    job.targetPath = targetPathFor(m_settings().outputFolder, job.CurrentOutputPath);
+    if (job.targetPath.isEmpty()) {
+        finishCompletion(job, std::nullopt, notes, warning, tag);
+        return;
+    }
+    // A copy across file systems can take minutes: it goes on off this thread, and
+    // only a quick one is waited for here.
+    const auto wait = std::make_shared<MoveWait>();
+    QFuture<Mp3Move> future = runDetached(
+        [wait, move = m_steps.moveMp3, mp3 = job.CurrentOutputPath, target = job.targetPath] {
+            Mp3Move result = move(mp3, target);
+            {
+                const std::lock_guard hold(wait->lock);
+                wait->result = result;
+            }
+            wait->done.notify_all();
+            return result;
+        });
+    if (future.isCanceled()) { // no thread to run it on
+        finishCompletion(job, m_steps.moveMp3(job.CurrentOutputPath, job.targetPath), notes,
+                         warning, tag);
+        return;
+    }
+    {
+        std::unique_lock hold(wait->lock);
+        if (wait->done.wait_for(hold, std::chrono::milliseconds(m_steps.moveWaitMs),
+                                [&] { return wait->result.has_value(); })) {
+            const Mp3Move result = *wait->result;
+            hold.unlock();
+            finishCompletion(job, result, notes, warning, tag);
+            return;
+        }
+    }
+    m_move = std::make_unique<QFutureWatcher<Mp3Move>>();
+    connect(m_move.get(), &QFutureWatcherBase::finished, this, [this, &job, notes, warning, tag] {
+        QFutureWatcher<Mp3Move> *watcher = m_move.release();
+        watcher->deleteLater();
+        const QFuture<Mp3Move> done = watcher->future();
+        finishCompletion(job, done.resultCount() > 0 ? std::optional(done.result()) : std::nullopt,
+                         notes, warning, tag);
+    });
+    m_move->setFuture(future);
+}
+
+void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move,
+                                   QStringList notes, const QString &warning, TagTrouble tag)
+{
+    TFileData &file = *job.CurrentFile;
+    QString status = completedText(file.Seconds);
+    bool inPlace = true;
+    if (!job.targetPath.isEmpty()) {
+        const Mp3Move moved =
+            move.value_or(Mp3Move{Mp3Move::Result::NotMoved, u"the move did not run"_s, {}});
+        if (moved.result == Mp3Move::Result::NotMoved) {
+            inPlace = false;
+            status = notMovedText();
+            notes << u"Not moved to "_s + job.targetPath + u": "_s + moved.error
+                  << u"The MP3 is at "_s + job.CurrentOutputPath;
+        } else {
+            file.mp3Path = job.targetPath;
+            if (!moved.leftBehind.isEmpty())
+                notes << u"The MP3 beside the source could not be removed: "_s + moved.leftBehind;
+        }
+    }
+    if (job.windowDeletesSource) {
+        // As the encoder would: never a source cut short, which may be all there is.
+        const std::string_view cutShort = encodercontract::cutShortWarning;
+        if (!inPlace)
+            notes << u"The source was kept."_s;
+        else if (warning.contains(QLatin1StringView(cutShort.data(), qsizetype(cutShort.size()))))
+            notes << u"The source was not deleted."_s;
+        else if (const QString why = removeEncodedSource(file.Path, job.sourceIdentity);
+                 !why.isEmpty())
+            notes << u"The source was not deleted: "_s + why;
+    }
+    m_queue.setStatus(job.CurrentItem, withTagMark(status, tag), notes.join(u'\n'));
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_jobs[i].get() == &job)
+            m_active[i] = false;
+    }
+    Q_EMIT jobEnded(job.CurrentItem, JobEnd::Completed);
+    if (m_running) // not stopped or closed while the move went on
+        startNextOrEnd();
+}
+
+void BatchEngine::HaltFile(TNowEncoding &job, qint32 code, qint32 signal)
+{
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_jobs[i].get() == &job)
+            m_active[i] = false;
+    }
+    endRun(RunEnd::Halted);
+    job.CurrentFile->Busy = 0;
+    // Which file, and the encoder's own reason, so one bad file can be found.
+    QStringList lines{QFileInfo(job.CurrentFile->Path).fileName()};
+    if (signal != 0)
+        lines << endedBySignalText(signal);
+    else if (code != -1)
+        lines << u"Exit code "_s + QString::number(code);
+    if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
+        lines << why;
+    tell([&] { m_seams.questions->halted(lines); });
+    requeueCurrentFile(job);
+    job.OutputHandle.close();
+    removeUnfinishedMp3(job.CurrentOutputPath, job.CurrentFile->Path);
+    Q_EMIT jobEnded(job.CurrentItem, JobEnd::Halted);
+}
+
+void BatchEngine::requeueCurrentFile(TNowEncoding &job)
+{
+    job.CurrentFile->Busy = 0;
+    m_queue.setStatus(job.CurrentItem, u"Queued"_s);
+    m_queue.setPicture(job.CurrentItem, PictureWaiting);
+    // The abandoned file's time up to its last sample leaves the batch clock.
+    BatchStartTick += job.LastTick - job.FileStartTick;
+}
+
+void BatchEngine::pause()
+{
+    if (!m_running || m_paused)
+        return;
+    m_paused = true;
+    m_seams.launcher->suspend();
+    PauseTick = m_seams.ticks->now();
+}
+
+void BatchEngine::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_seams.launcher->resume();
+    const quint32 d = m_seams.ticks->now() - PauseTick;
+    PauseTick = d;
+    BatchStartTick += d;
+    bool encoding = false;
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_active[i]) {
+            m_jobs[i]->FileStartTick += d;
+            encoding = true;
+        }
+    }
+    if (encoding)
+        return;
+    // The last file ended during the pause and was timed up to it; the next one
+    // waited for this.
+    BatchLastTick += d;
+    startNextOrEnd();
+}
+
+bool BatchEngine::confirmWhileHeld(const std::function<bool()> &confirm)
+{
+    // The encoder waits for the answer: finishing meanwhile, its file would be
+    // thrown back into the queue by a Yes.
+    const bool hold = !m_paused;
+    if (hold)
+        m_seams.launcher->suspend();
+    if (!ask(confirm)) {
+        if (hold)
+            m_seams.launcher->resume();
+        return false;
+    }
+    return true;
+}
+
+bool BatchEngine::stop(const std::function<bool()> &confirm)
+{
+    if (!m_running || !confirmWhileHeld(confirm))
+        return false;
+    std::vector<TNowEncoding *> abandoned;
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        if (m_active[i] && !m_jobs[i]->CurrentFile->Done)
+            abandoned.push_back(m_jobs[i].get());
+    }
+    AbortEncoder();
+    endRun(RunEnd::Stopped);
+    for (TNowEncoding *job : abandoned) {
+        requeueCurrentFile(*job);
+        Q_EMIT jobEnded(job->CurrentItem, JobEnd::Stopped);
+    }
+    return true;
+}
+
+void BatchEngine::AbortEncoder()
+{
+    m_seams.launcher->terminate();
+    m_timer->stop();
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        TNowEncoding &job = *m_jobs[i];
+        // Only a file whose encoder was started and not seen to its end has a half
+        // MP3: between files the path names the next one's, maybe an older good MP3.
+        const TFileData *file = job.CurrentFile;
+        const bool unfinished = m_active[i] && file && file->Busy && !file->Done;
+        job.OutputHandle.close();
+        if (unfinished) {
+            removeUnfinishedMp3(job.CurrentOutputPath, file->Path);
+            m_active[i] = false;
+        }
+    }
+    m_running = false;
+    m_paused = false;
+}
+
+void BatchEngine::removingRows(const std::vector<int> &rows)
+{
+    for (int i : rows) {
+        const QueueRow *row = m_queue.row(i);
+        BatchStartTick += quint32(row->data.Seconds) * 1000u;
+        // A record keeps its last file until the next start; not a row that is gone.
+        for (size_t j = 0; j < m_jobs.size(); ++j) {
+            if (!m_active[j] && m_jobs[j]->CurrentItem == row) {
+                m_jobs[j]->CurrentItem = nullptr;
+                m_jobs[j]->CurrentFile = nullptr;
+            }
+        }
+    }
+}
+
+void BatchEngine::setBatchBytes(long double source, long double encoded)
+{
+    BatchSourceBytes = source;
+    BatchEncodedBytes = encoded;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the batch engine needs answered or said while it runs: the window asks with
+// message boxes, a run without a window answers by its policy.
+class IBatchQuestions
+{
+public:
+    virtual ~IBatchQuestions() = default;
+
+    enum class Notice
+    {
+        NothingToDo,
+        EncoderMissing,
+        SourceMissing,
+        StartFailed,
+    };
+    enum class Volume
+    {
+        Source, // where the encoder writes the MP3, beside the source
+        Target, // the target folder
+    };
+    enum class UnsafeMp3
+    {
+        IsTheSource,     // the MP3 path leads to the source itself
+        NotARegularFile, // a pipe, a folder, a dangling link...
+    };
+
+    // The MP3 of the file named is there already: true writes over it.
+    [[nodiscard]] virtual bool overwrite(const QString &name) = 0;
+    // The volume may be too full for the file named: true skips the file.
+    [[nodiscard]] virtual bool skipShortSpace(Volume volume, const QString &name) = 0;
+    virtual void notice(Notice notice) = 0;
+    // The file named is skipped, as its MP3 cannot be written at mp3Path.
+    virtual void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) = 0;
+    // The encoder ended without success: the file's name first, then why.
+    virtual void halted(const QStringList &lines) = 0;
+};

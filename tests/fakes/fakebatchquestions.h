@@ -1,0 +1,53 @@
+#pragma once
+
+#include "seams/batchquestions.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// Answers the engine's questions from a script and records each as one line:
+// "overwrite a.wav", "space source a.wav", "space target a.wav", "nothing to do",
+// "encoder missing", "source missing", "start failed", "is the source a.wav",
+// "not a regular file a.wav", "halted a.wav|Exit code 3".
+class FakeBatchQuestions : public IBatchQuestions
+{
+public:
+    bool overwrite(const QString &name) override { return answer(u"overwrite "_s + name); }
+    bool skipShortSpace(Volume volume, const QString &name) override
+    {
+        return answer((volume == Volume::Source ? u"space source "_s : u"space target "_s) + name);
+    }
+    void notice(Notice notice) override
+    {
+        static const QStringList texts{u"nothing to do"_s, u"encoder missing"_s,
+                                       u"source missing"_s, u"start failed"_s};
+        record(texts.at(int(notice)));
+    }
+    void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &) override
+    {
+        record((why == UnsafeMp3::IsTheSource ? u"is the source "_s : u"not a regular file "_s) +
+               name);
+    }
+    void halted(const QStringList &lines) override { record(u"halted "_s + lines.join(u'|')); }
+
+    QList<bool> answers; // for the yes-or-no questions in order; false when it runs out
+    std::function<void()> whileAsking;
+    QStringList asked;
+
+private:
+    void record(const QString &line)
+    {
+        asked << line;
+        if (whileAsking)
+            whileAsking();
+    }
+    bool answer(const QString &line)
+    {
+        record(line);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+};

@@ -1,0 +1,541 @@
+#include "batch/batchengine.h"
+#include "fakebatchquestions.h"
+#include "fakelauncher.h"
+#include "faketicks.h"
+#include "fakevolumes.h"
+#include "queue/queuemodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(JobEnd)
+Q_DECLARE_METATYPE(RunEnd)
+
+// The engine alone, on fakes: no window, no encoder.
+class BatchEngineTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QueueModel> m_queue;
+    std::unique_ptr<FakeLauncher> m_launcher;
+    FakeTicks m_ticks;
+    FakeVolumes m_volumes;
+    FakeBatchQuestions m_questions;
+    BatchSettings m_settings;
+    std::unique_ptr<BatchEngine> m_engine;
+    QList<std::pair<QString, JobEnd>> m_ended; // file names and how
+    QList<RunEnd> m_runEnds;
+
+    BatchEngine &e() { return *m_engine; }
+    QueueRow *row(int i) const { return m_queue->row(i); }
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // A source of 3,528,000 bytes, 20 s of 44.1 kHz 16-bit stereo, at 128 kbit/s.
+    QueueRow *queue(const QString &name)
+    {
+        const QString source = path(name);
+        QDir().mkpath(QFileInfo(source).path());
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write("RIFF") != 4)
+            qFatal("cannot write a source");
+        auto r = std::make_unique<QueueRow>();
+        TFileData &d = r->data;
+        d.Path = source;
+        d.SourceSize = 3528000;
+        d.Bitrate = 128;
+        d.Channels = 2;
+        d.BitsPerSample = 16;
+        d.SampleRate = 44100;
+        d.Duration = 20;
+        d.ExpectedBytes = 320000;
+        m_engine->BatchSourceBytes += d.SourceSize;
+        return m_queue->append(std::move(r));
+    }
+    void finish(qint32 code, quint32 afterMs = 0)
+    {
+        m_ticks.advance(afterMs);
+        m_launcher->finish(code);
+        QCoreApplication::processEvents();
+    }
+    void tick(quint32 ms)
+    {
+        m_ticks.advance(ms);
+        e().ProgressTick();
+    }
+    qint32 batchElapsed() { return tickDifference(e().BatchLastTick, e().BatchStartTick); }
+    QString started(int i) const { return m_launcher->starts.at(i).arguments.last(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_queue = std::make_unique<QueueModel>();
+        m_launcher = std::make_unique<FakeLauncher>();
+        m_ticks.value = 1000000;
+        m_questions = FakeBatchQuestions();
+        m_volumes = FakeVolumes();
+        const QString encoder = path(u"bin/bladeenc"_s);
+        QDir().mkpath(path(u"bin"_s));
+        QFile program(encoder);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_settings = BatchSettings{encoder, QString(), true, false, 1};
+        m_engine = std::make_unique<BatchEngine>(
+            *m_queue, BatchSeams{m_launcher.get(), &m_ticks, &m_volumes, &m_questions},
+            [this] { return m_settings; });
+        m_ended.clear();
+        m_runEnds.clear();
+        connect(m_engine.get(), &BatchEngine::jobEnded, this, [this](QueueRow *r, JobEnd how) {
+            m_ended.append({QFileInfo(r->data.Path).fileName(), how});
+        });
+        connect(m_engine.get(), &BatchEngine::runEnded, this,
+                [this](RunEnd how) { m_runEnds << how; });
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_queue.reset();
+    }
+
+    void startPicksTheFirstQueuedRow()
+    {
+        queue(u"done.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        m_queue->setStatus(row(0), u"Skipped"_s);
+        m_queue->setCut(row(1), true);
+        QSignalSpy starts(m_engine.get(), &BatchEngine::jobStarted);
+        e().encode();
+        QVERIFY(e().running());
+        QCOMPARE(m_launcher->starts.size(), 1);
+        QCOMPARE(started(0), path(u"b.wav"_s));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts.first().first().value<QueueRow *>(), row(1));
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QVERIFY(!row(1)->cut);
+        QCOMPARE(row(1)->data.Busy, quint8(1));
+        QCOMPARE(e().runningRow(), row(1));
+        QCOMPARE(e().job(0).CurrentOutputPath, path(u"b.mp3"_s));
+        QVERIFY(e().timer()->isActive());
+    }
+
+    void completionStartsTheNext()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        e().encode();
+        finish(0, 2500);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:02"_s);
+        QCOMPARE(row(0)->data.Done, quint8(1));
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QCOMPARE(started(1), path(u"b.wav"_s));
+        finish(0, 1000);
+        QCOMPARE(m_ended, (QList<std::pair<QString, JobEnd>>{{u"a.wav"_s, JobEnd::Completed},
+                                                             {u"b.wav"_s, JobEnd::Completed}}));
+        QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Done});
+        QVERIFY(!e().running());
+        QVERIFY(!e().timer()->isActive());
+        QCOMPARE(batchElapsed(), 3500);
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("how");
+        QTest::newRow("success") << 0 << 0 << u"Completed in 00:00:03"_s << QStringList()
+                                 << int(JobEnd::Completed);
+        QTest::newRow("gave up") << -1 << 0 << u"Queued"_s
+                                 << QStringList{u"halted a.wav|bladeenc: bad header"_s}
+                                 << int(JobEnd::Halted);
+        QTest::newRow("another code")
+            << 3 << 0 << u"Queued"_s
+            << QStringList{u"halted a.wav|Exit code 3|bladeenc: bad header"_s}
+            << int(JobEnd::Halted);
+        QTest::newRow("killed") << -1 << 9 << u"Queued"_s
+                                << QStringList{u"halted a.wav|Ended by signal 9 (SIGKILL)|"
+                                               u"bladeenc: bad header"_s}
+                                << int(JobEnd::Halted);
+    }
+    void exitCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, signal);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        e().encode();
+        m_launcher->errorLine = u"bladeenc: bad header"_s;
+        tick(1000);
+        m_ticks.advance(2000);
+        if (signal != 0)
+            m_launcher->kill(signal);
+        else
+            m_launcher->finish(code);
+        QCoreApplication::processEvents();
+        QTEST(row(0)->status.section(u'\n', 0, 0), "status");
+        QTEST(m_questions.asked, "asked");
+        QFETCH(int, how);
+        QCOMPARE(m_ended.first(), std::pair(u"a.wav"_s, JobEnd(how)));
+        if (JobEnd(how) == JobEnd::Halted) {
+            QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Halted});
+            QCOMPARE(row(0)->data.Busy, quint8(0));
+            QCOMPARE(row(0)->picture, int(PictureWaiting));
+            QVERIFY(!QFile::exists(path(u"a.mp3"_s))); // the half MP3 goes
+            QCOMPARE(row(1)->status, u"Queued"_s);
+            QVERIFY(!e().running());
+        } else {
+            QCOMPARE(row(0)->statusNote, u"bladeenc: bad header"_s);
+            QCOMPARE(row(1)->status, u"Preparing..."_s);
+        }
+    }
+
+    // Each question answered yes and no: what the row becomes and whether it runs.
+    void questions_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("overwrite: yes") << u"mp3 there"_s << QList<bool>{true}
+                                        << QStringList{u"overwrite a.wav"_s} << u"Preparing..."_s;
+        QTest::newRow("overwrite: no") << u"mp3 there"_s << QList<bool>{false}
+                                       << QStringList{u"overwrite a.wav"_s} << u"Completed above"_s;
+        QTest::newRow("overwrite in the target: no")
+            << u"mp3 in target"_s << QList<bool>{false} << QStringList{u"overwrite a.wav"_s}
+            << u"Completed above"_s;
+        QTest::newRow("short source volume: skip")
+            << u"short"_s << QList<bool>{true} << QStringList{u"space source a.wav"_s}
+            << u"Skipped"_s;
+        QTest::newRow("short source volume: go on, target: skip")
+            << u"short"_s << QList<bool>{false, true}
+            << QStringList{u"space source a.wav"_s, u"space target a.wav"_s} << u"Skipped"_s;
+        QTest::newRow("short on both: go on")
+            << u"short"_s << QList<bool>{false, false}
+            << QStringList{u"space source a.wav"_s, u"space target a.wav"_s} << u"Preparing..."_s;
+    }
+    void questions()
+    {
+        QFETCH(QString, case_);
+        QFETCH(QList<bool>, answers);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        if (case_ == u"mp3 there")
+            QVERIFY(QFile(path(u"a.mp3"_s)).open(QIODevice::WriteOnly));
+        if (case_ == u"mp3 in target")
+            QVERIFY(QFile(out + u"/a.mp3"_s).open(QIODevice::WriteOnly));
+        if (case_ == u"short") {
+            m_settings.checkSpace = true;
+            m_volumes.setFree(u"/"_s, 320000 * 6 / 5);
+            // b.wav gets the same questions; it is skipped whatever this row became.
+            answers << true;
+        }
+        m_questions.answers = answers;
+        e().encode();
+        QFETCH(QStringList, asked);
+        QCOMPARE(m_questions.asked.mid(0, asked.size()), asked);
+        QTEST(row(0)->status, "status");
+        QFETCH(QString, status);
+        if (status != u"Preparing...") {
+            QCOMPARE(row(0)->data.EncodedBytes, row(0)->data.SourceSize); // counts as done
+            QCOMPARE(m_ended.first().second, status == u"Skipped" ? JobEnd::Skipped : JobEnd::Kept);
+        }
+        // Never a tick while a question is open.
+        QVERIFY(e().running() || m_runEnds == QList<RunEnd>{RunEnd::NothingToDo});
+    }
+
+    // What stops a run before any encoder starts, and what merely skips a row.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("runEnd"); // -1: the next row runs
+        QTest::newRow("encoder missing") << u"encoder"_s << QStringList{u"encoder missing"_s}
+                                         << u"Queued"_s << int(RunEnd::CheckFailed);
+        QTest::newRow("source missing") << u"source"_s << QStringList{u"source missing"_s}
+                                        << u"Queued"_s << int(RunEnd::CheckFailed);
+        QTest::newRow("start failed") << u"start"_s << QStringList{u"start failed"_s} << u"Queued"_s
+                                      << int(RunEnd::CheckFailed);
+        QTest::newRow("nothing to do") << u"nothing"_s << QStringList{u"nothing to do"_s}
+                                       << u"Completed in 00:00:01"_s << int(RunEnd::NothingToDo);
+        QTest::newRow("the MP3 is a folder")
+            << u"folder"_s << QStringList{u"not a regular file a.wav"_s} << u"Skipped"_s << -1;
+        QTest::newRow("the MP3 leads to the source")
+            << u"link"_s << QStringList{u"is the source a.wav"_s} << u"Skipped"_s << -1;
+    }
+    void checks()
+    {
+        QFETCH(QString, case_);
+        QFETCH(int, runEnd);
+        queue(u"a.wav"_s);
+        if (runEnd == -1)
+            queue(u"b.wav"_s);
+        m_settings.askOverwrite = false;
+        if (case_ == u"encoder")
+            m_settings.encoderPath = path(u"missing/bladeenc"_s);
+        else if (case_ == u"source")
+            QVERIFY(QFile::remove(path(u"a.wav"_s)));
+        else if (case_ == u"start")
+            m_launcher->startSucceeds = false;
+        else if (case_ == u"nothing")
+            m_queue->setStatus(row(0), u"Completed in 00:00:01"_s);
+        else if (case_ == u"folder")
+            QVERIFY(QDir().mkpath(path(u"a.mp3"_s)));
+        else
+            QVERIFY(QFile::link(path(u"a.wav"_s), path(u"a.mp3"_s)));
+        e().encode();
+        QTEST(m_questions.asked, "asked");
+        QTEST(row(0)->status, "status");
+        if (runEnd == -1) {
+            QCOMPARE(started(0), path(u"b.wav"_s));
+            QVERIFY(e().running());
+        } else {
+            QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd(runEnd)});
+            QVERIFY(!e().running());
+            QVERIFY(!e().timer()->isActive());
+        }
+    }
+
+    // The batch clock leaves out pauses, abandoned files and removed rows.
+    void clock_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<qint32>("elapsed"); // the batch clock at the end, ms
+        QTest::addColumn<quint32>("startShift");
+        // 10 s, a 30 s pause, 5 s: 15 s.
+        QTest::newRow("pause") << u"pause"_s << 15000 << 30000u;
+        // Stopped 4 s in, after a 20 s pause; 2 s since the last sample: only the 4 s
+        // up to that sample leave.
+        QTest::newRow("stop while paused") << u"stop"_s << 0 << 4000u;
+        // A finished row of 83 s is removed.
+        QTest::newRow("removal") << u"removal"_s << 0 << 83000u;
+    }
+    void clock()
+    {
+        QFETCH(QString, case_);
+        queue(u"a.wav"_s);
+        e().encode();
+        const quint32 start = e().BatchStartTick;
+        if (case_ == u"pause") {
+            tick(10000);
+            e().pause();
+            QCOMPARE(m_launcher->calls.last(), u"suspend"_s);
+            tick(1000);
+            m_ticks.advance(29000);
+            e().resume();
+            QCOMPARE(m_launcher->calls.last(), u"resume"_s);
+            QCOMPARE(e().PauseTick, 30000u);
+            tick(5000);
+            QCOMPARE(batchElapsed(), 15000);
+            finish(0);
+            QCOMPARE(row(0)->status, u"Completed in 00:00:15"_s);
+        } else if (case_ == u"stop") {
+            tick(4000);
+            e().pause();
+            m_ticks.advance(20000);
+            QVERIFY(e().stop([] { return true; }));
+            QCOMPARE(m_launcher->calls.last(), u"terminate"_s);
+            QCOMPARE(row(0)->status, u"Queued"_s);
+            QCOMPARE(m_ended.first().second, JobEnd::Stopped);
+            QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Stopped});
+        } else {
+            finish(0, 1000);
+            row(0)->data.Seconds = 83;
+            e().removingRows({0});
+            m_queue->removeAt(0);
+            QVERIFY(!e().job(0).CurrentItem && !e().job(0).CurrentFile);
+            e().AbortEncoder(); // closing now reads no record that is gone
+        }
+        QFETCH(quint32, startShift);
+        if (case_ != u"pause")
+            QCOMPARE(e().BatchStartTick - start, startShift);
+    }
+
+    // A No to the stop question lets the encoder go on, unless Pause holds it.
+    void stopAnsweredNo_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+    void stopAnsweredNo()
+    {
+        QFETCH(bool, paused);
+        queue(u"a.wav"_s);
+        e().encode();
+        if (paused)
+            e().pause();
+        // The encoder ends while the question is open: nothing moves meanwhile.
+        QVERIFY(!e().stop([this] {
+            m_launcher->finish(0);
+            QCoreApplication::processEvents();
+            e().ProgressTick();
+            return false;
+        }));
+        QCOMPARE(row(0)->status, u"Preparing..."_s);
+        QCOMPARE(m_launcher->calls, paused ? (QStringList{u"start"_s, u"suspend"_s})
+                                           : (QStringList{u"start"_s, u"suspend"_s, u"resume"_s}));
+        QVERIFY(e().running());
+        QCOMPARE(e().paused(), paused);
+    }
+
+    // A file that ends behind a pressed Pause is timed up to the pause, and the next
+    // one waits for the resume.
+    void fileEndsWhilePaused()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        e().encode();
+        tick(10000);
+        e().pause();
+        finish(0, 30000);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:10"_s);
+        QCOMPARE(batchElapsed(), 10000);
+        QCOMPARE(row(1)->status, u"Queued"_s);
+        QCOMPARE(m_launcher->starts.size(), 1);
+        QVERIFY(e().running() && e().paused());
+        m_ticks.advance(5000);
+        e().resume();
+        QCOMPARE(m_launcher->starts.size(), 2);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QFile mp3(e().job(0).CurrentOutputPath);
+        QVERIFY(mp3.open(QIODevice::Append));
+        mp3.write(QByteArray(16000, 'x'));
+        mp3.close();
+        tick(1000);
+        QCOMPARE(row(1)->status, u"5% completed"_s);
+        QCOMPARE(batchElapsed(), 11000);
+        finish(0, 1000);
+        QCOMPARE(row(1)->status, u"Completed in 00:00:02"_s);
+        QCOMPARE(batchElapsed(), 12000);
+    }
+
+    // With nothing left to start, a file that ends while paused ends the batch.
+    void lastFileEndsWhilePaused()
+    {
+        queue(u"a.wav"_s);
+        e().encode();
+        tick(3000);
+        e().pause();
+        finish(0, 60000);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:03"_s);
+        QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Done});
+        QVERIFY(!e().paused());
+        QCOMPARE(batchElapsed(), 3000);
+    }
+
+    void nextRunnableRow_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("outputFolder"); // under the temporary folder
+        QTest::addColumn<QStringList>("written");  // also under it
+        QTest::addColumn<int>("picked");           // -1: none
+        QTest::newRow("nothing written")
+            << QStringList{u"a.wav"_s} << QString() << QStringList() << 0;
+        QTest::newRow("one MP3 for a.wav and a.aiff")
+            << QStringList{u"a.aiff"_s, u"b.wav"_s} << QString() << QStringList{u"a.mp3"_s} << 1;
+        QTest::newRow("one target for x/t.wav and y/t.wav")
+            << QStringList{u"y/t.wav"_s} << u"out"_s << QStringList{u"x/t.mp3"_s, u"out/t.mp3"_s}
+            << -1;
+        QTest::newRow("no target folder: x/t and y/t differ")
+            << QStringList{u"y/t.wav"_s} << QString() << QStringList{u"x/t.mp3"_s} << 0;
+    }
+    void nextRunnableRow()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, outputFolder);
+        QFETCH(QStringList, written);
+        for (const QString &name : names)
+            queue(name);
+        QSet<QString> paths;
+        for (const QString &w : written)
+            paths.insert(path(w));
+        QFETCH(int, picked);
+        QCOMPARE(::nextRunnableRow(*m_queue,
+                                   outputFolder.isEmpty() ? QString() : path(outputFolder), paths),
+                 picked < 0 ? nullptr : row(picked));
+    }
+
+    // a.wav and a.aiff write one MP3: the second waits its turn, then is asked as
+    // any file whose MP3 is there.
+    void sameMp3WaitsItsTurn()
+    {
+        queue(u"a.wav"_s);
+        queue(u"a.aiff"_s);
+        e().encode();
+        QFile mp3(e().job(0).CurrentOutputPath);
+        QVERIFY(mp3.open(QIODevice::Append));
+        mp3.write("whole");
+        mp3.close();
+        m_questions.answers = {false};
+        finish(0, 1000);
+        QCOMPARE(m_questions.asked, QStringList{u"overwrite a.aiff"_s});
+        QCOMPARE(row(1)->status, u"Completed above"_s);
+    }
+
+    // A slow move into the target folder runs off the engine's thread; the next file
+    // waits for it, and nothing else does.
+    void slowMoveGoesOffTheThread()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        m_settings.askOverwrite = false;
+        auto release = std::make_shared<QSemaphore>();
+        CompletionSteps steps;
+        steps.writeTag = [](const TFileData &) { return TagFileResult{true, {}}; };
+        steps.moveMp3 = [release](const QString &mp3, const QString &target) {
+            release->acquire();
+            return moveMp3(mp3, target);
+        };
+        steps.moveWaitMs = 10;
+        e().setCompletionSteps(steps);
+        e().encode();
+        finish(0, 1000);
+        QCOMPARE(m_launcher->starts.size(), 1); // the move is under way
+        QVERIFY(e().running());
+        tick(1000); // a tick meanwhile changes nothing
+        QCOMPARE(m_launcher->starts.size(), 1);
+        release->release();
+        QTRY_COMPARE(m_launcher->starts.size(), 2);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
+        QVERIFY(QFile::exists(out + u"/a.mp3"_s));
+        QCOMPARE(row(0)->data.mp3Path, out + u"/a.mp3"_s);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+    }
+
+    // Closing: the encoder ends at once and its half MP3 goes; the row stays.
+    void abort()
+    {
+        queue(u"a.wav"_s);
+        e().encode();
+        QVERIFY(QFile::exists(path(u"a.mp3"_s)));
+        e().AbortEncoder();
+        QCOMPARE(m_launcher->calls.last(), u"terminate"_s);
+        QVERIFY(!QFile::exists(path(u"a.mp3"_s)));
+        QVERIFY(!e().running());
+        QVERIFY(!e().timer()->isActive());
+        QVERIFY(m_runEnds.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchEngineTest)
+#include "test_batchengine.moc"
