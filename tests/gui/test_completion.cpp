@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -212,9 +213,12 @@ private Q_SLOTS:
         QTEST(arguments().contains(u"-DELETE"_s), "encoderDeletes");
         grow("mp3");
         if (replaced) {
-            QVERIFY(QFile::remove(source));
-            QVERIFY(put(m_dir->filePath(u"spacer"_s), "x")); // no reuse of the inode
-            QVERIFY(put(source, "a new recording"));
+            // Made while the old file still holds its inode, so the new one cannot
+            // get it back; then renamed into its place.
+            const QString fresh = m_dir->filePath(u"fresh.wav"_s);
+            QVERIFY(put(fresh, "a new recording"));
+            QVERIFY(::rename(QFile::encodeName(fresh).constData(),
+                             QFile::encodeName(source).constData()) == 0);
         }
         w().OutputFolder->setText(folder(targetAtEnd));
         f().launcher.errorLine = warning;
