@@ -6,6 +6,7 @@
 #include "support/audiofixtures.h"
 #include "support/fulldisk.h"
 #include "tags/id3v1.h"
+#include "tags/id3v2.h"
 #include "wendrow/wendrow.h"
 #include "windowfixture.h"
 
@@ -63,6 +64,12 @@ class CompletionTest : public QObject, public WindowFixture
         f().ticks.advance(1000);
         f().launcher.finish(code);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
+    }
+    // The MP3 of row 0 as its tags leave it: the ID3v2 tag, the audio, the block.
+    QByteArray tagged(const QByteArray &audio) const
+    {
+        const TFileData &d = row(0)->data;
+        return id3v2TagBytes(d, Id3v2Version::V24) + audio + id3v1Block(d);
     }
     QString tooltip(int r) const
     {
@@ -261,12 +268,12 @@ private Q_SLOTS:
         const QString moved = m_dir->filePath(u"out/a.mp3"_s);
         const QString beside = m_dir->filePath(u"a.mp3"_s);
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
-        QCOMPARE(readAll(moved), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(moved), tagged(audio));
 
         TagFields second;
         second.title = u"Second"_s;
         w().assignTag(row(0), second);
-        QCOMPARE(readAll(moved), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(moved), tagged(audio));
         QVERIFY(readAll(moved).contains("Second"));
         QVERIFY(!QFile::exists(beside));
         w().removeTag(row(0));
@@ -308,7 +315,7 @@ private Q_SLOTS:
         w().assignTag(row(0), tag);
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
         QCOMPARE(tooltip(0), row(0)->status);
-        QCOMPARE(readAll(mp3), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(mp3), tagged(audio));
 
         // The MP3 gone from under the row: Remove says it could not.
         QVERIFY(QFile::remove(mp3));
