@@ -24,6 +24,8 @@
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Id3v2Version)
 using namespace fixtures;
 
 class IDFormTest : public QObject, public WindowFixture
@@ -479,20 +481,29 @@ private Q_SLOTS:
         QCOMPARE(contents(mp3), audio);
     }
 
-    // Typing stops where the field is full, counted in the bytes it is stored as.
+    // Typing stops where the field is full, counted in the bytes it is stored as;
+    // with an ID3v2 tag the box takes 250 characters of any script, the year 4.
     void boxesHoldWhatTheFieldHolds_data()
     {
+        QTest::addColumn<Id3v2Version>("version");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("ASCII") << QString(35, u'a') << QString(30, u'a');
-        QTest::newRow("ISO-8859-1") << QString(35, u'é') << QString(30, u'é');
+        const Id3v2Version none = Id3v2Version::None;
+        QTest::newRow("ASCII") << none << QString(35, u'a') << QString(30, u'a');
+        QTest::newRow("ISO-8859-1") << none << QString(35, u'é') << QString(30, u'é');
         QTest::newRow("a pair of surrogates is one byte")
-            << u"🎵"_s.repeated(31) << u"🎵"_s.repeated(30);
+            << none << u"🎵"_s.repeated(31) << u"🎵"_s.repeated(30);
+        QTest::newRow("2.4 Cyrillic")
+            << Id3v2Version::V24 << QString(251, u'ж') << QString(250, u'ж');
+        QTest::newRow("2.3 pairs of surrogates")
+            << Id3v2Version::V23 << u"🎵"_s.repeated(251) << u"🎵"_s.repeated(250);
     }
     void boxesHoldWhatTheFieldHolds()
     {
+        QFETCH(Id3v2Version, version);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        w().setId3v2Version(version);
         queue({u"a.wav"_s});
         openOn(0);
         for (QLineEdit *box : {form().IDTitle, form().IDArtist, form().IDAlbum, form().IDComment}) {
@@ -506,9 +517,31 @@ private Q_SLOTS:
         QCOMPARE(form().IDYear->text(), u"1999"_s);
     }
 
+    // Where the ID3v1 block cuts a long text: said to the eye and to the screen
+    // reader, and only while the box takes more than the block.
+    void theBoxShowsWhereTheBlockCuts()
+    {
+        queue({u"a.wav"_s});
+        openOn(0);
+        form().IDArtist->setText(u"Мумий Тролль и его друзья, и ещё"_s);
+        const QString said = u"The ID3v1 block keeps the first 30 characters: "
+                             u"????? ?????? ? ??? ??????, ? ?"_s;
+        QCOMPARE(form().IDArtist->toolTip(), said);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form().IDArtist);
+        QCOMPARE(iface->text(QAccessible::Description), said);
+        form().IDArtist->setText(u"Short"_s);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        form().CancelButton->click();
+        w().setId3v2Version(Id3v2Version::None);
+        openOn(0);
+        form().IDArtist->setText(QString(40, u'a'));
+        QCOMPARE(form().IDArtist->toolTip(), QString());
+    }
+
     // A file name longer than the field is shown whole and may shrink, not grow.
     void longFileNameInTheTitleBox()
     {
+        w().setId3v2Version(Id3v2Version::None);
         const QString name = QString(35, u'n');
         queue({name + u".wav"_s});
         openOn(0);
