@@ -282,6 +282,32 @@ private Q_SLOTS:
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
     }
 
+    // A cover too big to go in is left out and said in the row's tooltip, which
+    // keeps saying it across status changes; one that fits goes in without a word.
+    void coverLeftOutIsNoted()
+    {
+        QFile cover(m_dir->filePath(u"folder.jpg"_s));
+        QVERIFY(cover.open(QIODevice::WriteOnly));
+        cover.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(2 << 20, 'c'));
+        cover.close();
+        queue(u"a.wav"_s);
+        TagFields tag;
+        tag.title = u"Title"_s;
+        w().assignTag(row(0), tag);
+        w().Encode->click();
+        grow(QByteArray(1234, 'm'));
+        finish();
+        const QString note = u"Cover left out: folder.jpg is 2.0 MiB, more than 1 MiB"_s;
+        QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
+        QCOMPARE(tooltip(0), row(0)->status + u'\n' + note);
+        QCOMPARE(spoken(0), note);
+
+        QVERIFY(cover.resize(5000));
+        w().assignTag(row(0), tag);
+        QCOMPARE(tooltip(0), row(0)->status);
+        QVERIFY(readAll(m_dir->filePath(u"a.mp3"_s)).contains("APIC"));
+    }
+
     // A tag that cannot be written keeps the MP3 whole and says so on the row, at
     // completion and on a later Assign; one that goes in later takes the mark away.
     void tagNotWritten()
