@@ -198,8 +198,7 @@ std::optional<JobRecord> JobListReader::next()
     if (r->HasTag && texts != m_fullTexts.end()) {
         // Texts that do not cut to the record's own bytes belong to another list.
         const std::array<QString, 5> &t = texts->second;
-        const int widths[] = {TagTextWidth, TagTextWidth, TagTextWidth, TagYearWidth,
-                              TagTextWidth};
+        const int widths[] = {TagTextWidth, TagTextWidth, TagTextWidth, TagYearWidth, TagTextWidth};
         const QByteArray *bytes[] = {&r->TagTitle, &r->TagArtist, &r->TagAlbum, &r->TagYear,
                                      &r->TagComment};
         bool matches = true;

@@ -99,8 +99,9 @@ private:
 
 // Gives a row just queued for the record's path what the record kept: Priority,
 // Bitrate, the seven flags and HasTag, and with a tag its texts (whole when the
-// extension kept them, each cut to textWidth characters, the year to 4) and TagGenre. ExpectedBytes is left alone: the window
-// works it out again for the restored bit rate, as it does for any bit rate change.
+// extension kept them, each cut to textWidth characters, the year to 4) and
+// TagGenre. ExpectedBytes is left alone: the window works it out again for the
+// restored bit rate, as it does for any bit rate change.
 void applyJobRecord(TFileData &row, const JobRecord &record, int textWidth = TagTextWidth);
 
 // Where the list is kept: beside the executable, named after it with ".dat" for
