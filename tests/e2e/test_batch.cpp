@@ -52,6 +52,18 @@ FrameHeader firstFrame(const QByteArray &mp3)
             bool(b[3] & 4)};
 }
 
+// The bytes of an ID3v2 tag at the start: its header's size (syncsafe) and the
+// header itself, and a footer when its flag says so.
+qint64 id3v2Size(const QByteArray &head)
+{
+    if (head.size() < 10 || !head.startsWith("ID3"))
+        return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = (size << 7) | (quint8(head[i]) & 0x7f);
+    return size + 10 + ((quint8(head[5]) & 0x10) ? 10 : 0);
+}
+
 // A stand-in encoder: a shell script that gets the encoder's arguments and writes
 // nothing but what the test asks for. $mp3 is the MP3 beside the source.
 QString writeEncoder(const QDir &dir, const QByteArray &body)
@@ -425,6 +437,7 @@ private Q_SLOTS:
         const QString mp3 = dir.filePath(u"song.mp3"_s);
         QFile f(mp3);
         QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.seek(id3v2Size(f.peek(10))));
         const FrameHeader h = firstFrame(f.read(4));
         f.close();
         QCOMPARE(h.bitrate, 160);

@@ -66,6 +66,7 @@ class JobListEndToEndTest : public QObject
         a.TagArtist = "Someone";
         a.TagYear = "2001";
         a.TagGenre = 17;
+        a.FullTexts = std::array<QString, 5>{u"Caf\u00e9"_s, u"Someone"_s, {}, u"2001"_s, {}};
         JobRecord b;
         b.Path = QFile::encodeName(m_dir->filePath(u"music/b c.wav"_s));
         b.Priority = 0;

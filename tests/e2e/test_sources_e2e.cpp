@@ -159,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
     }
 
-    // A 96 kHz FLAC becomes a 48 kHz MP3 whose ID3v1 block holds the Vorbis comments as
-    // far as Latin-1 and its fields go: "é" kept, "日本" as "??", the year of the date.
+    // A 96 kHz FLAC becomes a 48 kHz MP3 whose ID3v2 tag, read first by mutagen,
+    // holds the Vorbis comments whole, and the year of the date.
     void flacCommentsReachTheMp3()
     {
         const QString name = u"Café 96k.flac"_s;
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(ffprobeRate(mp3), 48000);
         const QJsonObject tag = mutagenTag(mp3);
         QCOMPARE(tag.value(u"rate"_s).toInt(), 48000);
-        QCOMPARE(tag.value(u"TIT2"_s).toString(), u"Café ??"_s);
+        QCOMPARE(tag.value(u"TIT2"_s).toString(), u"Café 日本"_s);
         QCOMPARE(tag.value(u"TPE1"_s).toString(), u"Ensemble Ørsted"_s);
         QCOMPARE(tag.value(u"TALB"_s).toString(), u"Hall"_s);
         QCOMPARE(tag.value(u"TDRC"_s).toString(), u"2019"_s);

@@ -6,6 +6,7 @@
 #include "support/audiofixtures.h"
 #include "support/fulldisk.h"
 #include "tags/id3v1.h"
+#include "tags/id3v2.h"
 #include "wendrow/wendrow.h"
 #include "windowfixture.h"
 
@@ -64,6 +65,12 @@ class CompletionTest : public QObject, public WindowFixture
         f().ticks.advance(1000);
         f().launcher.finish(code);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
+    }
+    // The MP3 of row 0 as its tags leave it: the ID3v2 tag, the audio, the block.
+    QByteArray tagged(const QByteArray &audio) const
+    {
+        const TFileData &d = row(0)->data;
+        return id3v2TagBytes(d, Id3v2Version::V24) + audio + id3v1Block(d);
     }
     QString tooltip(int r) const
     {
@@ -265,18 +272,44 @@ private Q_SLOTS:
         const QString moved = m_dir->filePath(u"out/a.mp3"_s);
         const QString beside = m_dir->filePath(u"a.mp3"_s);
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
-        QCOMPARE(readAll(moved), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(moved), tagged(audio));
 
         TagFields second;
         second.title = u"Second"_s;
         w().assignTag(row(0), second);
-        QCOMPARE(readAll(moved), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(moved), tagged(audio));
         QVERIFY(readAll(moved).contains("Second"));
         QVERIFY(!QFile::exists(beside));
         w().removeTag(row(0));
         QCOMPARE(readAll(moved), audio);
         QVERIFY(!QFile::exists(beside));
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
+    }
+
+    // A cover too big to go in is left out and said in the row's tooltip, which
+    // keeps saying it across status changes; one that fits goes in without a word.
+    void coverLeftOutIsNoted()
+    {
+        QFile cover(m_dir->filePath(u"folder.jpg"_s));
+        QVERIFY(cover.open(QIODevice::WriteOnly));
+        cover.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(2 << 20, 'c'));
+        cover.close();
+        queue(u"a.wav"_s);
+        TagFields tag;
+        tag.title = u"Title"_s;
+        w().assignTag(row(0), tag);
+        w().Encode->click();
+        grow(QByteArray(1234, 'm'));
+        finish();
+        const QString note = u"Cover left out: folder.jpg is 2.0 MiB, more than 1 MiB"_s;
+        QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
+        QCOMPARE(tooltip(0), row(0)->status + u'\n' + note);
+        QCOMPARE(spoken(0), note);
+
+        QVERIFY(cover.resize(5000));
+        w().assignTag(row(0), tag);
+        QCOMPARE(tooltip(0), row(0)->status);
+        QVERIFY(readAll(m_dir->filePath(u"a.mp3"_s)).contains("APIC"));
     }
 
     // A tag that cannot be written keeps the MP3 whole and says so on the row, at
@@ -312,7 +345,7 @@ private Q_SLOTS:
         w().assignTag(row(0), tag);
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
         QCOMPARE(tooltip(0), row(0)->status);
-        QCOMPARE(readAll(mp3), audio + id3v1Block(row(0)->data));
+        QCOMPARE(readAll(mp3), tagged(audio));
 
         // The MP3 gone from under the row: Remove says it could not.
         QVERIFY(QFile::remove(mp3));

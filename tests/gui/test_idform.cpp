@@ -3,6 +3,7 @@
 #include "support/audiofixtures.h"
 #include "tags/genres.h"
 #include "tags/id3v1.h"
+#include "tags/id3v2.h"
 #include "wendrow/wendrow.h"
 #include "widgets/panelstrip.h"
 #include "widgets/togglebutton.h"
@@ -23,6 +24,8 @@
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Id3v2Version)
 using namespace fixtures;
 
 class IDFormTest : public QObject, public WindowFixture
@@ -178,9 +181,21 @@ private Q_SLOTS:
                                                                        .arg(form().height())));
     }
 
-    // A row given no title opens with its file name; Assign stores it cut to its field.
+    // A row given no title opens with its file name; Assign stores it cut to its
+    // field, the ID3v1 one unless an ID3v2 tag takes it whole.
+    void displayNameIsTheTitleUntilOneIsGiven_data()
+    {
+        QTest::addColumn<Id3v2Version>("version");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("ID3v1 alone") << Id3v2Version::None << 30;
+        QTest::newRow("ID3v2.4") << Id3v2Version::V24 << 40;
+        QTest::newRow("ID3v2.3") << Id3v2Version::V23 << 40;
+    }
     void displayNameIsTheTitleUntilOneIsGiven()
     {
+        QFETCH(Id3v2Version, version);
+        QFETCH(int, kept);
+        w().setId3v2Version(version);
         const QString name = QString(40, u't');
         queue({name + u".wav"_s});
         openOn(0);
@@ -188,7 +203,7 @@ private Q_SLOTS:
         form().IDAssign->click();
         QVERIFY(form().isVisible());
         QCOMPARE(row(0)->data.HasTag, true);
-        QCOMPARE(row(0)->data.TagTitle, QString(30, u't'));
+        QCOMPARE(row(0)->data.TagTitle, QString(kept, u't'));
         QCOMPARE(row(0)->statePicture, int(PictureId3));
     }
 
@@ -427,8 +442,11 @@ private Q_SLOTS:
         QTRY_VERIFY(row(0)->status.startsWith(u"Completed"_s));
         QVERIFY(form().isVisible());
         const QByteArray bytes = contents(mp3);
-        QCOMPARE(bytes.size(), 1000 + Id3v1Size);
-        QCOMPARE(bytes.mid(1000, 33), QByteArray("TAGRunning") + QByteArray(23, '\0'));
+        const QByteArray front = id3v2TagBytes(row(0)->data, Id3v2Version::V24);
+        QCOMPARE(bytes.size(), front.size() + 1000 + Id3v1Size);
+        QCOMPARE(bytes.left(front.size()), front);
+        QCOMPARE(bytes.mid(front.size() + 1000, 33),
+                 QByteArray("TAGRunning") + QByteArray(23, '\0'));
     }
 
     void assignAndRemoveOnADoneRow()
@@ -446,33 +464,46 @@ private Q_SLOTS:
         form().IDGenre->setCurrentIndex(int(sortedGenres().indexOf(u"Blues"_s)));
         form().IDAssign->click();
         const QByteArray tagged = contents(mp3);
-        QCOMPARE(tagged.size(), audio.size() + Id3v1Size);
-        QCOMPARE(tagged.left(audio.size()), audio);
+        const QByteArray front = id3v2TagBytes(row(0)->data, Id3v2Version::V24);
+        QVERIFY(front.startsWith("ID3\x04"));
+        QCOMPARE(tagged.size(), front.size() + audio.size() + Id3v1Size);
+        QCOMPARE(tagged.left(front.size()), front);
+        QCOMPARE(tagged.mid(front.size(), audio.size()), audio);
         QCOMPARE(tagged.right(Id3v1Size), id3v1Block(row(0)->data));
-        QCOMPARE(tagged.mid(audio.size() + 3, 11), QByteArray("Caf\xe9 Stra\xdf"
-                                                              "e",
-                                                              11));
-        QCOMPARE(tagged.mid(audio.size() + 33, 3), QByteArray("??\0", 3));
-        QCOMPARE(tagged.mid(audio.size() + 93, 4), QByteArray("2001"));
+        const qsizetype block = tagged.size() - Id3v1Size;
+        QCOMPARE(tagged.mid(block + 3, 11), QByteArray("Caf\xe9 Stra\xdf"
+                                                       "e",
+                                                       11));
+        QCOMPARE(tagged.mid(block + 33, 3), QByteArray("??\0", 3));
+        QCOMPARE(tagged.mid(block + 93, 4), QByteArray("2001"));
         QCOMPARE(quint8(tagged.at(tagged.size() - 1)), quint8(0)); // Blues
         form().IDRemove->click();
         QCOMPARE(contents(mp3), audio);
     }
 
-    // Typing stops where the field is full, counted in the bytes it is stored as.
+    // Typing stops where the field is full, counted in the bytes it is stored as;
+    // with an ID3v2 tag the box takes 250 characters of any script, the year 4.
     void boxesHoldWhatTheFieldHolds_data()
     {
+        QTest::addColumn<Id3v2Version>("version");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("ASCII") << QString(35, u'a') << QString(30, u'a');
-        QTest::newRow("ISO-8859-1") << QString(35, u'é') << QString(30, u'é');
+        const Id3v2Version none = Id3v2Version::None;
+        QTest::newRow("ASCII") << none << QString(35, u'a') << QString(30, u'a');
+        QTest::newRow("ISO-8859-1") << none << QString(35, u'é') << QString(30, u'é');
         QTest::newRow("a pair of surrogates is one byte")
-            << u"🎵"_s.repeated(31) << u"🎵"_s.repeated(30);
+            << none << u"🎵"_s.repeated(31) << u"🎵"_s.repeated(30);
+        QTest::newRow("2.4 Cyrillic")
+            << Id3v2Version::V24 << QString(251, u'ж') << QString(250, u'ж');
+        QTest::newRow("2.3 pairs of surrogates")
+            << Id3v2Version::V23 << u"🎵"_s.repeated(251) << u"🎵"_s.repeated(250);
     }
     void boxesHoldWhatTheFieldHolds()
     {
+        QFETCH(Id3v2Version, version);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        w().setId3v2Version(version);
         queue({u"a.wav"_s});
         openOn(0);
         for (QLineEdit *box : {form().IDTitle, form().IDArtist, form().IDAlbum, form().IDComment}) {
@@ -486,9 +517,31 @@ private Q_SLOTS:
         QCOMPARE(form().IDYear->text(), u"1999"_s);
     }
 
+    // Where the ID3v1 block cuts a long text: said to the eye and to the screen
+    // reader, and only while the box takes more than the block.
+    void theBoxShowsWhereTheBlockCuts()
+    {
+        queue({u"a.wav"_s});
+        openOn(0);
+        form().IDArtist->setText(u"Мумий Тролль и его друзья, и ещё"_s);
+        const QString said = u"The ID3v1 block keeps the first 30 characters: "
+                             u"????? ?????? ? ??? ??????, ? ?"_s;
+        QCOMPARE(form().IDArtist->toolTip(), said);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form().IDArtist);
+        QCOMPARE(iface->text(QAccessible::Description), said);
+        form().IDArtist->setText(u"Short"_s);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        form().CancelButton->click();
+        w().setId3v2Version(Id3v2Version::None);
+        openOn(0);
+        form().IDArtist->setText(QString(40, u'a'));
+        QCOMPARE(form().IDArtist->toolTip(), QString());
+    }
+
     // A file name longer than the field is shown whole and may shrink, not grow.
     void longFileNameInTheTitleBox()
     {
+        w().setId3v2Version(Id3v2Version::None);
         const QString name = QString(35, u'n');
         queue({name + u".wav"_s});
         openOn(0);

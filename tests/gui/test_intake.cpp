@@ -131,14 +131,15 @@ private Q_SLOTS:
                                   << QStringList{u"Air"_s, u"Bach"_s, QString(), QString(),
                                                  QString()}
                                   << u"Classical"_s << 2;
+        // The row keeps what an ID3v2 tag holds, longer than ID3v1's fields.
         QTest::newRow("texts longer than their fields")
             << u"long.wav"_s
-            << infoWave({{"INAM", QByteArray(40, 't')},
+            << infoWave({{"INAM", QByteArray(260, 't')},
                          {"IART", "Ensemble with a name too long"
                                   " for ID3v1"}})
             << true
-            << QStringList{QString(30, u't'), u"Ensemble with a name too long "_s, QString(),
-                           QString(), QString()}
+            << QStringList{QString(250, u't'), u"Ensemble with a name too long for ID3v1"_s,
+                           QString(), QString(), QString()}
             << QString() << 0;
         QTest::newRow("a genre ID3v1 does not list")
             << u"odd.wav"_s << infoWave({{"INAM", "Tune"}, {"IGNR", "Chiptune Noise"}}) << true

@@ -1,6 +1,7 @@
 #include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
+#include "tags/id3v2.h"
 #include "wendrow/wendrow.h"
 #include "widgets/panelstrip.h"
 #include "windowfixture.h"
@@ -50,11 +51,12 @@ private Q_SLOTS:
         QCOMPARE(w().EstimateMode, quint8(1));
         QCOMPARE(w().Selector->text(), u"batch"_s);
         QCOMPARE(w().BladePath->text(), u"bladeenc"_s);
+        QCOMPARE(w().id3v2Version(), Id3v2Version::V24);
         QCOMPARE(w().OutputFolder->text(), QString());
         for (QToolButton *t :
              {w().CRCBit, w().DeleteBit, w().MonoBit, w().PrivateBit, w().CopyrightBit, w().CopyBit,
               w().OriginalBit, w().CloseProg, w().ShutDown, w().SaveListButton, w().RegistryButton,
-              w().OffSpace, w().OffOverWrite})
+              w().OffSpace, w().OffOverWrite, w().m_coverArtButton})
             QVERIFY2(!t->isChecked(), qPrintable(t->objectName()));
         const QRect screen = w().screen()->geometry();
         const QSize outer = w().frameGeometry().size();
@@ -74,6 +76,8 @@ private Q_SLOTS:
         w().DefaultPriority = 4;
         w().EstimateMode = 0;
         w().OutputFolder->setText(u"/music/out"_s);
+        w().setId3v2Version(Id3v2Version::V23);
+        w().m_coverArtButton->setChecked(true);
         w().move(123, 45);
         const QSize size = w().minimumSize() + QSize(150, 200);
         w().resize(size);
@@ -82,15 +86,16 @@ private Q_SLOTS:
         for (const QString &entry : std::as_const(f().settings.writes))
             names << entry.section(u'=', 0, 0);
         QCOMPARE(names,
-                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,     u"Copy"_s,
-                              u"Copyright"_s, u"Original"_s, u"Private"_s,  u"Close"_s,
-                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s, u"Bitrate"_s,
-                              u"Priority"_s,  u"Top"_s,      u"Left"_s,     u"Width"_s,
-                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s, u"OffOverwrite"_s,
-                              u"Output"_s}));
+                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,       u"Copy"_s,
+                              u"Copyright"_s, u"Original"_s, u"Private"_s,    u"Close"_s,
+                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,   u"Bitrate"_s,
+                              u"Priority"_s,  u"Top"_s,      u"Left"_s,       u"Width"_s,
+                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,   u"OffOverwrite"_s,
+                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
+        QCOMPARE(written(u"Id3v2"_s), u"3"_s);
         QVERIFY(f().settings.syncs >= 1);
 
         QList<std::pair<QString, QString>> stored;
@@ -107,6 +112,9 @@ private Q_SLOTS:
         QCOMPARE(w().Priority->text(), u"Higher"_s);
         QCOMPARE(w().Selector->text(), u"current"_s);
         QCOMPARE(w().OutputFolder->text(), u"/music/out"_s);
+        QCOMPARE(w().id3v2Version(), Id3v2Version::V23);
+        QCOMPARE(w().m_id3v2Button->text(), u"ID3v2 version: 2.3"_s);
+        QVERIFY(!w().coverArtOn());
         QCOMPARE(w().pos(),
                  QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
         QCOMPARE(w().size(), size);

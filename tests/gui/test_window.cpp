@@ -36,16 +36,17 @@ using namespace fixtures;
 namespace {
 
 // Every on/off button of the window.
-const QStringList toggleNames{
-    u"Encode"_s,         u"Stop"_s,          u"Pause"_s,      u"OutFolderButton"_s, u"MonoBit"_s,
-    u"DeleteBit"_s,      u"CRCBit"_s,        u"PrivateBit"_s, u"CopyrightBit"_s,    u"CopyBit"_s,
-    u"OriginalBit"_s,    u"OffOverWrite"_s,  u"OffSpace"_s,   u"CloseProg"_s,       u"ShutDown"_s,
-    u"SaveListButton"_s, u"RegistryButton"_s};
+const QStringList toggleNames{u"Encode"_s,          u"Stop"_s,           u"Pause"_s,
+                              u"OutFolderButton"_s, u"MonoBit"_s,        u"DeleteBit"_s,
+                              u"CRCBit"_s,          u"PrivateBit"_s,     u"CopyrightBit"_s,
+                              u"CopyBit"_s,         u"OriginalBit"_s,    u"OffOverWrite"_s,
+                              u"OffSpace"_s,        u"CloseProg"_s,      u"ShutDown"_s,
+                              u"SaveListButton"_s,  u"RegistryButton"_s, u"CoverArtButton"_s};
 
 // Every button of the window that opens a menu.
 const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
                                 u"DriveButton"_s,      u"Bitrate"_s,       u"Priority"_s,
-                                u"Selector"_s};
+                                u"Selector"_s,         u"Id3v2Button"_s};
 
 const QString toggle = QAccessibleActionInterface::toggleAction();
 const QString press = QAccessibleActionInterface::pressAction();
@@ -393,7 +394,7 @@ private Q_SLOTS:
             QCOMPARE(clicked.size(), 1);
             ++buttons;
         }
-        QCOMPARE(buttons, 23); // the 17 toggles and six push buttons
+        QCOMPARE(buttons, 24); // the 18 toggles and six push buttons
     }
 
     // The Settings page's toggles show their state by a check box's shape, and say

@@ -318,6 +318,85 @@ private Q_SLOTS:
         QTEST(reader.end(), "end");
     }
 
+    // A row's texts come back whole through the extension after the marker, while
+    // the records before it are byte for byte what an earlier version wrote and
+    // reads: it stops at the marker.
+    void fullTexts_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("artist");
+        QTest::newRow("200 Cyrillic characters")
+            << u"Мумий Тролль "_s + QString(187, u'ж') << u"Мумий Тролль"_s;
+        QTest::newRow("Japanese") << u"丸の内サディスティック"_s << u"椎名林檎"_s;
+        QTest::newRow("ISO-8859-1") << u"Café"_s << u"Ærø"_s;
+    }
+    void fullTexts()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, artist);
+        TFileData row;
+        row.Path = u"/music/a.wav"_s;
+        row.HasTag = true;
+        storeTagFields(row, {.title = title, .artist = artist, .comment = u"ё"_s, .genre = 3},
+                       FullTagTextWidth);
+        QCOMPARE(row.TagTitle, title);
+        const JobRecord record = jobRecordOf(row);
+        const QByteArray bytes = encodeJobList({untagged(), record});
+        JobRecord plain = record;
+        plain.FullTexts.reset();
+        const QByteArray earlier = encodeJobList({untagged(), plain});
+        QVERIFY(bytes.startsWith(earlier));
+        QVERIFY(bytes.size() > earlier.size());
+
+        const ReadResult read = readAll(bytes);
+        QCOMPARE(read.end, End::Marker);
+        QCOMPARE(read.records.size(), size_t(2));
+        QVERIFY(!read.records[0].FullTexts);
+        TFileData restored;
+        applyJobRecord(restored, read.records[1], FullTagTextWidth);
+        QCOMPARE(restored.TagTitle, title);
+        QCOMPARE(restored.TagArtist, artist);
+        QCOMPARE(restored.TagComment, u"ё"_s);
+        QCOMPARE(restored.TagGenre, 3);
+        // Without an ID3v2 tag the row keeps what the ID3v1 field holds.
+        TFileData cut;
+        applyJobRecord(cut, read.records[1]);
+        QCOMPARE(cut.TagTitle, title.left(30));
+
+        // A list of the earlier version reads as it always did.
+        const ReadResult old = readAll(earlier);
+        QVERIFY(old.records == (Records{untagged(), plain}));
+        TFileData oldRow;
+        applyJobRecord(oldRow, old.records[1], FullTagTextWidth);
+        QCOMPARE(oldRow.TagTitle, QString::fromLatin1(record.TagTitle));
+    }
+
+    // An extension cut short or damaged anywhere is not taken at all; the records
+    // stay as the plain list has them.
+    void damagedTexts()
+    {
+        TFileData row;
+        row.Path = u"/a.wav"_s;
+        row.HasTag = true;
+        storeTagFields(row, {.title = u"Мумий Тролль"_s}, FullTagTextWidth);
+        JobRecord plain = jobRecordOf(row);
+        plain.FullTexts.reset();
+        const QByteArray full = encodeJobList({jobRecordOf(row)});
+        const qsizetype marker = encodeJobList({plain}).size();
+        for (qsizetype cut = marker; cut < full.size(); ++cut) {
+            const ReadResult read = readAll(full.left(cut));
+            const QByteArray where = "cut at " + QByteArray::number(cut);
+            QVERIFY2(read.records == Records{plain}, where.constData());
+            QVERIFY2(read.end == End::Marker, where.constData());
+        }
+        // Texts whose cut is not the record's own belong to another list.
+        JobRecord other = jobRecordOf(row);
+        other.TagTitle = "Something else";
+        const ReadResult read = readAll(encodeJobList({other}));
+        QCOMPARE(read.records.size(), size_t(1));
+        QVERIFY(!read.records[0].FullTexts);
+    }
+
     void recordOfRow()
     {
         TFileData row;

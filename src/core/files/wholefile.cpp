@@ -205,3 +205,49 @@ WholeFileResult copyFileWhole(const QString &from, const QString &to,
         return failed(EIO);
     return scratch.commit(target, copied, modeFor(target, options));
 }
+
+WholeFileResult spliceFileWhole(const QString &path, QByteArrayView head, qint64 from,
+                                qint64 length, QByteArrayView tail)
+{
+    const QByteArray target = destination(QFileInfo(path).absoluteFilePath(), true);
+    const int in = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (in < 0)
+        return failed(errno);
+    struct InGuard
+    {
+        int fd;
+        ~InGuard() { ::close(fd); }
+    } guard{in};
+    struct stat source
+    {
+    };
+    if (::fstat(in, &source) != 0)
+        return failed(errno);
+    if (!S_ISREG(source.st_mode))
+        return failed(EINVAL);
+    if (from < 0 || length < 0 || from > source.st_size || length > source.st_size - from)
+        return failed(EINVAL);
+
+    Scratch scratch(target);
+    if (scratch.fd() < 0)
+        return failed(scratch.openError());
+    int error = 0;
+    if (!writeAll(scratch.fd(), head.data(), head.size(), &error))
+        return failed(error);
+    char buffer[1 << 16];
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got = ::pread(in, buffer, size_t(qMin<qint64>(sizeof buffer, length - done)),
+                                    off_t(from + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return failed(got < 0 ? errno : EIO); // the file shrank while it was read
+        if (!writeAll(scratch.fd(), buffer, got, &error))
+            return failed(error);
+        done += got;
+    }
+    if (!writeAll(scratch.fd(), tail.data(), tail.size(), &error))
+        return failed(error);
+    return scratch.commit(target, head.size() + length + tail.size(),
+                          mode_t(source.st_mode & 07777));
+}

@@ -32,3 +32,9 @@ struct WholeFileOptions
 // keeps what it held.
 [[nodiscard]] WholeFileResult copyFileWhole(const QString &from, const QString &to,
                                             const WholeFileOptions &options = {});
+
+// The regular file at path rewritten as head, then length bytes of its own from
+// offset from, then tail: whole in its place, or the old file as it was. It keeps
+// its permission bits; a link at path stays a link.
+[[nodiscard]] WholeFileResult spliceFileWhole(const QString &path, QByteArrayView head, qint64 from,
+                                              qint64 length, QByteArrayView tail);

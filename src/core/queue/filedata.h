@@ -35,13 +35,14 @@ public:
     bool DeleteSource = false;
     bool Mono = false;
     bool HasTag = false;
-    QString TagTitle;     // at most 30 characters
-    QString TagArtist;    // at most 30 characters
-    QString TagAlbum;     // at most 30 characters
-    QString TagComment;   // at most 30 characters
-    QString TagYear;      // at most 4 characters
-    qint32 TagGenre = -1; // a position in sortedGenres(); none until a tag is given
-    qint32 TagTrack = 0;  // the source's track number; 0 for none
+    QString TagTitle;         // at most 30 characters, 250 with an ID3v2 tag
+    QString TagArtist;        // as the title
+    QString TagAlbum;         // as the title
+    QString TagComment;       // as the title
+    QString TagYear;          // at most 4 characters
+    qint32 TagGenre = -1;     // a position in sortedGenres(); none until a tag is given
+    qint32 TagTrack = 0;      // the source's track number; 0 for none
+    qint32 TagTrackTotal = 0; // the tracks of the source's album; 0 when not known
     // Where the finished MP3 is (in the target folder once moved there); empty
     // until the file is done.
     QString mp3Path;
@@ -65,6 +66,7 @@ struct QueueRow
     QString caption;
     QString status;
     QString statusNote; // why the status is what it is, a reason a line; often empty
+    QString tagNote;    // what the MP3's tag left out (a cover too big); often empty
     int picture = PictureWaiting;
     int statePicture = NoPicture;
     bool cut = false;

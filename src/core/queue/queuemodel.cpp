@@ -21,19 +21,22 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const QueueRow &r = *m_rows[size_t(index.row())];
+    const QString notes = r.tagNote.isEmpty()      ? r.statusNote
+                          : r.statusNote.isEmpty() ? r.tagNote
+                                                   : r.statusNote + u'\n' + r.tagNote;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         if (index.column() == NameColumn)
             return role == Qt::ToolTipRole ? r.data.Path : r.caption;
-        if (role == Qt::ToolTipRole && !r.statusNote.isEmpty())
-            return QString(r.status + u'\n' + r.statusNote);
+        if (role == Qt::ToolTipRole && !notes.isEmpty())
+            return QString(r.status + u'\n' + notes);
         return r.status;
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn && r.statePicture == PictureId3)
             return u"ID3 tag"_s;
-        if (index.column() == StatusColumn && !r.statusNote.isEmpty())
-            return r.statusNote;
+        if (index.column() == StatusColumn && !notes.isEmpty())
+            return notes;
         return {};
     case StatusNoteRole:
         return r.statusNote;
@@ -243,6 +246,14 @@ void QueueModel::setStatePicture(QueueRow *row, int statePicture)
 {
     row->statePicture = statePicture;
     rowChanged(row, NameColumn, NameColumn);
+}
+
+void QueueModel::setTagNote(QueueRow *row, const QString &note)
+{
+    if (row->tagNote == note)
+        return;
+    row->tagNote = note;
+    rowChanged(row, StatusColumn, StatusColumn);
 }
 
 void QueueModel::setCut(QueueRow *row, bool cut)

@@ -83,6 +83,8 @@ public:
     void setStatus(QueueRow *row, const QString &status, const QString &note = {});
     void setPicture(QueueRow *row, int picture);
     void setStatePicture(QueueRow *row, int statePicture);
+    // Outlives status changes: it is the tag's, and the tag stays.
+    void setTagNote(QueueRow *row, const QString &note);
     void setCut(QueueRow *row, bool cut);
 
 private:

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -57,6 +58,7 @@ JobRecord jobRecordOf(const TFileData &row)
         r.TagYear = tagTextBytes(row.TagYear, TagYearWidth);
         r.TagComment = tagTextBytes(row.TagComment, TagTextWidth);
         r.TagGenre = row.TagGenre;
+        r.FullTexts = {row.TagTitle, row.TagArtist, row.TagAlbum, row.TagYear, row.TagComment};
     }
     return r;
 }
@@ -79,16 +81,72 @@ QByteArray encodeJobList(const std::vector<JobRecord> &records)
         }
     }
     putInteger(out, EndMarker);
+    // Only rows with a tag have texts; a list without any stays as it always was.
+    QByteArray texts(JobListTextsMagic, JobListMagicSize);
+    bool any = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i].HasTag || !records[i].FullTexts)
+            continue;
+        any = true;
+        putInteger(texts, qint32(i));
+        for (const QString &text : *records[i].FullTexts)
+            putText(texts, text.toUtf8());
+    }
+    if (any) {
+        putInteger(texts, EndMarker);
+        out += texts;
+    }
     return out;
 }
 
 JobListReader::JobListReader(QByteArray bytes) : m_bytes(std::move(bytes))
 {
     m_magicMatched = m_bytes.startsWith(QByteArrayView(JobListMagic, JobListMagicSize));
-    if (m_magicMatched)
+    if (m_magicMatched) {
         m_at = JobListMagicSize;
-    else
+        readFullTexts();
+    } else {
         m_end = End::WrongMagic;
+    }
+}
+
+void JobListReader::readFullTexts()
+{
+    // The records are walked once to find the marker; then reading starts over.
+    while (record()) {
+    }
+    if (m_end == End::Marker && m_bytes.size() - m_at >= JobListMagicSize &&
+        QByteArrayView(m_bytes).sliced(m_at, JobListMagicSize) ==
+            QByteArrayView(JobListTextsMagic, JobListMagicSize)) {
+        m_at += JobListMagicSize;
+        std::vector<std::pair<qint32, std::array<QString, 5>>> texts;
+        qint32 last = -1;
+        for (;;) {
+            const std::optional<qint32> index = integer();
+            if (!index || (*index != EndMarker && *index <= last))
+                break;
+            if (*index == EndMarker) {
+                m_fullTexts = std::move(texts); // whole, or not taken at all
+                break;
+            }
+            std::array<QString, 5> five;
+            bool whole = true;
+            for (QString &text : five) {
+                const std::optional<QByteArray> bytes = this->text();
+                if (!bytes) {
+                    whole = false;
+                    break;
+                }
+                text = QString::fromUtf8(*bytes);
+            }
+            if (!whole)
+                break;
+            texts.emplace_back(*index, std::move(five));
+            last = *index;
+        }
+    }
+    m_at = JobListMagicSize;
+    m_end = End::NotYet;
 }
 
 std::optional<qint32> JobListReader::integer()
@@ -131,6 +189,29 @@ std::optional<QByteArray> JobListReader::text()
 
 std::optional<JobRecord> JobListReader::next()
 {
+    std::optional<JobRecord> r = record();
+    if (!r)
+        return r;
+    const qint32 index = m_index++;
+    const auto texts = std::find_if(m_fullTexts.begin(), m_fullTexts.end(),
+                                    [index](const auto &entry) { return entry.first == index; });
+    if (r->HasTag && texts != m_fullTexts.end()) {
+        // Texts that do not cut to the record's own bytes belong to another list.
+        const std::array<QString, 5> &t = texts->second;
+        const int widths[] = {TagTextWidth, TagTextWidth, TagTextWidth, TagYearWidth, TagTextWidth};
+        const QByteArray *bytes[] = {&r->TagTitle, &r->TagArtist, &r->TagAlbum, &r->TagYear,
+                                     &r->TagComment};
+        bool matches = true;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            matches = matches && tagTextBytes(t[i], widths[i]) == *bytes[i];
+        if (matches)
+            r->FullTexts = t;
+    }
+    return r;
+}
+
+std::optional<JobRecord> JobListReader::record()
+{
     if (m_end != End::NotYet)
         return std::nullopt;
     // The marker stands where a path length would.
@@ -172,7 +253,7 @@ std::optional<JobRecord> JobListReader::next()
     return r;
 }
 
-void applyJobRecord(TFileData &row, const JobRecord &record)
+void applyJobRecord(TFileData &row, const JobRecord &record, int textWidth)
 {
     row.Priority = record.Priority;
     row.Bitrate = record.Bitrate;
@@ -187,12 +268,24 @@ void applyJobRecord(TFileData &row, const JobRecord &record)
     if (!record.HasTag)
         return;
     row.HasTag = true;
-    storeTagFields(row, {.title = QString::fromLatin1(record.TagTitle),
-                         .artist = QString::fromLatin1(record.TagArtist),
-                         .album = QString::fromLatin1(record.TagAlbum),
-                         .year = QString::fromLatin1(record.TagYear),
-                         .comment = QString::fromLatin1(record.TagComment),
-                         .genre = record.TagGenre});
+    if (record.FullTexts) {
+        const std::array<QString, 5> &t = *record.FullTexts;
+        storeTagFields(row,
+                       {.title = t[0],
+                        .artist = t[1],
+                        .album = t[2],
+                        .year = t[3],
+                        .comment = t[4],
+                        .genre = record.TagGenre},
+                       textWidth);
+    } else {
+        storeTagFields(row, {.title = QString::fromLatin1(record.TagTitle),
+                             .artist = QString::fromLatin1(record.TagArtist),
+                             .album = QString::fromLatin1(record.TagAlbum),
+                             .year = QString::fromLatin1(record.TagYear),
+                             .comment = QString::fromLatin1(record.TagComment),
+                             .genre = record.TagGenre});
+    }
 }
 
 QString jobListPath(const QString &executablePath, bool executableFolderOurs,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tags/id3v1.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -37,6 +40,9 @@ struct JobRecord
     QByteArray TagYear;
     QByteArray TagComment;
     qint32 TagGenre = -1;
+    // The row's texts whole, from the list's extension: title, artist, album, year,
+    // comment. Taken only where their ID3v1 cut is the record's bytes above.
+    std::optional<std::array<QString, 5>> FullTexts;
 
     friend bool operator==(const JobRecord &, const JobRecord &) = default;
 };
@@ -45,7 +51,11 @@ struct JobRecord
 // of the block itself, so the restored row writes the same block.
 [[nodiscard]] JobRecord jobRecordOf(const TFileData &row);
 
-// The whole file: magic, the records, the end marker.
+// After the end marker, where a reader of the plain list never looks: "WRTEXTS", then
+// for each record with a tag its index and its five texts whole in UTF-8, then -1.
+inline constexpr char JobListTextsMagic[] = "WRTEXTS";
+
+// The whole file: magic, the records, the end marker, the texts' extension.
 [[nodiscard]] QByteArray encodeJobList(const std::vector<JobRecord> &records);
 
 // Reads the records one at a time, so the window can handle its events in between.
@@ -72,6 +82,9 @@ public:
     [[nodiscard]] End end() const { return m_end; }
 
 private:
+    [[nodiscard]] std::optional<JobRecord> record();
+    // The extension's texts by record index; none when it is missing or damaged.
+    void readFullTexts();
     [[nodiscard]] std::optional<qint32> integer();
     [[nodiscard]] std::optional<QByteArray> text();
     [[nodiscard]] std::optional<char> byte();
@@ -80,14 +93,17 @@ private:
     qsizetype m_at = 0;
     bool m_magicMatched = false;
     End m_end = End::NotYet;
+    std::vector<std::pair<qint32, std::array<QString, 5>>> m_fullTexts;
+    qint32 m_index = 0; // of the next record
 };
 
 // Gives a row just queued for the record's path what the record kept: Priority,
-// Bitrate, the seven flags, and with a tag HasTag, its texts (each cut to 30
-// characters, the year to 4) and TagGenre. A record without a tag leaves the row's
-// own, read from the source, as it is. ExpectedBytes is left alone: the window
-// works it out again for the restored bit rate, as it does for any bit rate change.
-void applyJobRecord(TFileData &row, const JobRecord &record);
+// Bitrate, the seven flags, and with a tag HasTag, its texts (whole when the
+// extension kept them, each cut to textWidth characters, the year to 4) and
+// TagGenre. A record without a tag leaves the row's own, read from the source, as
+// it is. ExpectedBytes is left alone: the window works it out again for the
+// restored bit rate, as it does for any bit rate change.
+void applyJobRecord(TFileData &row, const JobRecord &record, int textWidth = TagTextWidth);
 
 // Where the list is kept: beside the executable, named after it with ".dat" for
 // its extension, when that folder is writable by us alone; otherwise

@@ -84,13 +84,27 @@ QByteArray tagTextBytes(const QString &text, int width)
     return bytes;
 }
 
-void storeTagFields(TFileData &record, const TagFields &fields)
+qsizetype tagTextCut(const QString &text, int width)
 {
-    record.TagTitle = firstCharacters(fields.title, TagTextWidth);
-    record.TagArtist = firstCharacters(fields.artist, TagTextWidth);
-    record.TagAlbum = firstCharacters(fields.album, TagTextWidth);
+    // Counted as storeTagFields counts: a text typed decomposed is cut as composed.
+    // A combining mark after the last character kept composes into it, so it stays.
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype next = end + characterAt(text, end);
+        if (tagTextLength(text.left(next)) > width)
+            break;
+        end = next;
+    }
+    return end;
+}
+
+void storeTagFields(TFileData &record, const TagFields &fields, int textWidth)
+{
+    record.TagTitle = firstCharacters(fields.title, textWidth);
+    record.TagArtist = firstCharacters(fields.artist, textWidth);
+    record.TagAlbum = firstCharacters(fields.album, textWidth);
     record.TagYear = firstCharacters(fields.year, TagYearWidth);
-    record.TagComment = firstCharacters(fields.comment, TagTextWidth);
+    record.TagComment = firstCharacters(fields.comment, textWidth);
     record.TagGenre = fields.genre;
 }
 

@@ -8,6 +8,8 @@
 inline constexpr int Id3v1Size = 128;
 inline constexpr int TagTextWidth = 30; // title, artist, album, comment
 inline constexpr int TagYearWidth = 4;
+// What a row keeps of a text while an ID3v2 tag is written; the year stays 4.
+inline constexpr int FullTagTextWidth = 250;
 
 // What the tag dialog hands over; genre is a position in sortedGenres(), -1 for none.
 struct TagFields
@@ -25,9 +27,14 @@ struct TagFields
 // for a character it cannot hold, at most `width` bytes, no padding.
 [[nodiscard]] QByteArray tagTextBytes(const QString &text, int width);
 
-// Stores the fields in the record, each text cut to the width of its field in
-// ISO-8859-1, where every character takes one byte. HasTag is left as it is.
-void storeTagFields(TFileData &record, const TagFields &fields);
+// Stores the fields in the record, each long text cut to textWidth characters (the
+// ID3v1 field's width unless an ID3v2 tag takes them whole), the year to 4. HasTag
+// is left as it is.
+void storeTagFields(TFileData &record, const TagFields &fields, int textWidth = TagTextWidth);
+
+// Where the ID3v1 field's cut falls in a text: the UTF-16 index after its first
+// `width` characters; the text's size when it is no longer.
+[[nodiscard]] qsizetype tagTextCut(const QString &text, int width);
 
 // What removing a tag leaves: HasTag off, the long texts 30 and the year 4 zero
 // characters, no genre.

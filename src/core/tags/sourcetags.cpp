@@ -8,6 +8,7 @@
 #include <taglib/fileref.h>
 #include <taglib/infotag.h>
 #include <taglib/tag.h>
+#include <taglib/tpropertymap.h>
 #include <taglib/tstring.h>
 #include <taglib/wavfile.h>
 
@@ -60,6 +61,29 @@ QString textOf(const TagLib::String &text)
     return QString::fromStdString(text.to8Bit(true)).trimmed();
 }
 
+// "3/12" in the track number, or a total of its own as Vorbis comments keep it.
+qint32 trackTotalOf(const TagLib::PropertyMap &properties)
+{
+    const auto number = [&](const char *key, bool afterSlash) {
+        const auto it = properties.find(TagLib::String(key));
+        if (it == properties.end() || it->second.isEmpty())
+            return 0;
+        QString text = textOf(it->second.front());
+        if (afterSlash) {
+            const qsizetype slash = text.indexOf(u'/');
+            text = slash < 0 ? QString() : text.mid(slash + 1);
+        }
+        bool ok = false;
+        const qint32 n = text.trimmed().toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    };
+    for (const auto &[key, afterSlash] :
+         {std::pair{"TRACKNUMBER", true}, {"TRACKTOTAL", false}, {"TOTALTRACKS", false}})
+        if (const qint32 n = number(key, afterSlash); n > 0)
+            return n;
+    return 0;
+}
+
 } // namespace
 
 bool SourceTags::isEmpty() const
@@ -96,6 +120,7 @@ SourceTags readSourceTags(const QString &path)
         if (const unsigned int track = t->track(); tags.track == 0 && track <= 0x7fffffffu)
             tags.track = qint32(track);
     }
+    tags.trackTotal = trackTotalOf(file.file()->properties());
     return tags;
 }
 

@@ -10,6 +10,7 @@ struct SourceTags
 {
     QString title{}, artist{}, album{}, year{}, comment{}, genre{};
     qint32 track = 0;
+    qint32 trackTotal = 0; // 0 when the source does not say
 
     [[nodiscard]] bool isEmpty() const;
 };

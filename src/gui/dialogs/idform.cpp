@@ -13,9 +13,12 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QValidator>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +29,8 @@ namespace {
 class FieldValidator : public QValidator
 {
 public:
-    FieldValidator(int width, QLineEdit *box) : QValidator(box), m_width(width)
+    FieldValidator(std::function<int()> width, QLineEdit *box)
+        : QValidator(box), m_width(std::move(width))
     {
         connect(box, &QLineEdit::textChanged, this,
                 [this](const QString &text) { m_allowed = tagTextLength(text); });
@@ -36,12 +40,61 @@ public:
     State validate(QString &input, int &) const override
     {
         const qsizetype bytes = tagTextLength(input);
-        return bytes <= m_width || bytes <= m_allowed ? Acceptable : Invalid;
+        return bytes <= m_width() || bytes <= m_allowed ? Acceptable : Invalid;
     }
 
 private:
-    int m_width;
+    std::function<int()> m_width;
     qsizetype m_allowed = 0;
+};
+
+// A box whose text may be longer than its ID3v1 field: a mark shows where the block
+// cuts it, and the tooltip and the screen reader say what the block keeps.
+class TagTextBox : public QLineEdit
+{
+public:
+    TagTextBox(std::function<bool()> marked, QWidget *parent)
+        : QLineEdit(parent), m_marked(std::move(marked))
+    {
+        connect(this, &QLineEdit::textChanged, this, &TagTextBox::describeCut);
+    }
+    void describeCut()
+    {
+        const QString t = text();
+        const qsizetype cut = tagTextCut(t, TagTextWidth);
+        const QString said =
+            m_marked() && cut < t.size()
+                ? u"The ID3v1 block keeps the first %1 characters: %2"_s.arg(TagTextWidth)
+                      .arg(QString::fromLatin1(tagTextBytes(t, TagTextWidth)))
+                : QString();
+        setToolTip(said);
+        setAccessibleDescription(said);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        const QString t = text();
+        const qsizetype cut = tagTextCut(t, TagTextWidth);
+        if (!m_marked() || cut >= t.size())
+            return;
+        // Where a position is drawn, from where the cursor is: the line scrolls.
+        const QFontMetricsF metrics(font());
+        const qreal x = cursorRect().center().x() -
+                        metrics.horizontalAdvance(t.left(cursorPosition())) +
+                        metrics.horizontalAdvance(t.left(cut));
+        const QRect area = contentsRect();
+        if (x < area.left() || x > area.right())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawLine(QPointF(x, area.top() + 3), QPointF(x, area.bottom() - 3));
+    }
+
+private:
+    std::function<bool()> m_marked;
 };
 
 void showInBox(QLineEdit *box, const QString &text)
@@ -80,11 +133,17 @@ void TIDForm::build()
         connect(b, &QToolButton::clicked, this, [this] { ShowFileTag(); });
         return b;
     };
-    const auto box = [this](const char *name, const QString &caption, int width) {
-        auto *e = new QLineEdit(this);
+    const auto fullTexts = [this] { return m_main.tagTextWidth() > TagTextWidth; };
+    const auto box = [this, fullTexts](const char *name, const QString &caption, int width) {
+        QLineEdit *e =
+            width == TagYearWidth ? new QLineEdit(this) : new TagTextBox(fullTexts, this);
         e->setObjectName(QString::fromLatin1(name));
         e->setAccessibleName(caption);
-        e->setValidator(new FieldValidator(width, e));
+        // The year is a year whichever tag takes it.
+        e->setValidator(new FieldValidator(
+            width == TagYearWidth ? std::function<int()>([] { return TagYearWidth; })
+                                  : std::function<int()>([this] { return m_main.tagTextWidth(); }),
+            e));
         return e;
     };
     LockedTitle = lock("LockedTitle", u"Title"_s);
@@ -167,6 +226,9 @@ void TIDForm::FormCreate()
 
 void TIDForm::openAtSelectedRow()
 {
+    // The setting may have changed since the last opening.
+    for (QLineEdit *box : {IDTitle, IDArtist, IDAlbum, IDComment})
+        static_cast<TagTextBox *>(box)->describeCut();
     ShowFileTag();
     placeAtSelectedRow();
     show();
@@ -209,7 +271,7 @@ TagFields TIDForm::fields() const
 void TIDForm::StoreFields()
 {
     if (QueueRow *row = m_main.queueModel()->row(m_main.firstSelectedRow())) {
-        storeTagFields(row->data, fields());
+        storeTagFields(row->data, fields(), m_main.tagTextWidth());
         m_main.jobListChanged(); // a tagged row's fields are what its tag will be
     }
 }

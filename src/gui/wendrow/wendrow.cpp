@@ -367,6 +367,7 @@ QWidget *TWendrow::buildSettingsPage()
         });
     groups->addWidget(options);
     layout->addLayout(groups);
+    layout->addWidget(buildTagSettings(page));
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);

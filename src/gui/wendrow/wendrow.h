@@ -58,6 +58,7 @@ struct JobRecord;
 struct TagFields;
 struct TagFileResult;
 enum class TagTrouble;
+enum class Id3v2Version : qint32;
 class QueueModel;
 
 // The operating system as the window sees it; every pointer is required.
@@ -374,7 +375,9 @@ private:
 
     // ==== src/gui/wendrow/wendrow_tags.cpp: ID3 tags of rows ====
 public:
-    // The block at the end of the record's MP3, wherever it ended up.
+    // The tags of the record's MP3, wherever it ended up: the ID3v2 tag of the
+    // setting in front, the ID3v1 block at the end; a cover left out is noted on
+    // the row.
     [[nodiscard]] TagFileResult WriteTag(const TFileData &record);
     [[nodiscard]] TagFileResult RemoveTag(const TFileData &record);
     // Assign and Remove of the tag dialog for one row: the record, its state
@@ -398,7 +401,20 @@ public:
 
     TIDForm *IDForm = nullptr; // "ID3 Tag", made once with the window
 
+    // The settings of the tags written: which ID3v2 tag, and whether with a cover.
+    [[nodiscard]] Id3v2Version id3v2Version() const { return m_id3v2Version; }
+    void setId3v2Version(Id3v2Version version);
+    [[nodiscard]] bool coverArtOn() const;
+    // What a row keeps of a long text: all of it (up to 250) with an ID3v2 tag.
+    [[nodiscard]] int tagTextWidth() const;
+
+    QToolButton *m_id3v2Button = nullptr; // "ID3v2 version", on the Settings page
+    QMenu *m_id3v2Menu = nullptr;
+    QToolButton *m_coverArtButton = nullptr;
+
 private:
+    QWidget *buildTagSettings(QWidget *page);
+    Id3v2Version m_id3v2Version{4};
     // A done row's status and note say whether its MP3 took the tag change.
     void showTagResult(QueueRow *row, TagTrouble trouble, const QString &why);
 

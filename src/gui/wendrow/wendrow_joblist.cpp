@@ -226,7 +226,7 @@ void TWendrow::restoreJobRow(const ProbedFile &probed, const JobRecord &record)
     if (!result.record)
         return;
     TFileData &d = *result.record;
-    applyJobRecord(d, record);
+    applyJobRecord(d, record, tagTextWidth());
     // Set before the totals can see the row, as they add appended rows as they are.
     d.ExpectedBytes = expectedBytesAt(d, d.Bitrate);
     if (d.HasTag)

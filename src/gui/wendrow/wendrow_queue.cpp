@@ -73,8 +73,9 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.DeleteSource = DeleteBit->isChecked();
     // The source's own tag, until the user gives it another.
     if (!probed.tags.isEmpty()) {
-        storeTagFields(d, tagFieldsOf(probed.tags));
+        storeTagFields(d, tagFieldsOf(probed.tags), tagTextWidth());
         d.TagTrack = probed.tags.track;
+        d.TagTrackTotal = probed.tags.trackTotal;
         d.HasTag = true;
         row->statePicture = PictureId3;
     }

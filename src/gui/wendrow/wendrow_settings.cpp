@@ -9,6 +9,7 @@
 #include "seams/settingsstore.h"
 #include "seams/shellverb.h"
 #include "settings/storedvalues.h"
+#include "tags/id3v2.h"
 #include "window/placement.h"
 #include "window/startingfolder.h"
 
@@ -78,6 +79,8 @@ void TWendrow::LoadSettings()
     RegistryButton->setChecked(readOnOff(s, u"Shell"_s, false));
     OffSpace->setChecked(readOnOff(s, u"OffSpace"_s, false));
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
+    setId3v2Version(id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))));
+    m_coverArtButton->setChecked(readOnOff(s, u"OffCoverArt"_s, false));
 
     // Said once, at the start; a reset reloads without saying it again.
     if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
@@ -126,6 +129,8 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
     writeText(s, u"Output"_s, OutputFolder->text());
+    writeInteger(s, u"Id3v2"_s, qint32(id3v2Version()));
+    writeOnOff(s, u"OffCoverArt"_s, !coverArtOn());
     // The last chance to keep these: asked until they are saved or given up, as
     // the user may free some space meanwhile. A session that is ending has no one
     // to answer.

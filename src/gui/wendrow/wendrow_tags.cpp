@@ -4,12 +4,23 @@
 #include "encode/completiontexts.h"
 #include "encode/mp3path.h"
 #include "queue/queuemodel.h"
+#include "tags/cover.h"
 #include "tags/id3v1.h"
+#include "tags/id3v2.h"
+#include "widgets/dropdownbutton.h"
+#include "widgets/togglebutton.h"
 
+#include <QActionGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,12 +34,103 @@ QString mp3Of(const TFileData &record)
 
 TagFileResult TWendrow::WriteTag(const TFileData &record)
 {
-    return writeTagFile(mp3Of(record), record);
+    const Id3v2Version version = id3v2Version();
+    // Looked for now: a source picture or a cover file may have come since intake.
+    const CoverArt cover =
+        version != Id3v2Version::None && coverArtOn() ? findCover(record.Path) : CoverArt{};
+    const TagFileResult written = writeTagsFile(mp3Of(record), record, version, cover);
+    if (written && record.Item)
+        m_queue->setTagNote(record.Item, cover.note);
+    return written;
 }
 
 TagFileResult TWendrow::RemoveTag(const TFileData &record)
 {
-    return removeTagFile(mp3Of(record));
+    const TagFileResult removed = removeTagsFile(mp3Of(record));
+    if (removed && record.Item)
+        m_queue->setTagNote(record.Item, {});
+    return removed;
+}
+
+namespace {
+
+struct Id3v2Choice
+{
+    Id3v2Version version;
+    const char16_t *caption; // of the button
+    const char16_t *entry;   // of the menu
+};
+
+constexpr Id3v2Choice id3v2Choices[] = {
+    {Id3v2Version::V24, u"ID3v2 version: 2.4", u"2.4 (UTF-8)"},
+    {Id3v2Version::V23, u"ID3v2 version: 2.3", u"2.3 (UTF-16, for old hardware players)"},
+    {Id3v2Version::None, u"ID3v2 version: none", u"None: the ID3v1 block alone"},
+};
+
+} // namespace
+
+QWidget *TWendrow::buildTagSettings(QWidget *page)
+{
+    auto *group = new QGroupBox(u"Tags"_s, page);
+    group->setObjectName(u"TagsGroup"_s);
+    auto *layout = new QHBoxLayout(group);
+    layout->setSpacing(0);
+
+    m_id3v2Menu = new QMenu(this);
+    m_id3v2Menu->setObjectName(u"Id3v2Menu"_s);
+    connect(m_id3v2Menu, &QMenu::triggered, m_id3v2Menu, &QWidget::hide);
+    auto *choices = new QActionGroup(m_id3v2Menu);
+    for (const Id3v2Choice &choice : id3v2Choices) {
+        QAction *entry = m_id3v2Menu->addAction(QString::fromUtf16(choice.entry));
+        entry->setCheckable(true);
+        entry->setData(qint32(choice.version));
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, version = choice.version] { setId3v2Version(version); });
+    }
+    m_id3v2Button = new DropDownButton(group);
+    m_id3v2Button->setObjectName(u"Id3v2Button"_s);
+    m_id3v2Button->setAutoRaise(true);
+    m_id3v2Button->setFocusPolicy(Qt::TabFocus);
+    m_id3v2Button->setMenu(m_id3v2Menu);
+    m_id3v2Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_id3v2Button->setToolTip(u"The tag written in front of the MP3, beside its ID3v1 block"_s);
+
+    auto *cover = new ToggleButton(group);
+    cover->setObjectName(u"CoverArtButton"_s);
+    cover->setText(u"Turn off cover art"_s);
+    cover->setCheckable(true);
+    cover->setFocusPolicy(Qt::TabFocus);
+    cover->setToolTip(u"Otherwise the source's picture, or cover.jpg, folder.jpg or front.jpg "
+                      u"beside it, goes in as the front cover (up to 1 MiB)"_s);
+    cover->showCheckMark();
+    m_coverArtButton = cover;
+    layout->addWidget(m_id3v2Button);
+    layout->addWidget(m_coverArtButton);
+    setId3v2Version(Id3v2Version::V24);
+    return group;
+}
+
+void TWendrow::setId3v2Version(Id3v2Version version)
+{
+    m_id3v2Version = version;
+    for (const Id3v2Choice &choice : id3v2Choices)
+        if (choice.version == version)
+            m_id3v2Button->setText(QString::fromUtf16(choice.caption));
+    for (QAction *entry : m_id3v2Menu->actions())
+        entry->setChecked(entry->data().toInt() == qint32(version));
+    // Covers go only into an ID3v2 tag.
+    m_coverArtButton->setEnabled(version != Id3v2Version::None);
+}
+
+bool TWendrow::coverArtOn() const
+{
+    return !m_coverArtButton->isChecked();
+}
+
+int TWendrow::tagTextWidth() const
+{
+    return m_id3v2Version == Id3v2Version::None ? TagTextWidth : FullTagTextWidth;
 }
 
 void TWendrow::showTagResult(QueueRow *row, TagTrouble trouble, const QString &why)
@@ -43,7 +145,7 @@ void TWendrow::assignTag(QueueRow *row, const TagFields &fields)
         return;
     TFileData &d = row->data;
     d.HasTag = true;
-    storeTagFields(d, fields);
+    storeTagFields(d, fields, tagTextWidth());
     jobListChanged();
     m_queue->setStatePicture(row, PictureId3);
     if (d.Done) {

@@ -1,0 +1,187 @@
+#include "tags/cover.h"
+
+#include "files/regularfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <taglib/aifffile.h>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/opusfile.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/wavfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Picture
+{
+    QByteArray data;
+    qint64 size = 0; // may be more than data holds when it is too big
+    QString from;    // for the note
+};
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale::c().toString(double(bytes) / double(1 << 20), 'f', 1) + u" MiB"_s;
+}
+
+Picture pictureOf(const TagLib::ByteVector &data)
+{
+    return {QByteArray(data.data(), qsizetype(data.size())), qint64(data.size()),
+            u"the source's own picture"_s};
+}
+
+// The front cover of a list, or else its first picture.
+template <typename List, typename IsFront, typename Data>
+std::optional<Picture> frontOf(const List &pictures, IsFront isFront, Data data)
+{
+    for (auto *p : pictures)
+        if (isFront(p))
+            return pictureOf(data(p));
+    if (pictures.begin() != pictures.end())
+        return pictureOf(data(*pictures.begin()));
+    return std::nullopt;
+}
+
+std::optional<Picture> xiphPicture(TagLib::Ogg::XiphComment *comment)
+{
+    if (!comment)
+        return std::nullopt;
+    return frontOf(
+        comment->pictureList(),
+        [](TagLib::FLAC::Picture *p) { return p->type() == TagLib::FLAC::Picture::FrontCover; },
+        [](TagLib::FLAC::Picture *p) { return p->data(); });
+}
+
+std::optional<Picture> id3Picture(TagLib::ID3v2::Tag *tag)
+{
+    if (!tag)
+        return std::nullopt;
+    using Apic = TagLib::ID3v2::AttachedPictureFrame;
+    std::vector<Apic *> pictures;
+    for (TagLib::ID3v2::Frame *frame : tag->frameList("APIC"))
+        if (auto *apic = dynamic_cast<Apic *>(frame))
+            pictures.push_back(apic);
+    return frontOf(
+        pictures, [](Apic *p) { return p->type() == Apic::FrontCover; },
+        [](Apic *p) { return p->picture(); });
+}
+
+std::optional<Picture> sourcePicture(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const TagLib::FileRef ref(name.constData(), false);
+    TagLib::File *file = ref.file();
+    if (!file)
+        return std::nullopt;
+    if (auto *flac = dynamic_cast<TagLib::FLAC::File *>(file)) {
+        if (auto own = frontOf(
+                flac->pictureList(),
+                [](TagLib::FLAC::Picture *p) {
+                    return p->type() == TagLib::FLAC::Picture::FrontCover;
+                },
+                [](TagLib::FLAC::Picture *p) { return p->data(); }))
+            return own;
+        return flac->hasXiphComment() ? xiphPicture(flac->xiphComment()) : std::nullopt;
+    }
+    if (auto *vorbis = dynamic_cast<TagLib::Ogg::Vorbis::File *>(file))
+        return xiphPicture(vorbis->tag());
+    if (auto *opus = dynamic_cast<TagLib::Ogg::Opus::File *>(file))
+        return xiphPicture(opus->tag());
+    if (auto *wav = dynamic_cast<TagLib::RIFF::WAV::File *>(file))
+        return wav->hasID3v2Tag() ? id3Picture(wav->ID3v2Tag()) : std::nullopt;
+    if (auto *aiff = dynamic_cast<TagLib::RIFF::AIFF::File *>(file))
+        return aiff->hasID3v2Tag() ? id3Picture(aiff->tag()) : std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<Picture> folderPicture(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    errno = 0;
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0)
+        return std::nullopt;
+    Picture picture{{}, file.size, name};
+    if (file.size <= CoverLimit) {
+        picture.data.resize(file.size);
+        qint64 got = 0;
+        while (got < file.size) {
+            const ssize_t n =
+                ::pread(file.fd, picture.data.data() + got, size_t(file.size - got), off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        picture.data.truncate(got);
+        picture.size = got;
+    }
+    ::close(file.fd);
+    return picture;
+}
+
+} // namespace
+
+QString pictureMimeType(const QByteArray &data)
+{
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return u"image/jpeg"_s;
+    if (data.startsWith("\x89PNG\r\n\x1A\n"))
+        return u"image/png"_s;
+    return {};
+}
+
+QStringList coverFileNames(const QStringList &names)
+{
+    QStringList found;
+    for (const QString &base : {u"cover"_s, u"folder"_s, u"front"_s})
+        for (const QString &extension : {u".jpg"_s, u".png"_s})
+            for (const QString &name : names)
+                if (name.compare(base + extension, Qt::CaseInsensitive) == 0)
+                    found << name;
+    return found;
+}
+
+CoverArt findCover(const QString &sourcePath)
+{
+    std::vector<Picture> candidates;
+    if (std::optional<Picture> own = sourcePicture(sourcePath))
+        candidates.push_back(std::move(*own));
+    const QDir folder = QFileInfo(sourcePath).dir();
+    const QStringList names = coverFileNames(folder.entryList(QDir::Files | QDir::Hidden));
+    for (const QString &name : names)
+        if (std::optional<Picture> p = folderPicture(folder.filePath(name)))
+            candidates.push_back(std::move(*p));
+
+    QString note;
+    for (const Picture &p : candidates) {
+        if (p.size > CoverLimit) {
+            if (note.isEmpty())
+                note = u"Cover left out: %1 is %2, more than 1 MiB"_s.arg(p.from, sizeText(p.size));
+            continue;
+        }
+        const QString type = pictureMimeType(p.data);
+        if (type.isEmpty()) {
+            if (note.isEmpty())
+                note = u"Cover left out: %1 is not a JPEG or PNG picture"_s.arg(p.from);
+            continue;
+        }
+        return {p.data, type, {}};
+    }
+    return {{}, {}, note};
+}
