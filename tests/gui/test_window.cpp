@@ -1,4 +1,3 @@
-#include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "wendrow/wendrow.h"
@@ -8,7 +7,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,7 +58,7 @@ QString roleName(QAccessible::Role role)
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
-void doAction(QToolButton *button, const QString &action)
+void doAction(QAbstractButton *button, const QString &action)
 {
     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(action);
 }
@@ -70,34 +71,29 @@ class WindowTest : public QObject, public WindowFixture
 
     QRect workArea() const { return m_window->screen()->availableGeometry(); }
 
-    QToolButton *button(const QString &name) const
+    QAbstractButton *button(const QString &name) const
+    {
+        return m_window->findChild<QAbstractButton *>(name);
+    }
+    QToolButton *toolButton(const QString &name) const
     {
         return m_window->findChild<QToolButton *>(name);
     }
     // What operating a button leaves behind: its own signals in order, the questions
     // asked, the encoder calls and the toggles that are down.
-    QStringList operate(const QString &name, const std::function<void(QToolButton *)> &how)
+    QStringList operate(const QString &name, const std::function<void(QAbstractButton *)> &how)
     {
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         QStringList trace;
         QObject probe; // ends the connections with this call
-        connect(b, &QToolButton::toggled, &probe,
+        connect(b, &QAbstractButton::toggled, &probe,
                 [&trace](bool on) { trace << (on ? u"toggled on"_s : u"toggled off"_s); });
-        connect(b, &QToolButton::clicked, &probe,
+        connect(b, &QAbstractButton::clicked, &probe,
                 [&trace](bool on) { trace << (on ? u"clicked on"_s : u"clicked off"_s); });
-        // A button that opens a modal dialog: it is closed from the dialog's own loop,
-        // once it shows (the click may run the event loop before).
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, &probe, [this, &trace, &closer] {
-            if (m_window->FolderDialog->isVisible()) {
-                trace << u"folder dialog"_s;
-                m_window->FolderDialog->reject();
-                closer.stop();
-            }
-        });
-        closer.start(0);
+        // A button that opens a dialog, answered by the fake as cancelled.
+        m_fakes->chooser.whileOpen = [&trace] { trace << u"folder dialog"_s; };
         how(b);
-        closer.stop();
+        m_fakes->chooser.whileOpen = nullptr;
         trace << questions() << m_fakes->launcher.calls;
         for (const QString &t : toggleNames)
             if (button(t)->isChecked())
@@ -110,7 +106,7 @@ class WindowTest : public QObject, public WindowFixture
     // event loop until it closes, so it is closed from that loop once it is up.
     QStringList openMenu(const QString &name, const std::function<void(QToolButton *)> &how)
     {
-        QToolButton *b = button(name);
+        QToolButton *b = toolButton(name);
         QMenu *menu = b->menu();
         QStringList trace;
         QObject probe; // ends the connections with this call
@@ -311,7 +307,7 @@ private Q_SLOTS:
         m_window->BladePath->setFocus();
         QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_fakes->chooser.requests.size(), 1);
-        QCOMPARE(m_fakes->chooser.requests.first().title, u"Open"_s);
+        QCOMPARE(m_fakes->chooser.requests.first().title, u"Add files"_s);
 
         // Ctrl+A in a text box is the box's own; anywhere else it takes every row.
         QTest::keyClick(m_window->BladePath, Qt::Key_A, Qt::ControlModifier);
@@ -350,10 +346,11 @@ private Q_SLOTS:
     void everyButtonThroughItsAccessibleAction()
     {
         int buttons = 0;
-        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
             // The drop-downs open their menus instead: a test of their own.
+            const auto *tool = qobject_cast<QToolButton *>(b);
             if (b->window() != m_window.get() || qobject_cast<QTabBar *>(b->parentWidget()) ||
-                b->menu())
+                (tool && tool->menu()))
                 continue;
             QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
             b->setEnabled(true);
@@ -371,37 +368,49 @@ private Q_SLOTS:
         QCOMPARE(buttons, 23); // the 17 toggles and six push buttons
     }
 
-    // The Settings page's toggles show their state by a check box's shape, and say
-    // it to a screen reader.
-    void togglesShowTheirState()
+    // The Settings page's on/off settings are check boxes with their captions, in
+    // the two groups, and say their state to a screen reader.
+    void settingsAreCheckBoxesInGroups_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        const QString attributes = u"Default file attributes"_s;
+        const QString options = u"Other options"_s;
+        const std::array<std::array<QString, 3>, 13> rows{{
+            {u"MonoBit"_s, attributes, u"Produce mono"_s},
+            {u"DeleteBit"_s, attributes, u"Delete source"_s},
+            {u"CRCBit"_s, attributes, u"Checksums"_s},
+            {u"PrivateBit"_s, attributes, u"Private bit"_s},
+            {u"CopyrightBit"_s, attributes, u"Copyright bit"_s},
+            {u"OriginalBit"_s, attributes, u"Original bit"_s},
+            {u"CopyBit"_s, attributes, u"Copy bit"_s},
+            {u"OffOverWrite"_s, options, u"Turn off overwrite check"_s},
+            {u"OffSpace"_s, options, u"Turn off space check"_s},
+            {u"CloseProg"_s, options, u"Close after done"_s},
+            {u"ShutDown"_s, options, u"Shutdown after done"_s},
+            {u"SaveListButton"_s, options, u"Save unfinished job"_s},
+            {u"RegistryButton"_s, options, u"File manager menu"_s},
+        }};
+        for (const auto &[name, group, caption] : rows)
+            QTest::newRow(qPrintable(name)) << name << group << caption;
+    }
+    void settingsAreCheckBoxesInGroups()
+    {
+        QFETCH(QString, name);
         m_window->Main->setCurrentWidget(m_window->Defaults);
-        for (QToolButton *b :
-             {m_window->MonoBit, m_window->DeleteBit, m_window->CRCBit, m_window->PrivateBit,
-              m_window->CopyrightBit, m_window->OriginalBit, m_window->CopyBit,
-              m_window->OffOverWrite, m_window->OffSpace, m_window->CloseProg, m_window->ShutDown,
-              m_window->SaveListButton, m_window->RegistryButton}) {
-            const QImage off = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage();
-            const QImage on = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::On).toImage();
-            QVERIFY2(!off.isNull() && off != on, qPrintable(b->objectName()));
-            QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
-            for (const bool down : {true, false}) {
-                b->setChecked(down);
-                QCOMPARE(bool(a->state().checked), down);
-            }
+        auto *box = m_window->findChild<QCheckBox *>(name);
+        QVERIFY(box);
+        auto *group = qobject_cast<QGroupBox *>(box->parentWidget());
+        QVERIFY(group);
+        QTEST(group->title(), "group");
+        QTEST(box->text(), "caption");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        for (const bool on : {true, false}) {
+            box->setChecked(on);
+            QCOMPARE(bool(a->state().checked), on);
         }
-        // A palette of another theme gets check boxes drawn in it.
-        const QImage before =
-            m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage();
-        QPalette dark = m_window->palette();
-        dark.setColor(QPalette::Base, Qt::black);
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::Text, Qt::white);
-        m_window->setPalette(dark);
-        QCoreApplication::processEvents();
-        QVERIFY(m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage() !=
-                before);
     }
 
     // Every button of the tool bar says what it does, with its keys where it has any.
@@ -609,7 +618,7 @@ private Q_SLOTS:
 
     void captionsReachScreenReaders()
     {
-        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
             if (qobject_cast<QTabBar *>(b->parentWidget()) // the tab bar's scroll buttons
                 || b->window() != m_window.get())          // the dialogs have tests of their own
                 continue;
@@ -630,7 +639,7 @@ private Q_SLOTS:
     void toggleTableCoversTheWindow()
     {
         QStringList checkable;
-        for (QToolButton *b : m_window->findChildren<QToolButton *>())
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>())
             if (b->isCheckable() && b->window() == m_window.get())
                 checkable << b->objectName();
         checkable.sort();
@@ -648,7 +657,7 @@ private Q_SLOTS:
     void togglesReadLikeToggles()
     {
         QFETCH(QString, name);
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
@@ -683,17 +692,18 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, action);
         // Stop and Pause wait for a batch; enabled, they show their handlers' effect.
-        const auto enabledThen = [](const std::function<void(QToolButton *)> &how) {
-            return [how](QToolButton *b) {
+        const auto enabledThen = [](const std::function<void(QAbstractButton *)> &how) {
+            return [how](QAbstractButton *b) {
                 b->setEnabled(true);
                 how(b);
             };
         };
         const QStringList byAction =
-            operate(name, enabledThen([&action](QToolButton *b) { doAction(b, action); }));
+            operate(name, enabledThen([&action](QAbstractButton *b) { doAction(b, action); }));
         tearDownWindow();
         setUpWindow();
-        const QStringList byClick = operate(name, enabledThen([](QToolButton *b) { b->click(); }));
+        const QStringList byClick =
+            operate(name, enabledThen([](QAbstractButton *b) { b->click(); }));
         QVERIFY(byClick.contains(u"clicked on"_s));
         QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
     }
@@ -764,7 +774,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, role);
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(int(iface->role()), role);
@@ -793,7 +803,7 @@ private Q_SLOTS:
     void dropDownsReadLikeDropDowns()
     {
         QFETCH(QString, name);
-        QToolButton *b = button(name);
+        QToolButton *b = toolButton(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::ButtonMenu);

@@ -78,7 +78,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
         d.HasTag = true;
         row->statePicture = PictureId3;
     }
-        result.record = &m_queue->append(std::move(row), probed.identity)->data;
+    result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;
 }
@@ -146,10 +146,10 @@ void TWendrow::OpenClick()
             folder.chop(1);
     }
     IFileChooser::Request request;
-    request.title = u"Open"_s;
+    request.title = u"Add files"_s;
     request.folder = folder;
     request.filterName = u"Applicable audio"_s;
-    request.patterns = sourcePatterns();
+    request.mimeTypes = sourceMimeTypes();
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
     Open->setDown(false);
