@@ -331,9 +331,11 @@ QWidget *TWendrow::buildSettingsPage()
     page->setObjectName(u"Defaults"_s);
     auto *layout = new QVBoxLayout(page);
 
-    // The two paths are typed or pasted as well as chosen.
-    auto *paths = new QFormLayout;
-    paths->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    // The two paths are typed or pasted as well as chosen; the Browse buttons stand
+    // in one column.
+    auto *paths = new QGridLayout;
+    paths->setHorizontalSpacing(8);
+    paths->setColumnStretch(1, 1);
     BladePath = makeEdit(page, "BladePath", u"Encoder path"_s);
     BladePath->setText(u"bladeenc"_s);
     BEVersion = new QLabel(page);
@@ -343,11 +345,10 @@ QWidget *TWendrow::buildSettingsPage()
     BEVersion->setFixedWidth(BEVersion->fontMetrics().horizontalAdvance(u"v 00.00"_s) + 4);
     PathButton = makeButton(page, "PathButton", u"Browse\u2026"_s);
     PathButton->setAccessibleDescription(u"Choose the encoder program"_s);
-    auto *encoderRow = new QHBoxLayout;
-    encoderRow->addWidget(BladePath, 1);
-    encoderRow->addWidget(BEVersion);
-    encoderRow->addWidget(PathButton);
-    paths->addRow(makeBuddy(page, u"&Encoder"_s, BladePath), encoderRow);
+    paths->addWidget(makeBuddy(page, u"&Encoder"_s, BladePath), 0, 0);
+    paths->addWidget(BladePath, 0, 1);
+    paths->addWidget(PathButton, 0, 2);
+    paths->addWidget(BEVersion, 0, 3);
 
     OutputFolder = makeEdit(page, "OutputFolder", u"Target folder"_s);
     OutputFolder->setPlaceholderText(u"Beside each source"_s);
@@ -355,11 +356,10 @@ QWidget *TWendrow::buildSettingsPage()
     OutFolderButton->setAccessibleDescription(u"Choose the target folder"_s);
     ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);
     ClearFolder->setAccessibleDescription(u"Leave each MP3 beside its source"_s);
-    auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(OutputFolder, 1);
-    folderRow->addWidget(OutFolderButton);
-    folderRow->addWidget(ClearFolder);
-    paths->addRow(makeBuddy(page, u"&Target folder"_s, OutputFolder), folderRow);
+    paths->addWidget(makeBuddy(page, u"&Target folder"_s, OutputFolder), 1, 0);
+    paths->addWidget(OutputFolder, 1, 1);
+    paths->addWidget(OutFolderButton, 1, 2);
+    paths->addWidget(ClearFolder, 1, 3);
     layout->addLayout(paths);
     // Buttons of a dialog page, not of a tool bar.
     for (QToolButton *b : {PathButton, OutFolderButton, ClearFolder})
@@ -372,6 +372,11 @@ QWidget *TWendrow::buildSettingsPage()
     auto *menus = new QFormLayout;
     Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_s, BitrateMenu);
     Priority = makeDropDown(attributes, "Priority", u"Lower"_s, PrioMenu);
+    // Fields of a form: framed, so they read as choices, not as labels.
+    for (QToolButton *b : {Bitrate, Priority}) {
+        b->setAutoRaise(false);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"320kbps"_s) + 36);
+    }
     menus->addRow(makeBuddy(attributes, u"&Bit rate"_s, Bitrate), Bitrate);
     menus->addRow(makeBuddy(attributes, u"&Priority"_s, Priority), Priority);
     attrLayout->addLayout(menus);
