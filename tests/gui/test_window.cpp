@@ -1,7 +1,9 @@
 #include "queue/queuemodel.h"
+#include "space/textformats.h"
 #include "support/audiofixtures.h"
 #include "wendrow/wendrow.h"
 #include "widgets/panelstrip.h"
+#include "widgets/queueview.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,6 +166,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->Completed->value(), 0);
         QCOMPARE(m_window->TotalBar->text(0), u"0mb"_s);
         QCOMPARE(m_window->TotalBar->text(1), u"102400mb"_s); // the fake root: 100 GiB free
+        QCOMPARE(m_window->TotalBar->shownText(0), u"0 bytes"_s);
+        QCOMPARE(m_window->TotalBar->shownText(1), u"107.4 GB free"_s);
         QCOMPARE(m_window->DriveButton->text(), u"Required and free"_s);
         QVERIFY(m_window->Encode->isEnabled());
         QVERIFY(!m_window->Stop->isEnabled() && !m_window->Pause->isEnabled());
@@ -188,8 +193,10 @@ private Q_SLOTS:
         m_window->AllBar2->setText(2, u"12.05x"_s);
         m_window->AllBar3->setText(1, u"100:00:00"_s);
         m_window->AllBar3->setText(4, u"100%"_s);
-        m_window->TotalBar->setText(0, u"123456mb"_s);
+        m_window->TotalBar->setText(0, u"123456mb"_s, dataSizeText(123456.0 * 1024 * 1024));
         m_window->TotalBar->setText(1, u"> 1953125mb"_s);
+        for (const int i : {4, 5})
+            m_window->WaveBar->setText(i, u"999999mb"_s, dataSizeText(999.9e6));
         QCoreApplication::processEvents();
         for (PanelStrip *strip : m_window->findChildren<PanelStrip *>()) {
             for (int i = 0; i < strip->count(); ++i) {
@@ -340,6 +347,108 @@ private Q_SLOTS:
         m_window->Encode->setEnabled(true);
         QTest::keyClick(m_window->Queue, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!m_window->isVisible());
+    }
+
+    // Every figure of the strips says what it is when the pointer rests on it.
+    void panelsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("tip");
+        const std::tuple<const char *, int, const char *> rows[] = {
+            {"WaveBar", 0, "Channels"},       {"WaveBar", 1, "Sample rate"},
+            {"WaveBar", 2, "Sample size"},    {"WaveBar", 3, "Play time"},
+            {"WaveBar", 4, "Source size"},    {"WaveBar", 5, "MP3 size"},
+            {"TotalBar", 0, "Required"},      {"TotalBar", 1, "Free"},
+            {"AllBar1", 0, "Current file"},   {"AllBar1", 2, "Files in the queue"},
+            {"AllBar2", 0, "Remaining time"}, {"AllBar2", 2, "Speed"},
+            {"AllBar3", 1, "Elapsed time"},   {"AllBar3", 4, "Batch done"}};
+        for (const auto &[strip, panel, tip] : rows)
+            QTest::addRow("%s %d", strip, panel)
+                << QString::fromLatin1(strip) << panel << QString::fromLatin1(tip);
+    }
+    void panelsSayWhatTheyAre()
+    {
+        QFETCH(QString, strip);
+        QFETCH(int, panel);
+        QLabel *label = m_window->findChild<PanelStrip *>(strip)->panel(panel);
+        QTEST(label->toolTip(), "tip");
+        QTEST(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), "tip");
+    }
+
+    // An empty queue says how files get in, on the list and to a screen reader.
+    void emptyQueueShowsAHint()
+    {
+        auto *view = qobject_cast<QueueView *>(m_window->Queue);
+        QVERIFY(view);
+        const QString hint = u"Drop WAV, AIFF or FLAC files here, or press Add"_s;
+        QCOMPARE(view->placeholderText(), hint);
+        // Whether the list looks otherwise without its hint.
+        const auto hintShows = [view, hint] {
+            const QImage with = view->viewport()->grab().toImage();
+            view->setPlaceholderText(QString());
+            const QImage without = view->viewport()->grab().toImage();
+            view->setPlaceholderText(hint);
+            return with != without;
+        };
+        QVERIFY(hintShows());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description), hint);
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        QVERIFY(!hintShows());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+                 QString());
+        m_window->RemoveFileClick(); // nothing selected: nothing goes
+        m_window->selectOnlyRow(0);
+        m_window->RemoveFileClick();
+        QVERIFY(hintShows());
+    }
+
+    // The names take the width the window is given; the status keeps its own, and
+    // a long name is cut in its middle, where the files of one album differ.
+    void nameColumnTakesTheFreeWidth()
+    {
+        QHeaderView *header = m_window->Queue->header();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const int name = header->sectionSize(QueueModel::NameColumn);
+        const int status = header->sectionSize(QueueModel::StatusColumn);
+        QVERIFY(status >= m_window->fontMetrics().horizontalAdvance(u"Completed in 00:00:00"_s));
+        QCOMPARE(name + status, m_window->Queue->viewport()->width());
+        m_window->resize(m_window->width() + 200, m_window->height());
+        QTRY_COMPARE(header->sectionSize(QueueModel::NameColumn), name + 200);
+        QCOMPARE(header->sectionSize(QueueModel::StatusColumn), status);
+        QCOMPARE(m_window->Queue->textElideMode(), Qt::ElideMiddle);
+    }
+
+    // A running row's status is a bar as long as its percentage, with the text on it.
+    void runningStatusIsABar()
+    {
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QueueModel *q = m_window->queueModel();
+        const QRect cell = m_window->Queue->visualRect(q->index(0, QueueModel::StatusColumn));
+        const QColor bar = m_window->Queue->palette().color(QPalette::Highlight);
+        const auto barPixels = [&](const QString &status) {
+            q->setStatus(q->row(0), status);
+            const QImage image = m_window->Queue->viewport()->grab(cell).toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    // The style shades the bar; its hue is the highlight's.
+                    n += c.hue() == bar.hue() && c.saturation() > 60;
+                }
+            return n;
+        };
+        const int queued = barPixels(u"Queued"_s);
+        const int none = barPixels(u"0% completed"_s);
+        const int half = barPixels(u"50% completed"_s);
+        const int whole = barPixels(u"100% completed"_s);
+        QCOMPARE(queued, 0);
+        QVERIFY2(half > none + 50 && whole > half + 50,
+                 qPrintable(u"%1 %2 %3"_s.arg(none).arg(half).arg(whole)));
+        QCOMPARE(barPixels(u"Completed in 00:00:41"_s), 0);
     }
 
     // Whatever a screen reader presses or toggles is clicked, as the mouse clicks it.

@@ -6,12 +6,14 @@
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
 #include "space/space.h"
+#include "space/textformats.h"
 #include "tags/attributes.h"
 #include "wendrow/totalscache.h"
 #include "widgets/checkbox.h"
 #include "widgets/dropdownbutton.h"
 #include "widgets/panelstrip.h"
 #include "widgets/queuedelegate.h"
+#include "widgets/queueview.h"
 #include "widgets/togglebutton.h"
 
 #include <QActionGroup>
@@ -242,7 +244,9 @@ QWidget *TWendrow::buildFilesPage()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    Queue = new QTreeView(page);
+    auto *queue = new QueueView(page);
+    queue->setPlaceholderText(u"Drop WAV, AIFF or FLAC files here, or press Add"_s);
+    Queue = queue;
     Queue->setObjectName(u"Queue"_s);
     Queue->setAccessibleName(u"Queue"_s);
     Queue->setRootIsDecorated(false);
@@ -255,10 +259,16 @@ QWidget *TWendrow::buildFilesPage()
     Queue->setSelectionBehavior(QAbstractItemView::SelectRows);
     Queue->setItemDelegate(new QueueDelegate(&Wav2mp3, Queue));
     Queue->setModel(m_queue);
-    Queue->header()->setStretchLastSection(true);
-    Queue->header()->setSectionsMovable(false);
-    Queue->header()->resizeSection(QueueModel::NameColumn,
-                                   Queue->fontMetrics().horizontalAdvance(u'x') * 40);
+    // The names take the free width; the files of one album differ at their ends,
+    // so a name too long is cut in its middle.
+    Queue->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView *header = Queue->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setSectionResizeMode(QueueModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(QueueModel::StatusColumn, QHeaderView::Interactive);
+    header->resizeSection(QueueModel::StatusColumn,
+                          Queue->fontMetrics().horizontalAdvance(u"Completed in 00:00:00"_s) + 24);
     layout->addWidget(Queue, 1);
 
     WaveBar = new PanelStrip(
@@ -272,12 +282,12 @@ QWidget *TWendrow::buildFilesPage()
          {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, u"Sample size"_s},
          {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, u"Play time"_s},
          {QString(),
-          {u"9999999kb"_s, u"999999mb"_s},
+          {u"999.9 MB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
           u"Source size"_s},
          {QString(),
-          {u"9999999kb"_s, u"999999mb"_s},
+          {u"999.9 MB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           true,
           u"MP3 size"_s}},
@@ -313,12 +323,18 @@ QWidget *TWendrow::buildFilesPage()
     row->addWidget(DriveButton);
     TotalBar = new PanelStrip(
         u"TotalBar"_s,
-        {{u"0mb"_s, {u"999999mb"_s}, Qt::AlignRight | Qt::AlignVCenter, false, u"Required"_s},
-         {QString(),
-          {u"> 9999999mb"_s, u"Unknown"_s},
+        {{u"0mb"_s,
+          {u"999.9 GB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Free"_s}},
+          u"Required"_s,
+          [](const QString &figure) { return figure == u"0mb" ? dataSizeText(0) : figure; }},
+         {QString(),
+          {u"> 9999999mb"_s, u"> 999999mb"_s, u"Unknown"_s},
+          Qt::AlignRight | Qt::AlignVCenter,
+          false,
+          u"Free"_s,
+          [](const QString &figure) { return freeSpaceShown(figure); }}},
         page);
     row->addWidget(TotalBar);
     layout->addLayout(row);

@@ -257,6 +257,8 @@ private:
     void takeSearchSteps();
     void applySearchStep(const SearchStep &step);
     void endCommand();
+    // A row a hand-off added comes into view, unless the user scrolled lately.
+    void showHandedRow(int row);
     // Closing: the command stops, and nothing waiting runs any more.
     void stopIntakeWork();
 

@@ -48,7 +48,7 @@ void TWendrow::RefreshTotals()
 
     BatchSourceBytes = cache.totals.batchSourceBytes;
     BatchEncodedBytes = cache.totals.batchEncodedBytes;
-    TotalBar->setText(0, megabytesText(cache.totals.required));
+    TotalBar->setText(0, megabytesText(cache.totals.required), dataSizeText(cache.totals.required));
 }
 
 void TWendrow::DriveClick(QAction *entry)
