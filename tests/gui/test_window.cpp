@@ -451,6 +451,52 @@ private Q_SLOTS:
         QCOMPARE(barPixels(u"Completed in 00:00:41"_s), 0);
     }
 
+    // The keys the README lists: the tool bar's mnemonics, F9 for the compact view,
+    // Ctrl+Shift+S for the sort menu.
+    void keys()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QTest::keyClick(m_window->Queue, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(m_fakes->chooser.requests.size(), 1); // Add, after the click shows
+        QTest::keyClick(m_window->Queue, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!m_window->isVisible()); // Bye
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+
+        QTest::keyClick(m_window->Queue, Qt::Key_F9);
+        QVERIFY(m_window->Main->isHidden());
+        QTest::keyClick(m_window->Queue, Qt::Key_F9);
+        QVERIFY(!m_window->Main->isHidden());
+
+        QTest::keyClick(m_window->Queue, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(m_window->SortMenu->isVisible());
+        m_window->SortMenu->hide();
+    }
+
+    // An attribute menu opens with its current entry highlighted, so the arrow keys
+    // start from it.
+    void menuOpensAtItsCurrentEntry()
+    {
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        m_window->selectOnlyRow(0);
+        QMenu *menu = m_window->BitrateMenu;
+        QString active;
+        QObject probe;
+        connect(menu, &QMenu::aboutToShow, &probe, [&] {
+            // After the window's own handling, which also waits for the menu to be up.
+            QTimer::singleShot(50, &probe, [&] {
+                active = menu->activeAction() ? menu->activeAction()->text() : u"none"_s;
+                menu->hide();
+            });
+        });
+        doAction(m_window->Mp3BitrateButton, showMenu);
+        QTRY_VERIFY(!active.isEmpty());
+        QCOMPARE(active, u"128kbps"_s);
+    }
+
     // Whatever a screen reader presses or toggles is clicked, as the mouse clicks it.
     void everyButtonThroughItsAccessibleAction()
     {
@@ -770,7 +816,7 @@ private Q_SLOTS:
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
-        QCOMPARE(iface->text(QAccessible::Name), b->text());
+        QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
         b->setAccessibleDescription(u"about it"_s);
         QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);
         QVERIFY(iface->state().checkable);

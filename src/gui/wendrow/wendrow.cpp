@@ -361,7 +361,7 @@ QWidget *TWendrow::buildSettingsPage()
     BEVersion->setFixedWidth(BEVersion->fontMetrics().horizontalAdvance(u"v 00.00"_s) + 4);
     PathButton = makeButton(page, "PathButton", u"Browse\u2026"_s);
     PathButton->setAccessibleDescription(u"Choose the encoder program"_s);
-    paths->addWidget(makeBuddy(page, u"&Encoder"_s, BladePath), 0, 0);
+    paths->addWidget(makeBuddy(page, u"E&ncoder"_s, BladePath), 0, 0);
     paths->addWidget(BladePath, 0, 1);
     paths->addWidget(PathButton, 0, 2);
     paths->addWidget(BEVersion, 0, 3);
@@ -393,8 +393,8 @@ QWidget *TWendrow::buildSettingsPage()
         b->setAutoRaise(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"320kbps"_s) + 36);
     }
-    menus->addRow(makeBuddy(attributes, u"&Bit rate"_s, Bitrate), Bitrate);
-    menus->addRow(makeBuddy(attributes, u"&Priority"_s, Priority), Priority);
+    menus->addRow(makeBuddy(attributes, u"Bit &rate"_s, Bitrate), Bitrate);
+    menus->addRow(makeBuddy(attributes, u"Pri&ority"_s, Priority), Priority);
     attrLayout->addLayout(menus);
     MonoBit = makeCheckBox(attributes, "MonoBit", u"Produce mono"_s);
     DeleteBit = makeCheckBox(attributes, "DeleteBit", u"Delete source"_s);
@@ -465,11 +465,11 @@ QWidget *TWendrow::buildMinPanel()
     auto *bar = new QHBoxLayout(SpeedBar1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(2);
-    Open = makeButton(SpeedBar1, "Open", u"Add"_s);
-    Encode = makeButton(SpeedBar1, "Encode", u"Encode"_s, true);
-    Stop = makeButton(SpeedBar1, "Stop", u"Stop"_s, true);
-    Pause = makeButton(SpeedBar1, "Pause", u"Pause"_s, true);
-    Bye = makeButton(SpeedBar1, "Bye", u"Bye"_s);
+    Open = makeButton(SpeedBar1, "Open", u"&Add"_s);
+    Encode = makeButton(SpeedBar1, "Encode", u"&Encode"_s, true);
+    Stop = makeButton(SpeedBar1, "Stop", u"&Stop"_s, true);
+    Pause = makeButton(SpeedBar1, "Pause", u"&Pause"_s, true);
+    Bye = makeButton(SpeedBar1, "Bye", u"&Bye"_s);
     const std::pair<QToolButton *, const char *> icons[] = {{Open, "list-add"},
                                                             {Encode, "media-playback-start"},
                                                             {Stop, "media-playback-stop"},

@@ -130,6 +130,18 @@ void TWendrow::QueueChange()
 
 void TWendrow::Mp3MenuPopup(QMenu *menu)
 {
+    // The current entry is highlighted once the menu is up, so the arrow keys start
+    // from it.
+    QMetaObject::invokeMethod(
+        menu,
+        [menu] {
+            for (QAction *a : menu->actions())
+                if (a->isChecked() && a->actionGroup()) {
+                    menu->setActiveAction(a);
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
     if (menu == EstMenu) {
         entryTagged(EstMenu, 5001 + EstimateMode)->setChecked(true);
         return;
