@@ -21,8 +21,25 @@ public:
         return answers.isEmpty() ? QStringList() : answers.takeFirst();
     }
 
+    QString chooseFolder(const QString &title, const QString &folder) override
+    {
+        folderRequests << FolderRequest{title, folder};
+        currentFolders << QDir::currentPath();
+        if (whileOpen)
+            whileOpen();
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+
+    struct FolderRequest
+    {
+        QString title;
+        QString folder;
+    };
+
     QList<QStringList> answers; // one per dialog, in order; cancelled when it runs out
     QList<Request> requests;
+    QStringList folderAnswers; // the same for the folder dialog
+    QList<FolderRequest> folderRequests;
     QStringList currentFolders;
     std::function<void()> whileOpen;
 };

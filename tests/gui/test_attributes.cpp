@@ -117,6 +117,9 @@ private Q_SLOTS:
         select({0});
         QCOMPARE(panels(), (QStringList{u"Stereo"_s, u"44100Hz"_s, u"16-bit"_s, u"01:04"_s,
                                         u"10336kb"_s, u"938kb"_s}));
+        // The sizes are shown as people read them, from the bytes.
+        QCOMPARE(w().WaveBar->shownText(4), u"10.6 MB"_s);
+        QCOMPARE(w().WaveBar->shownText(5), u"960.0 kB"_s);
         QCOMPARE(w().WaveBar->panel(0)->frameShape(), QFrame::Panel);
         QVERIFY(w().IDButton->isEnabled() && w().Mp3BitrateButton->isEnabled());
         QCOMPARE(w().Mp3BitrateButton->text(), u"128kbps"_s);
@@ -128,6 +131,8 @@ private Q_SLOTS:
         QCOMPARE(w().Mp3BitrateButton->text(), u"128kbps"_s);
         QCOMPARE(panels(),
                  (QStringList{QString(), QString(), u"002"_s, u"02:08"_s, u"20mb"_s, u"2mb"_s}));
+        QCOMPARE(w().WaveBar->shownText(4), u"21.2 MB"_s);
+        QCOMPARE(w().WaveBar->shownText(5), u"1.9 MB"_s);
         QCOMPARE(w().WaveBar->panel(0)->frameShape(), QFrame::NoFrame);
         QVERIFY(!w().IDButton->isEnabled());
         select({0, 1});
@@ -209,6 +214,7 @@ private Q_SLOTS:
         queue(u"b.wav"_s);
         queue(u"c.wav"_s);
         QCOMPARE(w().TotalBar->text(0), u"3mb"_s); // 3 × 960,004 bytes
+        QCOMPARE(w().TotalBar->shownText(0), u"2.9 MB"_s);
         select({0, 2});
         entry(w().BitrateMenu, u"320kbps"_s)->trigger();
         QCOMPARE(row(0)->data.Bitrate, 320);

@@ -1,4 +1,3 @@
-#include "dialogs/folderform.h"
 #include "encode/encoderversion.h"
 #include "files/boundedcall.h"
 #include "support/stuckcall.h"
@@ -56,24 +55,15 @@ class DeadMountTest : public QObject, public WindowFixture
         bool fired = false;
         QObject scope; // a timer that never fired goes with the call
         QTimer::singleShot(0, &scope, [&fired] { fired = true; });
+        f().chooser.whileOpen = [&] {
+            opened = {dialog == u"target folder" ? f().chooser.folderRequests.last().folder
+                                                 : f().chooser.requests.last().folder,
+                      clock.elapsed(), fired};
+        };
         if (dialog == u"target folder") {
             w().OutputFolder->setText(folder);
-            // The dialog runs its own loop; it is read and closed from there.
-            QTimer closer;
-            connect(&closer, &QTimer::timeout, this, [&] {
-                if (!w().FolderDialog->isVisible())
-                    return;
-                opened = {w().FolderDialog->selectedFolder(), clock.elapsed(), true};
-                w().FolderDialog->reject();
-            });
-            closer.start(10);
             w().OutFolderButton->click();
-            return opened;
-        }
-        f().chooser.whileOpen = [&] {
-            opened = {f().chooser.requests.last().folder, clock.elapsed(), fired};
-        };
-        if (dialog == u"Add") {
+        } else if (dialog == u"Add") {
             f().settings.preset(u"Path"_s, folder);
             w().Open->click();
         } else {
@@ -152,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fallback");
         QTest::newRow("Add") << u"Add"_s << QDir::homePath();
         QTest::newRow("encoder") << u"encoder"_s << QDir::homePath();
-        QTest::newRow("target folder") << u"target folder"_s << u"/"_s;
+        QTest::newRow("target folder") << u"target folder"_s << QDir::homePath();
     }
     // A folder the file system does not answer for: the dialog opens at its fallback
     // after the bound, the window's events running meanwhile; once the file system

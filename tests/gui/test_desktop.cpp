@@ -136,7 +136,7 @@ private Q_SLOTS:
         queue(u"a.wav"_s);
         w().show();
         setBackground(true);
-        w().findChild<QToolButton *>(option)->setChecked(true);
+        w().findChild<QAbstractButton *>(option)->setChecked(true);
         f().powerOff.allow = powerOffAllowed;
         int powerOffs = -1;
         qsizetype messages = -1;

@@ -57,6 +57,25 @@ private Q_SLOTS:
         QCOMPARE(m_window->messageText(), QString());
     }
 
+    // A file handed over lands at the end of a long queue, and comes into view.
+    void handedRowComesIntoView()
+    {
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(m_window->QueueFile(file(u"%1.wav"_s.arg(i, 2, 10, QChar(u'0')))).record);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const QTreeView *view = m_window->Queue;
+        const auto inView = [view](int row) {
+            return view->viewport()->rect().contains(
+                view->visualRect(view->model()->index(row, 0)));
+        };
+        QVERIFY(inView(0));
+        send(file(u"handed.wav"_s));
+        QCOMPARE(m_window->queueModel()->count(), 61);
+        QVERIFY(inView(60));
+        QVERIFY(!inView(0));
+    }
+
     void takesTheDefaultAttributes()
     {
         m_window->MonoBit->setChecked(true);

@@ -1,6 +1,6 @@
 #include "queue/queuemodel.h"
-#include "tags/id3v1.h"
 #include "support/audiofixtures.h"
+#include "tags/id3v1.h"
 #include "wendrow/wendrow.h"
 #include "windowfixture.h"
 
@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace fixtures;
+
+const QString holdMessage =
+    u"Hold \u201cRestore defaults\u201d down for three seconds to forget every setting"_s;
 
 class ResetTest : public QObject, public WindowFixture
 {
@@ -80,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(w().ResetHoldTicks, std::min(held, 30));
     }
 
-    // Let go before the three seconds are up: nothing changes.
+    // Let go before the three seconds are up: nothing changes, and the message bar
+    // says the button must be held.
     void releasedEarly_data()
     {
         QTest::addColumn<int>("held");
@@ -97,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(untouched());
         QVERIFY(f().shellVerb.calls.isEmpty());
         QCOMPARE(f().settings.value(u"Bitrate"_s), std::optional<QString>(u"192"_s));
+        QCOMPARE(w().messageText(), holdMessage);
     }
 
     // Held past three seconds and let go, even with the pointer moved off: every
@@ -125,6 +130,7 @@ private Q_SLOTS:
         QVERIFY(!f().settings.value(u"Path"_s));
         QCOMPARE(row(0)->data.Bitrate, 320);
         QCOMPARE(row(0)->data.TagTitle, u"Kept"_s);
+        QVERIFY(w().messageText() != holdMessage);
     }
 
     // A held Space is a held button; the keyboard's repeats change nothing, and a

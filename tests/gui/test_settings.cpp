@@ -1,4 +1,3 @@
-#include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
 #include "support/audiofixtures.h"
 #include "tags/id3v2.h"
@@ -7,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(w().BladePath->text(), u"bladeenc"_s);
         QCOMPARE(w().id3v2Version(), Id3v2Version::V24);
         QCOMPARE(w().OutputFolder->text(), QString());
-        for (QToolButton *t :
+        for (QAbstractButton *t :
              {w().CRCBit, w().DeleteBit, w().MonoBit, w().PrivateBit, w().CopyrightBit, w().CopyBit,
               w().OriginalBit, w().CloseProg, w().ShutDown, w().SaveListButton, w().RegistryButton,
               w().OffSpace, w().OffOverWrite, w().m_coverArtButton})
@@ -69,8 +69,9 @@ private Q_SLOTS:
     // What a close writes, in its order, read back by the next start.
     void roundTrip()
     {
-        for (QToolButton *t : {w().CRCBit, w().MonoBit, w().CopyBit, w().OriginalBit, w().ShutDown,
-                               w().SaveListButton, w().OffSpace, w().OffOverWrite})
+        for (QAbstractButton *t :
+             {w().CRCBit, w().MonoBit, w().CopyBit, w().OriginalBit, w().ShutDown,
+              w().SaveListButton, w().OffSpace, w().OffOverWrite})
             t->setChecked(true);
         w().DefaultBitrate = 192;
         w().DefaultPriority = 4;
@@ -295,10 +296,10 @@ private Q_SLOTS:
         w().Open->click();
         QVERIFY(downWhileOpen);
         const IFileChooser::Request r = f().chooser.requests.first();
+        QCOMPARE(r.title, u"Add files"_s);
         QCOMPARE(r.folder, QDir::currentPath()); // no "Path" yet
         QCOMPARE(r.filterName, u"Applicable audio"_s);
-        QCOMPARE(r.patterns, (QStringList{u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s, u"*.flac"_s,
-                                          u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s}));
+        QCOMPARE(r.mimeTypes, sourceMimeTypes());
         QVERIFY(r.multiple);
         QCOMPARE(queuedPaths().size(), 3);
         QCOMPARE(w().messageText(),
@@ -323,15 +324,144 @@ private Q_SLOTS:
         QCOMPARE(written(u"Path"_s), u"/"_s);
     }
 
-    void targetFolder()
+    // The desktop's folder dialog opens at the target, or the nearest folder of it
+    // that is there; a choice is stored at once, Cancel keeps the old one.
+    void targetFolderDialog_data()
     {
-        const QString out = m_dir->filePath(u"out"_s);
-        QVERIFY(QDir().mkpath(out));
-        w().OutputFolder->setText(out);
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("opensAt");
+        QTest::newRow("none: the current folder") << QString() << u"(current)"_s;
+        QTest::newRow("there") << u"@/out"_s << u"@/out"_s;
+        QTest::newRow("gone, two levels") << u"@/out/old/older"_s << u"@/out"_s;
+        QTest::newRow("written with a trailing slash") << u"@/out/"_s << u"@/out"_s;
+    }
+    void targetFolderDialog()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, opensAt);
+        const auto at = [this](QString text) {
+            return text == u"(current)" ? QDir::currentPath() : text.replace(u'@', m_dir->path());
+        };
+        QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_s)));
+        const QString chosen = m_dir->filePath(u"chosen"_s);
+        QVERIFY(QDir().mkpath(chosen));
+        w().OutputFolder->setText(at(target));
+        bool downWhileOpen = false;
+        f().chooser.whileOpen = [this, &downWhileOpen] {
+            downWhileOpen = w().OutFolderButton->isChecked();
+        };
+        w().OutFolderButton->click();
+        QCOMPARE(f().chooser.folderRequests.size(), 1);
+        QCOMPARE(f().chooser.folderRequests.first().title, u"Select folder"_s);
+        QCOMPARE(f().chooser.folderRequests.first().folder, at(opensAt));
+        QVERIFY(downWhileOpen);
+        QVERIFY(!w().OutFolderButton->isChecked());
+        // Cancelled: as it was, and nothing written.
+        QCOMPARE(w().OutputFolder->text(), at(target));
+        QCOMPARE(written(u"Output"_s), u"(none)"_s);
+
+        f().chooser.folderAnswers = {chosen + u'/'};
+        const int syncs = f().settings.syncs;
+        w().OutFolderButton->click();
+        QCOMPARE(w().OutputFolder->text(), chosen);
+        QCOMPARE(written(u"Output"_s), chosen);
+        QVERIFY(f().settings.syncs > syncs);
+
         w().ClearFolder->click();
         QCOMPARE(w().OutputFolder->text(), QString());
-        QVERIFY(w().FolderDialog);
-        QCOMPARE(w().FolderDialog->windowTitle(), u"Select folder"_s);
+        QCOMPARE(written(u"Output"_s), QString());
+    }
+
+    // A target folder typed or pasted is judged when the field is left: one that is
+    // not there is offered to be made.
+    void typedTargetFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<IPrompter::Answer>>("answers");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("target"); // afterwards; "@/before" the old one
+        using A = IPrompter::Answer;
+        const QString makeIt = u"The folder \"%1\" does not exist.\rMake it?"_s;
+        QTest::newRow("there") << u"@/there"_s << QList<A>{} << QStringList() << u"@/there"_s;
+        QTest::newRow("untidy") << u"  @//there/./ "_s << QList<A>{} << QStringList()
+                                << u"@/there"_s;
+        QTest::newRow("not there, made")
+            << u"@/new/inner"_s << QList<A>{A::Yes} << QStringList{makeIt.arg(u"@/new/inner"_s)}
+            << u"@/new/inner"_s;
+        QTest::newRow("not there, not made")
+            << u"@/new/inner"_s << QList<A>{A::No} << QStringList{makeIt.arg(u"@/new/inner"_s)}
+            << u"@/before"_s;
+        QTest::newRow("a file, not a folder")
+            << u"@/file"_s << QList<A>{A::Yes}
+            << QStringList{makeIt.arg(u"@/file"_s), u"The folder \"@/file\" could not be made."_s}
+            << u"@/before"_s;
+        QTest::newRow("home") << u"~"_s << QList<A>{} << QStringList() << QDir::homePath();
+        QTest::newRow("emptied") << QString() << QList<A>{} << QStringList() << QString();
+    }
+    void typedTargetFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<IPrompter::Answer>, answers);
+        QFETCH(QStringList, said);
+        QFETCH(QString, target);
+        const auto at = [this](QString text) { return text.replace(u'@', m_dir->path()); };
+        for (const char *folder : {"before", "there"})
+            QVERIFY(QDir().mkpath(m_dir->filePath(QLatin1String(folder))));
+        file(u"file"_s);
+        f().chooser.folderAnswers = {at(u"@/before"_s)};
+        w().OutFolderButton->click();
+        f().prompter.answers = answers;
+
+        w().OutputFolder->clear();
+        QTest::keyClicks(w().OutputFolder, at(typed));
+        QTest::keyClick(w().OutputFolder, Qt::Key_Return);
+        QStringList expected;
+        for (const QString &text : said)
+            expected << at(text);
+        QCOMPARE(questions(), expected);
+        QCOMPARE(w().OutputFolder->text(), at(target));
+        QCOMPARE(written(u"Output"_s), at(target));
+        QCOMPARE(QFileInfo(at(target)).isDir(), !target.isEmpty());
+        if (target == u"@/before")
+            QVERIFY(!QFileInfo::exists(at(u"@/new"_s)));
+        // Left again unchanged: nothing asked again.
+        QTest::keyClick(w().OutputFolder, Qt::Key_Return);
+        QCOMPARE(questions().size(), said.size());
+    }
+
+    // An encoder path typed or pasted is stored and judged at once: what is no
+    // encoder of ours is said in the message bar, not only at Encode.
+    void typedEncoderPath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ours") << u"@/bin/bladeenc"_s << u"v 0.94"_s << QString();
+        QTest::newRow("another program")
+            << u"@/bin/lame"_s << QString()
+            << u"\"@/bin/lame\" is not a BladeEnc-compatible encoder"_s;
+        QTest::newRow("nothing there")
+            << u"@/bin/gone"_s << QString() << u"There is no encoder program at \"@/bin/gone\""_s;
+    }
+    void typedEncoderPath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, version);
+        QFETCH(QString, message);
+        const auto at = [this](QString text) { return text.replace(u'@', m_dir->path()); };
+        file(u"bin/bladeenc"_s, "x MP3 Encoder v0.94 y");
+        file(u"bin/lame"_s, "#!/bin/sh\n");
+        w().BladePath->clear();
+        QTest::keyClicks(w().BladePath, at(typed));
+        QTest::keyClick(w().BladePath, Qt::Key_Return);
+        QCOMPARE(written(u"BladePath"_s), at(typed));
+        QTRY_COMPARE(w().BEVersion->text(), version);
+        if (message.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(w().messageText(), QString());
+        } else {
+            QTRY_COMPARE(w().messageText(), at(message));
+        }
     }
 };
 

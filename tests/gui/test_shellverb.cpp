@@ -13,7 +13,10 @@ class ShellVerbWindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-    QToolButton *toggle(const QString &name) const { return w().findChild<QToolButton *>(name); }
+    QAbstractButton *toggle(const QString &name) const
+    {
+        return w().findChild<QAbstractButton *>(name);
+    }
     static QString added() { return u"add "_s + QCoreApplication::applicationFilePath(); }
 
 private Q_SLOTS:
@@ -41,7 +44,7 @@ private Q_SLOTS:
         QFETCH(bool, shellBefore);
         QFETCH(QString, call);
         w().RegistryButton->setChecked(shellBefore);
-        QToolButton *button = toggle(clicked);
+        QAbstractButton *button = toggle(clicked);
         QVERIFY(button);
         const bool before = button->isChecked();
         button->click();

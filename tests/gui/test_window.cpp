@@ -1,14 +1,18 @@
-#include "dialogs/folderform.h"
 #include "queue/queuemodel.h"
+#include "space/textformats.h"
 #include "support/audiofixtures.h"
 #include "wendrow/wendrow.h"
 #include "widgets/panelstrip.h"
+#include "widgets/queueview.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,7 +62,7 @@ QString roleName(QAccessible::Role role)
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
-void doAction(QToolButton *button, const QString &action)
+void doAction(QAbstractButton *button, const QString &action)
 {
     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(action);
 }
@@ -71,34 +75,29 @@ class WindowTest : public QObject, public WindowFixture
 
     QRect workArea() const { return m_window->screen()->availableGeometry(); }
 
-    QToolButton *button(const QString &name) const
+    QAbstractButton *button(const QString &name) const
+    {
+        return m_window->findChild<QAbstractButton *>(name);
+    }
+    QToolButton *toolButton(const QString &name) const
     {
         return m_window->findChild<QToolButton *>(name);
     }
     // What operating a button leaves behind: its own signals in order, the questions
     // asked, the encoder calls and the toggles that are down.
-    QStringList operate(const QString &name, const std::function<void(QToolButton *)> &how)
+    QStringList operate(const QString &name, const std::function<void(QAbstractButton *)> &how)
     {
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         QStringList trace;
         QObject probe; // ends the connections with this call
-        connect(b, &QToolButton::toggled, &probe,
+        connect(b, &QAbstractButton::toggled, &probe,
                 [&trace](bool on) { trace << (on ? u"toggled on"_s : u"toggled off"_s); });
-        connect(b, &QToolButton::clicked, &probe,
+        connect(b, &QAbstractButton::clicked, &probe,
                 [&trace](bool on) { trace << (on ? u"clicked on"_s : u"clicked off"_s); });
-        // A button that opens a modal dialog: it is closed from the dialog's own loop,
-        // once it shows (the click may run the event loop before).
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, &probe, [this, &trace, &closer] {
-            if (m_window->FolderDialog->isVisible()) {
-                trace << u"folder dialog"_s;
-                m_window->FolderDialog->reject();
-                closer.stop();
-            }
-        });
-        closer.start(0);
+        // A button that opens a dialog, answered by the fake as cancelled.
+        m_fakes->chooser.whileOpen = [&trace] { trace << u"folder dialog"_s; };
         how(b);
-        closer.stop();
+        m_fakes->chooser.whileOpen = nullptr;
         trace << questions() << m_fakes->launcher.calls;
         for (const QString &t : toggleNames)
             if (button(t)->isChecked())
@@ -111,7 +110,7 @@ class WindowTest : public QObject, public WindowFixture
     // event loop until it closes, so it is closed from that loop once it is up.
     QStringList openMenu(const QString &name, const std::function<void(QToolButton *)> &how)
     {
-        QToolButton *b = button(name);
+        QToolButton *b = toolButton(name);
         QMenu *menu = b->menu();
         QStringList trace;
         QObject probe; // ends the connections with this call
@@ -191,6 +190,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->Completed->value(), 0);
         QCOMPARE(m_window->TotalBar->text(0), u"0mb"_s);
         QCOMPARE(m_window->TotalBar->text(1), u"102400mb"_s); // the fake root: 100 GiB free
+        QCOMPARE(m_window->TotalBar->shownText(0), u"0 bytes"_s);
+        QCOMPARE(m_window->TotalBar->shownText(1), u"107.4 GB free"_s);
         QCOMPARE(m_window->DriveButton->text(), u"Required and free"_s);
         QVERIFY(m_window->Encode->isEnabled());
         QVERIFY(!m_window->Stop->isEnabled() && !m_window->Pause->isEnabled());
@@ -216,8 +217,10 @@ private Q_SLOTS:
         m_window->AllBar2->setText(2, u"12.05x"_s);
         m_window->AllBar3->setText(1, u"100:00:00"_s);
         m_window->AllBar3->setText(4, u"100%"_s);
-        m_window->TotalBar->setText(0, u"123456mb"_s);
+        m_window->TotalBar->setText(0, u"123456mb"_s, dataSizeText(123456.0 * 1024 * 1024));
         m_window->TotalBar->setText(1, u"> 1953125mb"_s);
+        for (const int i : {4, 5})
+            m_window->WaveBar->setText(i, u"999999mb"_s, dataSizeText(999.9e6));
         QCoreApplication::processEvents();
         for (PanelStrip *strip : m_window->findChildren<PanelStrip *>()) {
             for (int i = 0; i < strip->count(); ++i) {
@@ -335,7 +338,7 @@ private Q_SLOTS:
         m_window->BladePath->setFocus();
         QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_fakes->chooser.requests.size(), 1);
-        QCOMPARE(m_fakes->chooser.requests.first().title, u"Open"_s);
+        QCOMPARE(m_fakes->chooser.requests.first().title, u"Add files"_s);
 
         // Ctrl+A in a text box is the box's own; anywhere else it takes every row.
         QTest::keyClick(m_window->BladePath, Qt::Key_A, Qt::ControlModifier);
@@ -372,14 +375,163 @@ private Q_SLOTS:
         QVERIFY(!m_window->isVisible());
     }
 
+    // Every figure of the strips says what it is when the pointer rests on it.
+    void panelsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("tip");
+        const std::tuple<const char *, int, const char *> rows[] = {
+            {"WaveBar", 0, "Channels"},       {"WaveBar", 1, "Sample rate"},
+            {"WaveBar", 2, "Sample size"},    {"WaveBar", 3, "Play time"},
+            {"WaveBar", 4, "Source size"},    {"WaveBar", 5, "MP3 size"},
+            {"TotalBar", 0, "Required"},      {"TotalBar", 1, "Free"},
+            {"AllBar1", 0, "Current file"},   {"AllBar1", 2, "Files in the queue"},
+            {"AllBar2", 0, "Remaining time"}, {"AllBar2", 2, "Speed"},
+            {"AllBar3", 1, "Elapsed time"},   {"AllBar3", 4, "Batch done"}};
+        for (const auto &[strip, panel, tip] : rows)
+            QTest::addRow("%s %d", strip, panel)
+                << QString::fromLatin1(strip) << panel << QString::fromLatin1(tip);
+    }
+    void panelsSayWhatTheyAre()
+    {
+        QFETCH(QString, strip);
+        QFETCH(int, panel);
+        QLabel *label = m_window->findChild<PanelStrip *>(strip)->panel(panel);
+        QTEST(label->toolTip(), "tip");
+        QTEST(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), "tip");
+    }
+
+    // An empty queue says how files get in, on the list and to a screen reader.
+    void emptyQueueShowsAHint()
+    {
+        auto *view = qobject_cast<QueueView *>(m_window->Queue);
+        QVERIFY(view);
+        const QString hint = u"Drop WAV, AIFF or FLAC files here, or press Add"_s;
+        QCOMPARE(view->placeholderText(), hint);
+        // Whether the list looks otherwise without its hint.
+        const auto hintShows = [view, hint] {
+            const QImage with = view->viewport()->grab().toImage();
+            view->setPlaceholderText(QString());
+            const QImage without = view->viewport()->grab().toImage();
+            view->setPlaceholderText(hint);
+            return with != without;
+        };
+        QVERIFY(hintShows());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description), hint);
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        QVERIFY(!hintShows());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+                 QString());
+        m_window->RemoveFileClick(); // nothing selected: nothing goes
+        m_window->selectOnlyRow(0);
+        m_window->RemoveFileClick();
+        QVERIFY(hintShows());
+    }
+
+    // The names take the width the window is given; the status keeps its own, and
+    // a long name is cut in its middle, where the files of one album differ.
+    void nameColumnTakesTheFreeWidth()
+    {
+        QHeaderView *header = m_window->Queue->header();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const int name = header->sectionSize(QueueModel::NameColumn);
+        const int status = header->sectionSize(QueueModel::StatusColumn);
+        QVERIFY(status >= m_window->fontMetrics().horizontalAdvance(u"Completed in 00:00:00"_s));
+        QCOMPARE(name + status, m_window->Queue->viewport()->width());
+        m_window->resize(m_window->width() + 200, m_window->height());
+        QTRY_COMPARE(header->sectionSize(QueueModel::NameColumn), name + 200);
+        QCOMPARE(header->sectionSize(QueueModel::StatusColumn), status);
+        QCOMPARE(m_window->Queue->textElideMode(), Qt::ElideMiddle);
+    }
+
+    // A running row's status is a bar as long as its percentage, with the text on it.
+    void runningStatusIsABar()
+    {
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QueueModel *q = m_window->queueModel();
+        const QRect cell = m_window->Queue->visualRect(q->index(0, QueueModel::StatusColumn));
+        const QColor bar = m_window->Queue->palette().color(QPalette::Highlight);
+        const auto barPixels = [&](const QString &status) {
+            q->setStatus(q->row(0), status);
+            const QImage image = m_window->Queue->viewport()->grab(cell).toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    // The style shades the bar; its hue is the highlight's.
+                    n += c.hue() == bar.hue() && c.saturation() > 60;
+                }
+            return n;
+        };
+        const int queued = barPixels(u"Queued"_s);
+        const int none = barPixels(u"0% completed"_s);
+        const int half = barPixels(u"50% completed"_s);
+        const int whole = barPixels(u"100% completed"_s);
+        QCOMPARE(queued, 0);
+        QVERIFY2(half > none + 50 && whole > half + 50,
+                 qPrintable(u"%1 %2 %3"_s.arg(none).arg(half).arg(whole)));
+        QCOMPARE(barPixels(u"Completed in 00:00:41"_s), 0);
+    }
+
+    // The keys the README lists: the tool bar's mnemonics, F9 for the compact view,
+    // Ctrl+Shift+S for the sort menu.
+    void keys()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        QTest::keyClick(m_window->Queue, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(m_fakes->chooser.requests.size(), 1); // Add, after the click shows
+        QTest::keyClick(m_window->Queue, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!m_window->isVisible()); // Bye
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+
+        QTest::keyClick(m_window->Queue, Qt::Key_F9);
+        QVERIFY(m_window->Main->isHidden());
+        QTest::keyClick(m_window->Queue, Qt::Key_F9);
+        QVERIFY(!m_window->Main->isHidden());
+
+        QTest::keyClick(m_window->Queue, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(m_window->SortMenu->isVisible());
+        m_window->SortMenu->hide();
+    }
+
+    // An attribute menu opens with its current entry highlighted, so the arrow keys
+    // start from it.
+    void menuOpensAtItsCurrentEntry()
+    {
+        QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
+        m_window->selectOnlyRow(0);
+        QMenu *menu = m_window->BitrateMenu;
+        QString active;
+        QObject probe;
+        connect(menu, &QMenu::aboutToShow, &probe, [&] {
+            // After the window's own handling, which also waits for the menu to be up.
+            QTimer::singleShot(50, &probe, [&] {
+                active = menu->activeAction() ? menu->activeAction()->text() : u"none"_s;
+                menu->hide();
+            });
+        });
+        doAction(m_window->Mp3BitrateButton, showMenu);
+        QTRY_VERIFY(!active.isEmpty());
+        QCOMPARE(active, u"128kbps"_s);
+    }
+
     // Whatever a screen reader presses or toggles is clicked, as the mouse clicks it.
     void everyButtonThroughItsAccessibleAction()
     {
         int buttons = 0;
-        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
             // The drop-downs open their menus instead: a test of their own.
+            const auto *tool = qobject_cast<QToolButton *>(b);
             if (b->window() != m_window.get() || qobject_cast<QTabBar *>(b->parentWidget()) ||
-                b->menu())
+                (tool && tool->menu()))
                 continue;
             QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
             b->setEnabled(true);
@@ -397,37 +549,49 @@ private Q_SLOTS:
         QCOMPARE(buttons, 24); // the 18 toggles and six push buttons
     }
 
-    // The Settings page's toggles show their state by a check box's shape, and say
-    // it to a screen reader.
-    void togglesShowTheirState()
+    // The Settings page's on/off settings are check boxes with their captions, in
+    // the two groups, and say their state to a screen reader.
+    void settingsAreCheckBoxesInGroups_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        const QString attributes = u"Default file attributes"_s;
+        const QString options = u"Other options"_s;
+        const std::array<std::array<QString, 3>, 13> rows{{
+            {u"MonoBit"_s, attributes, u"Produce mono"_s},
+            {u"DeleteBit"_s, attributes, u"Delete source"_s},
+            {u"CRCBit"_s, attributes, u"Checksums"_s},
+            {u"PrivateBit"_s, attributes, u"Private bit"_s},
+            {u"CopyrightBit"_s, attributes, u"Copyright bit"_s},
+            {u"OriginalBit"_s, attributes, u"Original bit"_s},
+            {u"CopyBit"_s, attributes, u"Copy bit"_s},
+            {u"OffOverWrite"_s, options, u"Turn off overwrite check"_s},
+            {u"OffSpace"_s, options, u"Turn off space check"_s},
+            {u"CloseProg"_s, options, u"Close after done"_s},
+            {u"ShutDown"_s, options, u"Shutdown after done"_s},
+            {u"SaveListButton"_s, options, u"Save unfinished job"_s},
+            {u"RegistryButton"_s, options, u"File manager menu"_s},
+        }};
+        for (const auto &[name, group, caption] : rows)
+            QTest::newRow(qPrintable(name)) << name << group << caption;
+    }
+    void settingsAreCheckBoxesInGroups()
+    {
+        QFETCH(QString, name);
         m_window->Main->setCurrentWidget(m_window->Defaults);
-        for (QToolButton *b :
-             {m_window->MonoBit, m_window->DeleteBit, m_window->CRCBit, m_window->PrivateBit,
-              m_window->CopyrightBit, m_window->OriginalBit, m_window->CopyBit,
-              m_window->OffOverWrite, m_window->OffSpace, m_window->CloseProg, m_window->ShutDown,
-              m_window->SaveListButton, m_window->RegistryButton}) {
-            const QImage off = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage();
-            const QImage on = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::On).toImage();
-            QVERIFY2(!off.isNull() && off != on, qPrintable(b->objectName()));
-            QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
-            for (const bool down : {true, false}) {
-                b->setChecked(down);
-                QCOMPARE(bool(a->state().checked), down);
-            }
+        auto *box = m_window->findChild<QCheckBox *>(name);
+        QVERIFY(box);
+        auto *group = qobject_cast<QGroupBox *>(box->parentWidget());
+        QVERIFY(group);
+        QTEST(group->title(), "group");
+        QTEST(box->text(), "caption");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        for (const bool on : {true, false}) {
+            box->setChecked(on);
+            QCOMPARE(bool(a->state().checked), on);
         }
-        // A palette of another theme gets check boxes drawn in it.
-        const QImage before =
-            m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage();
-        QPalette dark = m_window->palette();
-        dark.setColor(QPalette::Base, Qt::black);
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::Text, Qt::white);
-        m_window->setPalette(dark);
-        QCoreApplication::processEvents();
-        QVERIFY(m_window->MonoBit->icon().pixmap(m_window->MonoBit->iconSize()).toImage() !=
-                before);
     }
 
     // Every button of the tool bar says what it does, with its keys where it has any.
@@ -636,7 +800,7 @@ private Q_SLOTS:
 
     void captionsReachScreenReaders()
     {
-        for (QToolButton *b : m_window->findChildren<QToolButton *>()) {
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
             if (qobject_cast<QTabBar *>(b->parentWidget()) // the tab bar's scroll buttons
                 || b->window() != m_window.get())          // the dialogs have tests of their own
                 continue;
@@ -657,7 +821,7 @@ private Q_SLOTS:
     void toggleTableCoversTheWindow()
     {
         QStringList checkable;
-        for (QToolButton *b : m_window->findChildren<QToolButton *>())
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>())
             if (b->isCheckable() && b->window() == m_window.get())
                 checkable << b->objectName();
         checkable.sort();
@@ -675,11 +839,11 @@ private Q_SLOTS:
     void togglesReadLikeToggles()
     {
         QFETCH(QString, name);
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
-        QCOMPARE(iface->text(QAccessible::Name), b->text());
+        QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
         b->setAccessibleDescription(u"about it"_s);
         QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);
         QVERIFY(iface->state().checkable);
@@ -710,17 +874,18 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, action);
         // Stop and Pause wait for a batch; enabled, they show their handlers' effect.
-        const auto enabledThen = [](const std::function<void(QToolButton *)> &how) {
-            return [how](QToolButton *b) {
+        const auto enabledThen = [](const std::function<void(QAbstractButton *)> &how) {
+            return [how](QAbstractButton *b) {
                 b->setEnabled(true);
                 how(b);
             };
         };
         const QStringList byAction =
-            operate(name, enabledThen([&action](QToolButton *b) { doAction(b, action); }));
+            operate(name, enabledThen([&action](QAbstractButton *b) { doAction(b, action); }));
         tearDownWindow();
         setUpWindow();
-        const QStringList byClick = operate(name, enabledThen([](QToolButton *b) { b->click(); }));
+        const QStringList byClick =
+            operate(name, enabledThen([](QAbstractButton *b) { b->click(); }));
         QVERIFY(byClick.contains(u"clicked on"_s));
         QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
     }
@@ -788,7 +953,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, role);
-        QToolButton *b = button(name);
+        QAbstractButton *b = button(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(int(iface->role()), role);
@@ -817,7 +982,7 @@ private Q_SLOTS:
     void dropDownsReadLikeDropDowns()
     {
         QFETCH(QString, name);
-        QToolButton *b = button(name);
+        QToolButton *b = toolButton(name);
         b->setEnabled(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::ButtonMenu);

@@ -6,6 +6,7 @@
 #include "wendrow/wendrow.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,8 @@ protected:
     static void setUpApplication()
     {
         QCoreApplication::setApplicationName(QString::fromLatin1("Wendrow"));
+        // Sizes are shown in the locale's digits; the tests read English ones.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void setUpWindow(const QStringList &pathList = {})

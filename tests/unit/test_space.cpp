@@ -67,6 +67,61 @@ private Q_SLOTS:
         QTEST(::megabytesText(bytes), "text");
     }
 
+    // Sizes read as people read them, in the locale's digits.
+    void dataSizeText_data()
+    {
+        QTest::addColumn<double>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << 0.0 << u"en_US"_s << u"0 bytes"_s;
+        QTest::newRow("under a kilobyte") << 999.0 << u"en_US"_s << u"999 bytes"_s;
+        QTest::newRow("3273 KiB") << 3273.0 * 1024 << u"en_US"_s << u"3.4 MB"_s;
+        QTest::newRow("German digits") << 3273.0 * 1024 << u"de_DE"_s << u"3,4 MB"_s;
+        QTest::newRow("gigabytes") << 75.4e9 << u"en_US"_s << u"75.4 GB"_s;
+    }
+    void dataSizeText()
+    {
+        QFETCH(double, bytes);
+        QFETCH(QString, locale);
+        QTEST(::dataSizeText(bytes, QLocale(locale)), "text");
+    }
+
+    void freeSpaceShown_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("free") << u"75402mb"_s << u"79.1 GB free"_s;
+        QTest::newRow("all free") << u"> 2047mb"_s << u"> 2.1 GB free"_s;
+        QTest::newRow("full") << u"0mb"_s << u"0 bytes free"_s;
+        QTest::newRow("unknown") << u"Unknown"_s << u"Unknown"_s;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("not a number") << u"xmb"_s << u"xmb"_s;
+    }
+    void freeSpaceShown()
+    {
+        QFETCH(QString, figure);
+        QTEST(::freeSpaceShown(figure, QLocale(u"en_US"_s)), "shown");
+    }
+
+    void completedPercent_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("percent"); // -1: none
+        QTest::newRow("running") << u"37% completed"_s << 37;
+        QTest::newRow("start") << u"0% completed"_s << 0;
+        QTest::newRow("end") << u"100% completed"_s << 100;
+        QTest::newRow("past the end") << u"104% completed"_s << 100;
+        QTest::newRow("queued") << u"Queued"_s << -1;
+        QTest::newRow("preparing") << u"Preparing..."_s << -1;
+        QTest::newRow("done") << u"Completed in 00:00:41"_s << -1;
+        QTest::newRow("no number") << u"% completed"_s << -1;
+    }
+    void completedPercent()
+    {
+        QFETCH(QString, status);
+        QTEST(::completedPercent(status).value_or(-1), "percent");
+    }
+
     void driveRootOf_data()
     {
         QTest::addColumn<QString>("path");

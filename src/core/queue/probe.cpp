@@ -5,6 +5,7 @@
 #include "space/numbers.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 
 #include <algorithm>
 #include <array>
@@ -499,6 +500,22 @@ const QStringList &sourcePatterns()
     static const QStringList patterns{u"*.wav"_s, u"*.aif"_s, u"*.aiff"_s, u"*.flac"_s,
                                       u"*.ogg"_s, u"*.oga"_s, u"*.opus"_s};
     return patterns;
+}
+
+QStringList sourceMimeTypes()
+{
+    const QMimeDatabase database;
+    QStringList types;
+    for (const QString &pattern : sourcePatterns()) {
+        // A name with nothing before its extension matches no pattern.
+        const QMimeType type =
+            database.mimeTypeForFile(u"x"_s + pattern.mid(1), QMimeDatabase::MatchExtension);
+        // The default type stands for every file.
+        if (type.isValid() && !type.isDefault())
+            types << type.name();
+    }
+    types.removeDuplicates();
+    return types;
 }
 
 QString displayNameOf(const QString &path)

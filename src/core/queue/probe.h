@@ -102,6 +102,9 @@ struct ProbeResult
 // The name patterns of the sources the probe reads, matched without regard to case:
 // "*.wav", "*.aif", "*.aiff", "*.flac", "*.ogg", "*.oga", "*.opus".
 [[nodiscard]] const QStringList &sourcePatterns();
+// The MIME types the shared MIME database gives those extensions, in their order,
+// each once; an extension the database does not know is left out.
+[[nodiscard]] QStringList sourceMimeTypes();
 
 // The file name without folder and extension.
 [[nodiscard]] QString displayNameOf(const QString &path);

@@ -72,15 +72,7 @@ QByteArray nautilusScript(const QString &executablePath)
 QStringList shellVerbClasses()
 {
     const QMimeDatabase database;
-    QStringList classes;
-    for (const QString &pattern : sourcePatterns()) {
-        // A name with nothing before its extension matches no pattern.
-        const QMimeType type =
-            database.mimeTypeForFile(u"x"_s + pattern.mid(1), QMimeDatabase::MatchExtension);
-        // The default type would offer the entry for every file.
-        if (type.isValid() && !type.isDefault())
-            classes << type.name();
-    }
+    QStringList classes = sourceMimeTypes();
     // File managers name Ogg files by their content, and not every one of them offers an
     // entry of audio/ogg for its subtypes.
     for (const QString &name : {u"audio/x-vorbis+ogg"_s, u"audio/x-opus+ogg"_s}) {

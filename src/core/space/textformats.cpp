@@ -37,3 +37,37 @@ QString completedText(qint32 seconds)
 {
     return u"Completed in " + SecondsToHms(seconds);
 }
+
+QString dataSizeText(double bytes, const QLocale &locale)
+{
+    return locale.formattedDataSize(qint64(bytes), 1, QLocale::DataSizeSIFormat);
+}
+
+QString freeSpaceShown(const QString &figure, const QLocale &locale)
+{
+    QString number = figure;
+    const bool allFree = number.startsWith(u"> ");
+    if (allFree)
+        number.remove(0, 2);
+    if (!number.endsWith(u"mb"))
+        return figure;
+    number.chop(2);
+    bool ok = false;
+    const qint64 megabytes = number.toLongLong(&ok);
+    if (!ok || megabytes < 0)
+        return figure;
+    const QString size = dataSizeText(double(megabytes) * 1024 * 1024, locale) + u" free";
+    return allFree ? u"> " + size : size;
+}
+
+std::optional<int> completedPercent(const QString &status)
+{
+    static const QString suffix = QStringLiteral("% completed");
+    if (!status.endsWith(suffix))
+        return std::nullopt;
+    bool ok = false;
+    const int percent = QStringView(status).chopped(suffix.size()).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return qBound(0, percent, 100);
+}

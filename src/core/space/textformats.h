@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // Texts of the batch figures.
 [[nodiscard]] QString countText(qint64 rows);           // "000", "007", "1234"
@@ -12,3 +15,12 @@
 
 // A finished file's status.
 [[nodiscard]] QString completedText(qint32 seconds);
+
+// A size as people read it, in decimal units and the locale's digits: "3.4 MB".
+[[nodiscard]] QString dataSizeText(double bytes, const QLocale &locale = QLocale());
+// The free-space figure ("75402mb", "> 2047mb", "Unknown") as people read it:
+// "79.1 GB free", "> 2.1 GB free"; a text it does not know stays as it is.
+[[nodiscard]] QString freeSpaceShown(const QString &figure, const QLocale &locale = QLocale());
+
+// The percentage of a running row's status ("37% completed"), none for another.
+[[nodiscard]] std::optional<int> completedPercent(const QString &status);

@@ -1,22 +1,27 @@
 #include "wendrow/wendrow.h"
 
-#include "dialogs/folderform.h"
 #include "dialogs/idform.h"
 #include "queue/queuemodel.h"
 #include "seams/encoderlauncher.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
 #include "space/space.h"
+#include "space/textformats.h"
 #include "tags/attributes.h"
 #include "wendrow/totalscache.h"
+#include "widgets/checkbox.h"
 #include "widgets/dropdownbutton.h"
 #include "widgets/panelstrip.h"
 #include "widgets/queuedelegate.h"
+#include "widgets/queueview.h"
 #include "widgets/togglebutton.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,14 +90,27 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
     return timer;
 }
 
-QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &accessibleName)
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &accessibleName)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
     edit->setAccessibleName(accessibleName);
     return edit;
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *box = new CheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+// The label of a field, whose mnemonic gives the field the focus.
+QLabel *makeBuddy(QWidget *parent, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    return label;
 }
 
 } // namespace
@@ -122,12 +140,14 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
     connect(SettingsTimer, &QTimer::timeout, this, &TWendrow::SettingsTimerTimer);
     buildJobList();
-    for (QToolButton *toggle : {RegistryButton, OffSpace, OffOverWrite})
-        connect(toggle, &QToolButton::clicked, this, &TWendrow::RegistryButtonClick);
+    for (QCheckBox *toggle : {RegistryButton, OffSpace, OffOverWrite})
+        connect(toggle, &QCheckBox::clicked, this, &TWendrow::RegistryButtonClick);
+    buildPathFields();
     FormCreate();
-    // The folder dialog comes after the window and fills its drives menu.
-    FolderDialog = new TFolderForm(*m_seams.volumes, this);
-    fillDrivesMenu(FolderDialog->driveRoots());
+    QStringList disks;
+    for (const QString &disk : m_seams.volumes->localDisks())
+        disks << QDir::cleanPath(disk);
+    fillDrivesMenu(disks);
     IDForm = new TIDForm(*this);
     IDForm->FormCreate();
 }
@@ -213,7 +233,9 @@ QWidget *TWendrow::buildFilesPage()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
-    Queue = new QTreeView(page);
+    auto *queue = new QueueView(page);
+    queue->setPlaceholderText(u"Drop WAV, AIFF or FLAC files here, or press Add"_s);
+    Queue = queue;
     Queue->setObjectName(u"Queue"_s);
     Queue->setAccessibleName(u"Queue"_s);
     Queue->setRootIsDecorated(false);
@@ -226,10 +248,16 @@ QWidget *TWendrow::buildFilesPage()
     Queue->setSelectionBehavior(QAbstractItemView::SelectRows);
     Queue->setItemDelegate(new QueueDelegate(&Wav2mp3, Queue));
     Queue->setModel(m_queue);
-    Queue->header()->setStretchLastSection(true);
-    Queue->header()->setSectionsMovable(false);
-    Queue->header()->resizeSection(QueueModel::NameColumn,
-                                   Queue->fontMetrics().horizontalAdvance(u'x') * 40);
+    // The names take the free width; the files of one album differ at their ends,
+    // so a name too long is cut in its middle.
+    Queue->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView *header = Queue->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setSectionResizeMode(QueueModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(QueueModel::StatusColumn, QHeaderView::Interactive);
+    header->resizeSection(QueueModel::StatusColumn,
+                          Queue->fontMetrics().horizontalAdvance(u"Completed in 00:00:00"_s) + 24);
     layout->addWidget(Queue, 1);
 
     WaveBar = new PanelStrip(
@@ -243,12 +271,12 @@ QWidget *TWendrow::buildFilesPage()
          {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, u"Sample size"_s},
          {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, u"Play time"_s},
          {QString(),
-          {u"9999999kb"_s, u"999999mb"_s},
+          {u"999.9 MB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
           u"Source size"_s},
          {QString(),
-          {u"9999999kb"_s, u"999999mb"_s},
+          {u"999.9 MB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           true,
           u"MP3 size"_s}},
@@ -284,12 +312,18 @@ QWidget *TWendrow::buildFilesPage()
     row->addWidget(DriveButton);
     TotalBar = new PanelStrip(
         u"TotalBar"_s,
-        {{u"0mb"_s, {u"999999mb"_s}, Qt::AlignRight | Qt::AlignVCenter, false, u"Required"_s},
-         {QString(),
-          {u"> 9999999mb"_s, u"Unknown"_s},
+        {{u"0mb"_s,
+          {u"999.9 GB"_s, u"999 bytes"_s},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Free"_s}},
+          u"Required"_s,
+          [](const QString &figure) { return figure == u"0mb" ? dataSizeText(0) : figure; }},
+         {QString(),
+          {u"> 9999999mb"_s, u"> 999999mb"_s, u"Unknown"_s},
+          Qt::AlignRight | Qt::AlignVCenter,
+          false,
+          u"Free"_s,
+          [](const QString &figure) { return freeSpaceShown(figure); }}},
         page);
     row->addWidget(TotalBar);
     layout->addLayout(row);
@@ -301,95 +335,108 @@ QWidget *TWendrow::buildSettingsPage()
     auto *page = new QWidget;
     page->setObjectName(u"Defaults"_s);
     auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
 
+    // The two paths are typed or pasted as well as chosen; the Browse buttons stand
+    // in one column.
     auto *paths = new QGridLayout;
-    paths->setHorizontalSpacing(4);
-    PathButton = makeButton(page, "PathButton", u"Encoder"_s);
-    BladePath = makeReadOnlyEdit(page, "BladePath", u"Encoder path"_s);
+    paths->setHorizontalSpacing(8);
+    paths->setColumnStretch(1, 1);
+    BladePath = makeEdit(page, "BladePath", u"Encoder path"_s);
     BladePath->setText(u"bladeenc"_s);
     BEVersion = new QLabel(page);
     BEVersion->setObjectName(u"BEVersion"_s);
+    BEVersion->setAccessibleName(u"Encoder version"_s);
     // Fixed, so a version text never moves the fields beside it.
     BEVersion->setFixedWidth(BEVersion->fontMetrics().horizontalAdvance(u"v 00.00"_s) + 4);
-    OutFolderButton = makeButton(page, "OutFolderButton", u"Target folder"_s, true);
-    OutputFolder = makeReadOnlyEdit(page, "OutputFolder", u"Target folder"_s);
-    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);
-    paths->addWidget(PathButton, 0, 0);
+    PathButton = makeButton(page, "PathButton", u"Browse\u2026"_s);
+    PathButton->setAccessibleDescription(u"Choose the encoder program"_s);
+    paths->addWidget(makeBuddy(page, u"E&ncoder"_s, BladePath), 0, 0);
     paths->addWidget(BladePath, 0, 1);
-    paths->addWidget(BEVersion, 0, 2);
-    paths->addWidget(OutFolderButton, 1, 0);
+    paths->addWidget(PathButton, 0, 2);
+    paths->addWidget(BEVersion, 0, 3);
+
+    OutputFolder = makeEdit(page, "OutputFolder", u"Target folder"_s);
+    OutputFolder->setPlaceholderText(u"Beside each source"_s);
+    OutFolderButton = makeButton(page, "OutFolderButton", u"Browse\u2026"_s, true);
+    OutFolderButton->setAccessibleDescription(u"Choose the target folder"_s);
+    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);
+    ClearFolder->setAccessibleDescription(u"Leave each MP3 beside its source"_s);
+    paths->addWidget(makeBuddy(page, u"&Target folder"_s, OutputFolder), 1, 0);
     paths->addWidget(OutputFolder, 1, 1);
-    paths->addWidget(ClearFolder, 1, 2);
+    paths->addWidget(OutFolderButton, 1, 2);
+    paths->addWidget(ClearFolder, 1, 3);
     layout->addLayout(paths);
+    // Buttons of a dialog page, not of a tool bar.
+    for (QToolButton *b : {PathButton, OutFolderButton, ClearFolder})
+        b->setAutoRaise(false);
 
     auto *groups = new QHBoxLayout;
     auto *attributes = new QGroupBox(u"Default file attributes"_s, page);
     attributes->setObjectName(u"AttributesGroup"_s);
-    auto *attrLayout = new QGridLayout(attributes);
-    attrLayout->setSpacing(0);
+    auto *attrLayout = new QVBoxLayout(attributes);
+    auto *menus = new QFormLayout;
     Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_s, BitrateMenu);
     Priority = makeDropDown(attributes, "Priority", u"Lower"_s, PrioMenu);
-    MonoBit = makeButton(attributes, "MonoBit", u"Produce mono"_s, true);
-    DeleteBit = makeButton(attributes, "DeleteBit", u"Delete source"_s, true);
-    CRCBit = makeButton(attributes, "CRCBit", u"Checksums"_s, true);
-    PrivateBit = makeButton(attributes, "PrivateBit", u"Private bit"_s, true);
-    CopyrightBit = makeButton(attributes, "CopyrightBit", u"Copyright bit"_s, true);
-    OriginalBit = makeButton(attributes, "OriginalBit", u"Original bit"_s, true);
-    CopyBit = makeButton(attributes, "CopyBit", u"Copy bit"_s, true);
-    const QList<QToolButton *> left{Bitrate, Priority, MonoBit, DeleteBit, CRCBit};
-    const QList<QToolButton *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit};
+    // Fields of a form: framed, so they read as choices, not as labels.
+    for (QToolButton *b : {Bitrate, Priority}) {
+        b->setAutoRaise(false);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"320kbps"_s) + 36);
+    }
+    menus->addRow(makeBuddy(attributes, u"Bit &rate"_s, Bitrate), Bitrate);
+    menus->addRow(makeBuddy(attributes, u"Pri&ority"_s, Priority), Priority);
+    attrLayout->addLayout(menus);
+    MonoBit = makeCheckBox(attributes, "MonoBit", u"Produce mono"_s);
+    DeleteBit = makeCheckBox(attributes, "DeleteBit", u"Delete source"_s);
+    CRCBit = makeCheckBox(attributes, "CRCBit", u"Checksums"_s);
+    PrivateBit = makeCheckBox(attributes, "PrivateBit", u"Private bit"_s);
+    CopyrightBit = makeCheckBox(attributes, "CopyrightBit", u"Copyright bit"_s);
+    OriginalBit = makeCheckBox(attributes, "OriginalBit", u"Original bit"_s);
+    CopyBit = makeCheckBox(attributes, "CopyBit", u"Copy bit"_s);
+    // The encoding on the left, the MP3 header's bits on the right.
+    auto *checks = new QGridLayout;
+    const QList<QCheckBox *> left{MonoBit, DeleteBit, CRCBit};
+    const QList<QCheckBox *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit};
     for (int i = 0; i < left.size(); ++i)
-        attrLayout->addWidget(left[i], i, 0);
+        checks->addWidget(left[i], i, 0);
     for (int i = 0; i < right.size(); ++i)
-        attrLayout->addWidget(right[i], i, 1);
-    groups->addWidget(attributes);
+        checks->addWidget(right[i], i, 1);
+    attrLayout->addLayout(checks);
+    attrLayout->addStretch(1);
+    groups->addWidget(attributes, 3);
 
     auto *options = new QGroupBox(u"Other options"_s, page);
     options->setObjectName(u"OptionsGroup"_s);
     auto *optLayout = new QVBoxLayout(options);
-    optLayout->setSpacing(0);
-    OffOverWrite = makeButton(options, "OffOverWrite", u"Turn off overwrite check"_s, true);
-    OffSpace = makeButton(options, "OffSpace", u"Turn off space check"_s, true);
-    CloseProg = makeButton(options, "CloseProg", u"Close after done"_s, true);
-    ShutDown = makeButton(options, "ShutDown", u"Shutdown after done"_s, true);
-    SaveListButton = makeButton(options, "SaveListButton", u"Save unfinished job"_s, true);
-    RegistryButton = makeButton(options, "RegistryButton", u"File manager menu"_s, true);
-    for (QToolButton *b :
+    OffOverWrite = makeCheckBox(options, "OffOverWrite", u"Turn off overwrite check"_s);
+    OffSpace = makeCheckBox(options, "OffSpace", u"Turn off space check"_s);
+    CloseProg = makeCheckBox(options, "CloseProg", u"Close after done"_s);
+    ShutDown = makeCheckBox(options, "ShutDown", u"Shutdown after done"_s);
+    SaveListButton = makeCheckBox(options, "SaveListButton", u"Save unfinished job"_s);
+    RegistryButton = makeCheckBox(options, "RegistryButton", u"File manager menu"_s);
+    for (QCheckBox *b :
          {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
         optLayout->addWidget(b);
-    // At most one of the two, both may be up.
-    for (QToolButton *b : {CloseProg, ShutDown})
-        connect(b, &QToolButton::toggled, this, [this, b](bool down) {
-            if (down)
+    optLayout->addStretch(1);
+    // At most one of the two, both may be off.
+    for (QCheckBox *b : {CloseProg, ShutDown})
+        connect(b, &QCheckBox::toggled, this, [this, b](bool on) {
+            if (on)
                 (b == CloseProg ? ShutDown : CloseProg)->setChecked(false);
         });
-    groups->addWidget(options);
-    layout->addLayout(groups);
+    groups->addWidget(options, 2);
+    layout->addLayout(groups, 1);
     layout->addWidget(buildTagSettings(page));
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_s);
+    ResetButton->setAutoRaise(false);
     ResetButton->setToolTip(u"Hold for three seconds to forget every setting"_s);
     ResetButton->installEventFilter(this);
     bottom->addWidget(ResetButton);
     layout->addLayout(bottom);
-    layout->addStretch(1);
-    for (QToolButton *b : page->findChildren<QToolButton *>()) {
+    for (QToolButton *b : page->findChildren<QToolButton *>())
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        // A toggle of the two groups shows a frame, so its down state reads as "on".
-        if (b->isCheckable() && b != OutFolderButton) {
-            b->setAutoRaise(false);
-            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        }
-    }
-    // On or off at a glance: a check box beside each caption of the page.
-    for (QToolButton *b :
-         {MonoBit, DeleteBit, CRCBit, PrivateBit, CopyrightBit, OriginalBit, CopyBit, OffOverWrite,
-          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
-        static_cast<ToggleButton *>(b)->showCheckMark();
     return page;
 }
 
@@ -408,11 +455,11 @@ QWidget *TWendrow::buildMinPanel()
     auto *bar = new QHBoxLayout(SpeedBar1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(2);
-    Open = makeButton(SpeedBar1, "Open", u"Add"_s);
-    Encode = makeButton(SpeedBar1, "Encode", u"Encode"_s, true);
-    Stop = makeButton(SpeedBar1, "Stop", u"Stop"_s, true);
-    Pause = makeButton(SpeedBar1, "Pause", u"Pause"_s, true);
-    Bye = makeButton(SpeedBar1, "Bye", u"Bye"_s);
+    Open = makeButton(SpeedBar1, "Open", u"&Add"_s);
+    Encode = makeButton(SpeedBar1, "Encode", u"&Encode"_s, true);
+    Stop = makeButton(SpeedBar1, "Stop", u"&Stop"_s, true);
+    Pause = makeButton(SpeedBar1, "Pause", u"&Pause"_s, true);
+    Bye = makeButton(SpeedBar1, "Bye", u"&Bye"_s);
     const std::pair<QToolButton *, const char *> icons[] = {{Open, "list-add"},
                                                             {Encode, "media-playback-start"},
                                                             {Stop, "media-playback-stop"},

@@ -8,6 +8,7 @@
 #include "seams/prompter.h"
 #include "window/startingfolder.h"
 
+#include <QCheckBox> // every topic file reads the options
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -27,7 +28,6 @@ class IEncoderLauncher;
 class IFileChooser;
 class ISettingsStore;
 class IShellVerb;
-class TFolderForm;
 class TIDForm;
 class IFileIntake;
 class INotifier;
@@ -121,19 +121,19 @@ public:
     QToolButton *ClearFolder = nullptr;
     QToolButton *Bitrate = nullptr;
     QToolButton *Priority = nullptr;
-    QToolButton *MonoBit = nullptr;
-    QToolButton *DeleteBit = nullptr;
-    QToolButton *CRCBit = nullptr;
-    QToolButton *PrivateBit = nullptr;
-    QToolButton *CopyrightBit = nullptr;
-    QToolButton *OriginalBit = nullptr;
-    QToolButton *CopyBit = nullptr;
-    QToolButton *OffOverWrite = nullptr;
-    QToolButton *OffSpace = nullptr;
-    QToolButton *CloseProg = nullptr;
-    QToolButton *ShutDown = nullptr;
-    QToolButton *SaveListButton = nullptr;
-    QToolButton *RegistryButton = nullptr;
+    QCheckBox *MonoBit = nullptr;
+    QCheckBox *DeleteBit = nullptr;
+    QCheckBox *CRCBit = nullptr;
+    QCheckBox *PrivateBit = nullptr;
+    QCheckBox *CopyrightBit = nullptr;
+    QCheckBox *OriginalBit = nullptr;
+    QCheckBox *CopyBit = nullptr;
+    QCheckBox *OffOverWrite = nullptr;
+    QCheckBox *OffSpace = nullptr;
+    QCheckBox *CloseProg = nullptr;
+    QCheckBox *ShutDown = nullptr;
+    QCheckBox *SaveListButton = nullptr;
+    QCheckBox *RegistryButton = nullptr;
     QToolButton *ResetButton = nullptr;
     // Tool bar and run display
     QWidget *MinPanel = nullptr;
@@ -257,6 +257,8 @@ private:
     void takeSearchSteps();
     void applySearchStep(const SearchStep &step);
     void endCommand();
+    // A row a hand-off added comes into view, unless the user scrolled lately.
+    void showHandedRow(int row);
     // Closing: the command stops, and nothing waiting runs any more.
     void stopIntakeWork();
 
@@ -410,7 +412,7 @@ public:
 
     QToolButton *m_id3v2Button = nullptr; // "ID3v2 version", on the Settings page
     QMenu *m_id3v2Menu = nullptr;
-    QToolButton *m_coverArtButton = nullptr;
+    QCheckBox *m_coverArtButton = nullptr;
 
 private:
     QWidget *buildTagSettings(QWidget *page);
@@ -464,10 +466,13 @@ public:
     // The file managers' "Make mp3" entry, put in place or taken away as
     // RegistryButton stands; OffSpace and OffOverWrite run it too.
     void RegistryButtonClick();
+    // A path typed or pasted into its field, judged when the field is left: a
+    // target folder that is not there is offered to be made, an encoder that is not
+    // one of ours is said at once.
+    void targetFolderTyped();
+    void encoderPathTyped();
 
-    TFolderForm *FolderDialog = nullptr; // "Select folder", made once with the window
-
-    // How the window and its folder dialog ask whether a folder is there, and which
+    // How the window and its dialogs ask whether a folder is there, and which
     // version an encoder file shows. Both may hang on a dead network mount, so they
     // are asked off the window's thread; tests put in ones that hang.
     void setFileQuestions(FolderTest isFolder,
@@ -476,6 +481,15 @@ public:
 private:
     // A failure goes to the message bar; what was set is tried again later.
     bool syncSettings();
+    void buildPathFields();
+    // Shown, remembered as judged, and stored at once.
+    void setTargetFolder(const QString &folder);
+    // Made absolute: "~" and relative paths from home.
+    [[nodiscard]] static QString typedPath(const QString &text);
+    QString m_checkedTarget;          // the target folder as last judged
+    QString m_checkedEncoder;         // the encoder path as last judged
+    bool m_sayEncoderTrouble = false; // the next version probe says what it found
+    bool m_judgingTarget = false;
     bool m_settingsReadSaid = false; // a damaged settings file was told of
     FolderTest m_isFolder = isExistingFolder;
     std::function<QString(const QString &)> m_encoderVersion = probeEncoderVersion;

@@ -2,6 +2,7 @@
 
 #include "encode/encoderargs.h"
 #include "queue/queuemodel.h"
+#include "space/textformats.h"
 #include "tags/attributes.h"
 #include "widgets/panelstrip.h"
 
@@ -106,8 +107,17 @@ void TWendrow::QueueChange()
     const std::vector<TFileData *> selected = selectedRecords();
     const std::vector<const TFileData *> rows(selected.cbegin(), selected.cend());
     const SelectionSummary s = summarizeSelection(rows);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 4; ++i)
         WaveBar->setText(i, s.panels[size_t(i)]);
+    // The sizes as people read them, from the bytes rather than the rounded figures.
+    double source = 0;
+    double mp3 = 0;
+    for (const TFileData *r : rows) {
+        source += double(r->SourceSize);
+        mp3 += double(r->ExpectedBytes);
+    }
+    WaveBar->setText(4, s.panels[4], rows.empty() ? QString() : dataSizeText(source));
+    WaveBar->setText(5, s.panels[5], rows.empty() ? QString() : dataSizeText(mp3));
     for (int i = 0; i < 2; ++i)
         WaveBar->panel(i)->setFrameShape(s.framed ? QFrame::Panel : QFrame::NoFrame);
     IDButton->setEnabled(s.idEnabled);
@@ -120,6 +130,18 @@ void TWendrow::QueueChange()
 
 void TWendrow::Mp3MenuPopup(QMenu *menu)
 {
+    // The current entry is highlighted once the menu is up, so the arrow keys start
+    // from it.
+    QMetaObject::invokeMethod(
+        menu,
+        [menu] {
+            for (QAction *a : menu->actions())
+                if (a->isChecked() && a->actionGroup()) {
+                    menu->setActiveAction(a);
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
     if (menu == EstMenu) {
         entryTagged(EstMenu, 5001 + EstimateMode)->setChecked(true);
         return;

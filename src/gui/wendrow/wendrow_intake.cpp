@@ -3,14 +3,17 @@
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
 #include "queue/intakesearch.h"
+#include "queue/queuemodel.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
+#include "seams/tickcounter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <unistd.h>
@@ -186,11 +189,24 @@ void TWendrow::applySearchStep(const SearchStep &step)
         m_addFlags |= step.file.flags;
         noteRefused(step.file.path, step.file.refusal);
         break;
-    case SearchStep::Kind::File:
+    case SearchStep::Kind::File: {
         ++m_searchFound;
-        m_addFlags |= QueueFile(step.file).flags;
+        const QueueResult added = QueueFile(step.file);
+        m_addFlags |= added.flags;
+        if (added.record)
+            showHandedRow(m_queue->count() - 1);
         break;
     }
+    }
+}
+
+void TWendrow::showHandedRow(int row)
+{
+    // The user who has just scrolled the list is reading something else.
+    if (m_userScrolledAt &&
+        tickDifference(m_seams.ticks->now(), *m_userScrolledAt) < userScrollRespite)
+        return;
+    Queue->scrollTo(m_queue->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 void TWendrow::endCommand()

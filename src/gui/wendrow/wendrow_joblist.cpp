@@ -78,7 +78,7 @@ void TWendrow::buildJobList()
     connect(m_queue, &QAbstractItemModel::rowsMoved, this, &TWendrow::jobListChanged);
     connect(m_queue, &QAbstractItemModel::layoutChanged, this, &TWendrow::jobListChanged);
     connect(m_queue, &QAbstractItemModel::modelReset, this, &TWendrow::jobListChanged);
-    connect(SaveListButton, &QToolButton::clicked, this, &TWendrow::jobListChanged);
+    connect(SaveListButton, &QCheckBox::clicked, this, &TWendrow::jobListChanged);
 }
 
 void TWendrow::jobListChanged()

@@ -147,10 +147,10 @@ void TWendrow::OpenClick()
             folder.chop(1);
     }
     IFileChooser::Request request;
-    request.title = u"Open"_s;
+    request.title = u"Add files"_s;
     request.folder = folder;
     request.filterName = u"Applicable audio"_s;
-    request.patterns = sourcePatterns();
+    request.mimeTypes = sourceMimeTypes();
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
     Open->setDown(false);

@@ -3,6 +3,7 @@
 #include "tags/attributes.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
@@ -69,6 +70,10 @@ void TWendrow::ResetButtonMouseUp()
     cancelReset();
     if (armed)
         ResetButtonClick();
+    else
+        // A click looks like nothing happened; the bar says why.
+        Messages->setText(u"Hold \u201cRestore defaults\u201d down for three seconds to "
+                          u"forget every setting"_s);
 }
 
 void TWendrow::cancelReset()

@@ -1,6 +1,5 @@
 #include "wendrow/wendrow.h"
 
-#include "dialogs/folderform.h"
 #include "encode/encoderargs.h"
 #include "encode/encoderpath.h"
 #include "encode/encoderversion.h"
@@ -13,6 +12,7 @@
 #include "window/placement.h"
 #include "window/startingfolder.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,17 +20,28 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct EncoderAnswer
+{
+    bool found = false;
+    QString version; // empty: not an encoder of ours
+};
+
+} // namespace
 
 void TWendrow::LoadSettings()
 {
     ISettingsStore &s = *m_seams.settings;
     // As it was opened, before a write below replaces a damaged file.
     const ISettingsStore::ReadState read = s.readState();
-    const std::pair<QToolButton *, const char16_t *> defaults[] = {
+    const std::pair<QCheckBox *, const char16_t *> defaults[] = {
         {CRCBit, u"CRC"},           {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
         {PrivateBit, u"Private"},   {CopyrightBit, u"Copyright"}, {CopyBit, u"Copy"},
         {OriginalBit, u"Original"}, {CloseProg, u"Close"},        {ShutDown, u"Shutdown"}};
@@ -39,6 +50,7 @@ void TWendrow::LoadSettings()
     EstimateMode = readOnOff(s, u"Selector"_s, true) ? 1 : 0;
     SaveListButton->setChecked(readOnOff(s, u"Savelist"_s, false));
     OutputFolder->setText(readText(s, u"Output"_s, QString()));
+    m_checkedTarget = OutputFolder->text();
 
     DefaultBitrate = readInteger(s, u"Bitrate"_s, 128);
     if (DefaultBitrate < 15) {
@@ -75,6 +87,7 @@ void TWendrow::LoadSettings()
                        screens.indexOf(QGuiApplication::primaryScreen())));
 
     BladePath->setText(readText(s, u"BladePath"_s, u"bladeenc"_s));
+    m_checkedEncoder = BladePath->text();
     ProbeEncoderVersion();
     RegistryButton->setChecked(readOnOff(s, u"Shell"_s, false));
     OffSpace->setChecked(readOnOff(s, u"OffSpace"_s, false));
@@ -105,7 +118,7 @@ bool TWendrow::syncSettings()
 void TWendrow::SaveSettings()
 {
     ISettingsStore &s = *m_seams.settings;
-    const std::pair<QToolButton *, const char16_t *> toggles[] = {
+    const std::pair<QCheckBox *, const char16_t *> toggles[] = {
         {CRCBit, u"CRC"},         {DeleteBit, u"Delete"},       {MonoBit, u"Mono"},
         {CopyBit, u"Copy"},       {CopyrightBit, u"Copyright"}, {OriginalBit, u"Original"},
         {PrivateBit, u"Private"}, {CloseProg, u"Close"},        {ShutDown, u"Shutdown"}};
@@ -175,18 +188,28 @@ void TWendrow::ProbeEncoderVersion()
     m_probedPath = text;
     // Only the newest probe's answer is shown: an older one's watcher goes with it.
     delete m_versionProbe;
-    auto *probe = new QFutureWatcher<QString>(this);
+    auto *probe = new QFutureWatcher<EncoderAnswer>(this);
     m_versionProbe = probe;
-    connect(probe, &QFutureWatcherBase::finished, this, [this, probe] {
-        if (probe->future().resultCount() > 0)
-            BEVersion->setText(probe->result());
+    // Only a path the user has just given is judged aloud; the one loaded at the
+    // start is judged when a batch starts.
+    const bool say = std::exchange(m_sayEncoderTrouble, false);
+    connect(probe, &QFutureWatcherBase::finished, this, [this, probe, say, text] {
+        if (probe->future().resultCount() == 0)
+            return;
+        const EncoderAnswer answer = probe->result();
+        BEVersion->setText(answer.version);
+        if (say && answer.version.isEmpty())
+            Messages->setText(answer.found
+                                  ? u"\""_s + text + u"\" is not a BladeEnc-compatible encoder"_s
+                                  : u"There is no encoder program at \""_s + text + u"\""_s);
     });
     // The program the runner would start, so a bare name is found as it would be. Read
     // off the window's thread, which a dead network mount would hold for minutes; the
     // label takes the answer whenever it comes.
     probe->setFuture(runDetached(
         [text, programFolder = QCoreApplication::applicationDirPath(), version = m_encoderVersion] {
-            return version(resolveEncoderPath(text, programFolder));
+            const QString program = resolveEncoderPath(text, programFolder);
+            return EncoderAnswer{QFileInfo(program).isFile(), version(program)};
         }));
 }
 
@@ -195,7 +218,6 @@ void TWendrow::setFileQuestions(FolderTest isFolder,
 {
     m_isFolder = isFolder;
     m_encoderVersion = std::move(encoderVersion);
-    FolderDialog->setFolderTest(std::move(isFolder));
 }
 
 void TWendrow::PathButtonClick()
@@ -219,6 +241,8 @@ void TWendrow::PathButtonClick()
         writeText(*m_seams.settings, u"BladePath"_s, path);
         (void)syncSettings();
         BladePath->setText(path);
+        m_checkedEncoder = path;
+        m_sayEncoderTrouble = true;
     }
     PathButton->setChecked(false);
     ProbeEncoderVersion();
@@ -226,19 +250,105 @@ void TWendrow::PathButtonClick()
 
 void TWendrow::OutFolderButtonClick()
 {
-    const QPoint below = OutFolderButton->mapToGlobal(QPoint(0, OutFolderButton->height()));
-    FolderDialog->move(below);
-    // An empty text opens the current folder, a missing one its nearest enclosing
-    // folder; the dialog asks off the window's thread.
-    FolderDialog->openFolder(OutputFolder->text());
-    if (FolderDialog->exec() == QDialog::Accepted)
-        OutputFolder->setText(FolderDialog->selectedFolder());
+    OutFolderButton->setChecked(true);
+    // The desktop's dialog needs a folder that is there: a target that has gone
+    // opens at its nearest enclosing folder, home when the file system does not
+    // answer in time, as on a dead network mount.
+    const QString text = OutputFolder->text();
+    const QString wanted =
+        QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(text.isEmpty() ? u"."_s : text));
+    const QString start = callWithin([wanted, isFolder = m_isFolder] {
+                              return nearestExistingFolder(wanted, isFolder);
+                          }).value_or(QDir::homePath());
+    const QString chosen = m_seams.chooser->chooseFolder(u"Select folder"_s, start);
+    if (!chosen.isEmpty())
+        setTargetFolder(QDir::cleanPath(chosen));
     OutFolderButton->setChecked(false);
     RefreshTotals();
 }
 
 void TWendrow::ClearFolderClick()
 {
-    OutputFolder->clear();
+    setTargetFolder(QString());
     RefreshTotals();
+}
+
+void TWendrow::setTargetFolder(const QString &folder)
+{
+    OutputFolder->setText(folder);
+    m_checkedTarget = folder;
+    // Stored at once, not only when the window closes.
+    writeText(*m_seams.settings, u"Output"_s, folder);
+    (void)syncSettings();
+}
+
+QString TWendrow::typedPath(const QString &text)
+{
+    // "~" is home, as in a shell; a relative path is taken from home too, since
+    // the program's current folder means nothing to the user.
+    QString path = text.trimmed();
+    if (path.isEmpty())
+        return path;
+    if (path == u"~" || path.startsWith(u"~/"))
+        path = QDir::homePath() + path.mid(1);
+    return QDir::cleanPath(QDir::home().absoluteFilePath(path));
+}
+
+void TWendrow::targetFolderTyped()
+{
+    // The question below takes the focus from the field, which is left once more.
+    if (m_judgingTarget)
+        return;
+    const QScopedValueRollback judging(m_judgingTarget, true);
+    const QString folder = typedPath(OutputFolder->text());
+    if (folder == m_checkedTarget) {
+        OutputFolder->setText(folder);
+        return;
+    }
+    if (folder.isEmpty()) {
+        ClearFolderClick();
+        return;
+    }
+    // Not answered in time, as on a dead network mount: taken as typed.
+    const bool there =
+        callWithin([folder, isFolder = m_isFolder] { return isFolder(folder); }).value_or(true);
+    if (!there) {
+        if (!ask(u"The folder \""_s + folder + u"\" does not exist.\rMake it?"_s,
+                 u"Target folder"_s, IPrompter::Icon::Question)) {
+            OutputFolder->setText(m_checkedTarget);
+            return;
+        }
+        if (!QDir().mkpath(folder)) {
+            tell(u"The folder \""_s + folder + u"\" could not be made."_s, u"Error"_s,
+                 IPrompter::Icon::Error);
+            OutputFolder->setText(m_checkedTarget);
+            return;
+        }
+    }
+    setTargetFolder(folder);
+    RefreshTotals();
+}
+
+void TWendrow::encoderPathTyped()
+{
+    QString path = BladePath->text().trimmed();
+    // A bare name is looked up as the runner looks it up; a path is made whole.
+    if (path.contains(u'/'))
+        path = typedPath(path);
+    if (path.isEmpty())
+        path = u"bladeenc"_s;
+    BladePath->setText(path);
+    if (path == m_checkedEncoder)
+        return;
+    m_checkedEncoder = path;
+    writeText(*m_seams.settings, u"BladePath"_s, path);
+    (void)syncSettings();
+    m_sayEncoderTrouble = true;
+    ProbeEncoderVersion();
+}
+
+void TWendrow::buildPathFields()
+{
+    connect(BladePath, &QLineEdit::editingFinished, this, &TWendrow::encoderPathTyped);
+    connect(OutputFolder, &QLineEdit::editingFinished, this, &TWendrow::targetFolderTyped);
 }

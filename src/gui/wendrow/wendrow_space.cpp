@@ -47,7 +47,7 @@ void TWendrow::RefreshTotals()
     cache.rows = m_queue->count();
 
     m_batch->setBatchBytes(cache.totals.batchSourceBytes, cache.totals.batchEncodedBytes);
-    TotalBar->setText(0, megabytesText(cache.totals.required));
+    TotalBar->setText(0, megabytesText(cache.totals.required), dataSizeText(cache.totals.required));
 }
 
 void TWendrow::DriveClick(QAction *entry)

@@ -7,8 +7,8 @@
 #include "tags/cover.h"
 #include "tags/id3v1.h"
 #include "tags/id3v2.h"
+#include "widgets/checkbox.h"
 #include "widgets/dropdownbutton.h"
-#include "widgets/togglebutton.h"
 
 #include <QActionGroup>
 #include <QGroupBox>
@@ -96,14 +96,10 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
     m_id3v2Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_id3v2Button->setToolTip(u"The tag written in front of the MP3, beside its ID3v1 block"_s);
 
-    auto *cover = new ToggleButton(group);
+    auto *cover = new CheckBox(u"Turn off cover art"_s, group);
     cover->setObjectName(u"CoverArtButton"_s);
-    cover->setText(u"Turn off cover art"_s);
-    cover->setCheckable(true);
-    cover->setFocusPolicy(Qt::TabFocus);
     cover->setToolTip(u"Otherwise the source's picture, or cover.jpg, folder.jpg or front.jpg "
                       u"beside it, goes in as the front cover (up to 1 MiB)"_s);
-    cover->showCheckMark();
     m_coverArtButton = cover;
     layout->addWidget(m_id3v2Button);
     layout->addWidget(m_coverArtButton);

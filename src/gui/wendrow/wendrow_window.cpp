@@ -257,12 +257,19 @@ void TWendrow::installShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     // A text box with the focus keeps Ctrl+A for its own text.
     add(QKeySequence(Qt::CTRL | Qt::Key_A), [this] { Queue->selectAll(); });
+    add(QKeySequence(Qt::Key_F9), [this] { SpeedBar1DblClick(); });
+    // The sort menu, which the mouse opens from the Name header.
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
+        if (!Main->isHidden() && Main->currentWidget() == FilesPage)
+            QueueColumnClick(QueueModel::NameColumn);
+    });
     Open->setToolTip(u"Add files to the queue (Ctrl+O)"_s);
     Encode->setToolTip(u"Encode the queued files (Ctrl+E, F5)"_s);
     Stop->setToolTip(u"Stop the batch"_s);
     Pause->setToolTip(u"Pause the encoder, or let it go on"_s);
     Bye->setToolTip(u"Close Wendrow (Ctrl+Q)"_s);
-    SpeedBar1->setToolTip(u"Double-click for the compact view, and again for the full one"_s);
+    SpeedBar1->setToolTip(
+        u"Double-click or press F9 for the compact view, and again for the full one"_s);
 }
 
 void TWendrow::applicationStateChanged(Qt::ApplicationState state)

@@ -1,9 +1,11 @@
 #include "widgets/queuedelegate.h"
 
 #include "queue/queuemodel.h"
+#include "space/textformats.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionProgressBar>
 
 namespace {
 constexpr int PictureSize = 16;
@@ -18,6 +20,10 @@ QueueDelegate::QueueDelegate(const QList<QIcon> *pictures, QObject *parent)
 void QueueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const
 {
+    if (index.column() == QueueModel::StatusColumn) {
+        paintStatus(painter, option, index);
+        return;
+    }
     if (index.column() != QueueModel::NameColumn) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -49,6 +55,34 @@ void QueueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // The panel is drawn already; the item draws icon, text and focus over it.
     opt.backgroundBrush = Qt::NoBrush;
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
+void QueueDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    const QString status = index.data().toString();
+    const std::optional<int> percent = completedPercent(status);
+    if (!percent) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    // The row's selection shows behind the bar.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    QStyleOptionProgressBar bar;
+    bar.initFrom(widget);
+    bar.rect = opt.rect.adjusted(1, 1, -1, -1);
+    bar.minimum = 0;
+    bar.maximum = 100;
+    bar.progress = *percent;
+    bar.text = status;
+    bar.textVisible = true;
+    bar.textAlignment = Qt::AlignCenter;
+    bar.state |= QStyle::State_Horizontal;
+    style->drawControl(QStyle::CE_ProgressBar, &bar, painter, widget);
 }
 
 QSize QueueDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

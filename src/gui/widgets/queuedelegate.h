@@ -5,7 +5,8 @@
 #include <QStyledItemDelegate>
 
 // Draws a queue row's picture beside its name, the state picture before it, and
-// the picture dimmed while the row is cut.
+// the picture dimmed while the row is cut; a running row's status as a bar with
+// its percentage.
 class QueueDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -17,5 +18,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    void paintStatus(QPainter *painter, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) const;
     const QList<QIcon> *m_pictures;
 };

@@ -3,11 +3,6 @@
 #include "widgets/accessibletoolbutton.h"
 
 #include <QAccessible>
-#include <QEvent>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyleOptionButton>
 
 using namespace Qt::StringLiterals;
 
@@ -71,49 +66,4 @@ ToggleButton::ToggleButton(QWidget *parent) : QToolButton(parent)
     // a new QApplication starts with none of ours.
     QAccessible::installFactory(toggleButtonFactory);
     setCheckable(true);
-}
-
-void ToggleButton::showCheckMark()
-{
-    m_checkMark = true;
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    makeCheckMarkIcon();
-}
-
-void ToggleButton::changeEvent(QEvent *event)
-{
-    QToolButton::changeEvent(event);
-    if (m_checkMark &&
-        (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
-        makeCheckMarkIcon();
-}
-
-void ToggleButton::makeCheckMarkIcon()
-{
-    const QSize size(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
-                     style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
-    const qreal ratio = devicePixelRatioF();
-    QIcon icon;
-    for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-            QPixmap pixmap(size * ratio);
-            pixmap.setDevicePixelRatio(ratio);
-            pixmap.fill(Qt::transparent);
-            QStyleOptionButton option;
-            option.initFrom(this);
-            option.rect = QRect(QPoint(0, 0), size);
-            option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-            option.state |= state == QIcon::On ? QStyle::State_On : QStyle::State_Off;
-            if (mode == QIcon::Disabled)
-                option.state &= ~QStyle::State_Enabled;
-            else
-                option.state |= QStyle::State_Enabled;
-            QPainter painter(&pixmap);
-            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
-            painter.end();
-            icon.addPixmap(pixmap, mode, state);
-        }
-    }
-    setIconSize(size);
-    setIcon(icon);
 }

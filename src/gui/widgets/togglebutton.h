@@ -11,15 +11,4 @@ class ToggleButton : public QToolButton
     Q_OBJECT
 public:
     explicit ToggleButton(QWidget *parent = nullptr);
-
-    // A check box beside the caption, drawn by the style in the button's palette, so
-    // the state shows by its shape in light, dark and high-contrast themes alike.
-    void showCheckMark();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void makeCheckMarkIcon();
-    bool m_checkMark = false;
 };
