@@ -402,7 +402,9 @@ private Q_SLOTS:
         QCOMPARE(questions().size(), 1);
         QCOMPARE(f().prompter.asked.first().title, u"Error!"_s);
         QCOMPARE(row(0)->status, u"Queued"_s);
-        QCOMPARE(row(0)->picture, int(PictureWaiting));
+        // Marked with the message's lines until it starts again.
+        QCOMPARE(row(0)->picture, int(PictureFailed));
+        QCOMPARE(row(0)->statusNote, questions().value(0).replace(u'\r', u'\n'));
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QVERIFY(idle());
         // The abandoned file's time up to its last sample leaves the batch clock.
@@ -414,6 +416,8 @@ private Q_SLOTS:
         w().Encode->click();
         QCOMPARE(questions().size(), 1);
         QVERIFY(running());
+        QCOMPARE(row(0)->picture, int(PictureWaiting));
+        QCOMPARE(row(0)->statusNote, QString());
     }
 
     void encoderAndSourceChecks()

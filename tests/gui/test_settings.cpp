@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +53,7 @@ private Q_SLOTS:
         QCOMPARE(w().Selector->text(), u"batch"_s);
         QCOMPARE(w().BladePath->text(), u"bladeenc"_s);
         QCOMPARE(w().id3v2Version(), Id3v2Version::V24);
+        QCOMPARE(w().failurePolicy(), FailurePolicy::StopBatch);
         QCOMPARE(w().OutputFolder->text(), QString());
         for (QAbstractButton *t :
              {w().CRCBit, w().DeleteBit, w().MonoBit, w().PrivateBit, w().CopyrightBit, w().CopyBit,
@@ -79,6 +81,7 @@ private Q_SLOTS:
         w().OutputFolder->setText(u"/music/out"_s);
         w().setId3v2Version(Id3v2Version::V23);
         w().m_coverArtButton->setChecked(true);
+        w().setFailurePolicy(FailurePolicy::GoOn);
         w().move(123, 45);
         const QSize size = w().minimumSize() + QSize(150, 200);
         w().resize(size);
@@ -87,16 +90,17 @@ private Q_SLOTS:
         for (const QString &entry : std::as_const(f().settings.writes))
             names << entry.section(u'=', 0, 0);
         QCOMPARE(names,
-                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,       u"Copy"_s,
-                              u"Copyright"_s, u"Original"_s, u"Private"_s,    u"Close"_s,
-                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,   u"Bitrate"_s,
-                              u"Priority"_s,  u"Top"_s,      u"Left"_s,       u"Width"_s,
-                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,   u"OffOverwrite"_s,
-                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s}));
+                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,        u"Copy"_s,
+                              u"Copyright"_s, u"Original"_s, u"Private"_s,     u"Close"_s,
+                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,    u"Bitrate"_s,
+                              u"Priority"_s,  u"Top"_s,      u"Left"_s,        u"Width"_s,
+                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,    u"OffOverwrite"_s,
+                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s, u"OnFailure"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
         QCOMPARE(written(u"Id3v2"_s), u"3"_s);
+        QCOMPARE(written(u"OnFailure"_s), u"1"_s);
         QVERIFY(f().settings.syncs >= 1);
 
         QList<std::pair<QString, QString>> stored;
@@ -116,6 +120,8 @@ private Q_SLOTS:
         QCOMPARE(w().id3v2Version(), Id3v2Version::V23);
         QCOMPARE(w().m_id3v2Button->text(), u"ID3v2 version: 2.3"_s);
         QVERIFY(!w().coverArtOn());
+        QCOMPARE(w().failurePolicy(), FailurePolicy::GoOn);
+        QVERIFY(w().m_goOnAfterFailure->isChecked() && !w().m_stopOnFailure->isChecked());
         QCOMPARE(w().pos(),
                  QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
         QCOMPARE(w().size(), size);

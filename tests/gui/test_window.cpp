@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -40,12 +41,12 @@ using namespace fixtures;
 namespace {
 
 // Every on/off button of the window.
-const QStringList toggleNames{u"Encode"_s,          u"Stop"_s,           u"Pause"_s,
-                              u"OutFolderButton"_s, u"MonoBit"_s,        u"DeleteBit"_s,
-                              u"CRCBit"_s,          u"PrivateBit"_s,     u"CopyrightBit"_s,
-                              u"CopyBit"_s,         u"OriginalBit"_s,    u"OffOverWrite"_s,
-                              u"OffSpace"_s,        u"CloseProg"_s,      u"ShutDown"_s,
-                              u"SaveListButton"_s,  u"RegistryButton"_s, u"CoverArtButton"_s};
+const QStringList toggleNames{
+    u"Encode"_s,         u"Stop"_s,           u"Pause"_s,         u"OutFolderButton"_s,
+    u"MonoBit"_s,        u"DeleteBit"_s,      u"CRCBit"_s,        u"PrivateBit"_s,
+    u"CopyrightBit"_s,   u"CopyBit"_s,        u"OriginalBit"_s,   u"OffOverWrite"_s,
+    u"OffSpace"_s,       u"CloseProg"_s,      u"ShutDown"_s,      u"SaveListButton"_s,
+    u"RegistryButton"_s, u"CoverArtButton"_s, u"StopOnFailure"_s, u"GoOnAfterFailure"_s};
 
 // Every button of the window that opens a menu.
 const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
@@ -546,7 +547,7 @@ private Q_SLOTS:
             QCOMPARE(clicked.size(), 1);
             ++buttons;
         }
-        QCOMPARE(buttons, 24); // the 18 toggles and six push buttons
+        QCOMPARE(buttons, 26); // the 20 toggles and six push buttons
     }
 
     // The Settings page's on/off settings are check boxes with their captions, in
@@ -841,8 +842,14 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QAbstractButton *b = button(name);
         b->setEnabled(true);
+        // A choice of a radio group is off once another one is on.
+        const auto *radio = qobject_cast<QRadioButton *>(b);
+        if (radio)
+            for (QRadioButton *other : b->parentWidget()->findChildren<QRadioButton *>())
+                if (other != b)
+                    other->setChecked(true);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
-        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->role(), radio ? QAccessible::RadioButton : QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
         b->setAccessibleDescription(u"about it"_s);
         QCOMPARE(iface->text(QAccessible::Description), u"about it"_s);

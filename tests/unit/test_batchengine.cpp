@@ -192,7 +192,10 @@ private Q_SLOTS:
         if (JobEnd(how) == JobEnd::Halted) {
             QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Halted});
             QCOMPARE(row(0)->data.Busy, quint8(0));
-            QCOMPARE(row(0)->picture, int(PictureWaiting));
+            QCOMPARE(row(0)->picture, int(PictureFailed));
+            QCOMPARE(row(0)->statusNote,
+                     u"BladeEnc halts!\n"_s +
+                         m_questions.asked.first().section(u' ', 1).replace(u'|', u'\n'));
             QVERIFY(!QFile::exists(path(u"a.mp3"_s))); // the half MP3 goes
             QCOMPARE(row(1)->status, u"Queued"_s);
             QVERIFY(!e().running());
@@ -388,7 +391,7 @@ private Q_SLOTS:
             e().ProgressTick();
             return false;
         }));
-        QCOMPARE(row(0)->status, u"Preparing..."_s);
+        QCOMPARE(row(0)->status, paused ? u"Paused"_s : u"Preparing..."_s);
         QCOMPARE(m_launcher->calls, paused ? (QStringList{u"start"_s, u"suspend"_s})
                                            : (QStringList{u"start"_s, u"suspend"_s, u"resume"_s}));
         QVERIFY(e().running());

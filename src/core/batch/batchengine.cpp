@@ -26,11 +26,12 @@
 using namespace Qt::StringLiterals;
 
 QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                          const QSet<QString> &written)
+                          const QSet<QString> &written, const QSet<const QueueRow *> &failed)
 {
     for (int i = 0; i < queue.count(); ++i) {
         QueueRow *row = queue.row(i);
-        if (row->status != u"Queued")
+        // A failed row taken again at once would fail the batch in a loop.
+        if (row->status != u"Queued" || failed.contains(row))
             continue;
         if (written.isEmpty())
             return row;
@@ -126,6 +127,7 @@ void BatchEngine::encode()
     if (m_running)
         return;
     m_running = true;
+    m_failed.clear();
     switch (StartNextFile()) {
     case Start::Started:
         // The idle time since the last sample does not count.
@@ -156,7 +158,7 @@ BatchEngine::Start BatchEngine::StartNextFile()
         if (idle == m_active.end())
             return Start::Started; // every encoder has a file
         const size_t slot = size_t(idle - m_active.begin());
-        QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths());
+        QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths(), m_failed);
         if (!row)
             return Start::NothingQueued;
 
@@ -164,6 +166,8 @@ BatchEngine::Start BatchEngine::StartNextFile()
         now.CurrentItem = row;
         m_queue.setCut(row, false);
         m_queue.setStatus(row, u"Preparing..."_s);
+        if (row->picture == PictureFailed)
+            m_queue.setPicture(row, PictureWaiting);
         now.CurrentFile = &row->data;
         TFileData &file = *now.CurrentFile;
 
@@ -265,7 +269,7 @@ void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how)
 void BatchEngine::startNextOrEnd()
 {
     // Nothing starts behind a pressed Pause: the next file waits for the resume.
-    if (m_paused && nextRunnableRow(m_queue, m_settings().outputFolder, writtenPaths()))
+    if (m_paused && nextRunnableRow(m_queue, m_settings().outputFolder, writtenPaths(), m_failed))
         return;
     if (StartNextFile() == Start::NothingQueued)
         endRun(RunEnd::Done);
@@ -480,8 +484,6 @@ void BatchEngine::HaltFile(TNowEncoding &job, qint32 code, qint32 signal)
         if (m_jobs[i].get() == &job)
             m_active[i] = false;
     }
-    endRun(RunEnd::Halted);
-    job.CurrentFile->Busy = 0;
     // Which file, and the encoder's own reason, so one bad file can be found.
     QStringList lines{QFileInfo(job.CurrentFile->Path).fileName()};
     if (signal != 0)
@@ -490,11 +492,41 @@ void BatchEngine::HaltFile(TNowEncoding &job, qint32 code, qint32 signal)
         lines << u"Exit code "_s + QString::number(code);
     if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
         lines << why;
+    m_failed.insert(job.CurrentItem);
+    if (m_settings().onFailure == FailurePolicy::GoOn) {
+        goOnAfterFailure(job, lines);
+        return;
+    }
+    endRun(RunEnd::Halted);
+    job.CurrentFile->Busy = 0;
     tell([&] { m_seams.questions->halted(lines); });
     requeueCurrentFile(job);
+    // Marked until the row starts again, so the file can be found after the message.
+    m_queue.setStatus(job.CurrentItem, u"Queued"_s, haltedNote(lines));
+    m_queue.setPicture(job.CurrentItem, PictureFailed);
     job.OutputHandle.close();
     removeUnfinishedMp3(job.CurrentOutputPath, job.CurrentFile->Path);
     Q_EMIT jobEnded(job.CurrentItem, JobEnd::Halted);
+}
+
+void BatchEngine::goOnAfterFailure(TNowEncoding &job, const QStringList &lines)
+{
+    TFileData &file = *job.CurrentFile;
+    file.Busy = 0;
+    tell([&] { m_seams.questions->failedGoingOn(lines); });
+    requeueCurrentFile(job);
+    m_queue.setStatus(job.CurrentItem, u"Queued"_s, haltedNote(lines));
+    m_queue.setPicture(job.CurrentItem, PictureFailed);
+    // Done for this batch, as a skipped file is: the batch's percentage still
+    // reaches its end.
+    BatchEncodedBytes += static_cast<long double>(file.SourceSize - file.EncodedBytes);
+    file.EncodedBytes = file.SourceSize;
+    m_queue.noteRowsEdited();
+    job.OutputHandle.close();
+    removeUnfinishedMp3(job.CurrentOutputPath, file.Path);
+    Q_EMIT jobEnded(job.CurrentItem, JobEnd::Halted);
+    if (m_running)
+        startNextOrEnd();
 }
 
 void BatchEngine::requeueCurrentFile(TNowEncoding &job)
@@ -513,6 +545,13 @@ void BatchEngine::pause()
     m_paused = true;
     m_seams.launcher->suspend();
     PauseTick = m_seams.ticks->now();
+    for (size_t i = 0; i < m_jobs.size(); ++i) {
+        TNowEncoding &job = *m_jobs[i];
+        if (!m_active[i] || job.CurrentFile->Done)
+            continue;
+        job.statusBeforePause = job.CurrentItem->status;
+        m_queue.setStatus(job.CurrentItem, u"Paused"_s);
+    }
 }
 
 void BatchEngine::resume()
@@ -527,8 +566,12 @@ void BatchEngine::resume()
     bool encoding = false;
     for (size_t i = 0; i < m_jobs.size(); ++i) {
         if (m_active[i]) {
-            m_jobs[i]->FileStartTick += d;
+            TNowEncoding &job = *m_jobs[i];
+            job.FileStartTick += d;
             encoding = true;
+            // Its percentage at once, not at the next sample.
+            if (job.CurrentItem->status == u"Paused")
+                m_queue.setStatus(job.CurrentItem, job.statusBeforePause);
         }
     }
     if (encoding)
@@ -597,6 +640,7 @@ void BatchEngine::removingRows(const std::vector<int> &rows)
     for (int i : rows) {
         const QueueRow *row = m_queue.row(i);
         BatchStartTick += quint32(row->data.Seconds) * 1000u;
+        m_failed.remove(row); // its address may come back for a new row
         // A record keeps its last file until the next start; not a row that is gone.
         for (size_t j = 0; j < m_jobs.size(); ++j) {
             if (!m_active[j] && m_jobs[j]->CurrentItem == row) {

@@ -24,6 +24,13 @@ class QTimer;
 class QueueModel;
 struct QueueRow;
 
+// What a batch does when the encoder fails on a file.
+enum class FailurePolicy
+{
+    StopBatch,
+    GoOn, // with the next file; the failed one waits for the next batch
+};
+
 // What a batch reads of the settings, at every start and every sample.
 struct BatchSettings
 {
@@ -32,6 +39,7 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
+    FailurePolicy onFailure = FailurePolicy::StopBatch;
 };
 
 struct BatchSeams
@@ -57,7 +65,7 @@ enum class JobEnd
     Completed, // the encoder succeeded (the row may still say the MP3 was not moved)
     Kept,      // its MP3 was there and is kept: "Completed above"
     Skipped,   // short space, or an MP3 path that cannot be written
-    Halted,    // the encoder failed: back in the queue
+    Halted,    // the encoder failed: back in the queue, marked failed
     Stopped,   // stopped by the user: back in the queue
 };
 
@@ -70,9 +78,11 @@ enum class RunEnd
     Stopped,
 };
 
-// The first "Queued" row whose MP3 and target paths no running job writes.
+// The first "Queued" row whose MP3 and target paths no running job writes, and
+// that has not failed in this batch.
 [[nodiscard]] QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                                        const QSet<QString> &written);
+                                        const QSet<QString> &written,
+                                        const QSet<const QueueRow *> &failed = {});
 
 // One batch over the queue: picks the rows, runs the encoder on them, samples their
 // progress every second, completes, halts, pauses and stops them, and keeps the
@@ -141,6 +151,8 @@ public:
     // The row a running job encodes, or none.
     [[nodiscard]] QueueRow *runningRow() const;
     [[nodiscard]] QTimer *timer() const { return m_timer; }
+    // The rows whose encoder failed since the last Encode.
+    [[nodiscard]] qsizetype failedInBatch() const { return m_failed.size(); }
 
     quint32 BatchStartTick = 0;
     quint32 BatchLastTick = 0;
@@ -178,6 +190,7 @@ private:
     void completionSample(TNowEncoding &job);
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
     void requeueCurrentFile(TNowEncoding &job);
+    void goOnAfterFailure(TNowEncoding &job, const QStringList &lines);
     void passOver(QueueRow *row, const QString &status, JobEnd how);
     void endRun(RunEnd how);
     [[nodiscard]] bool ask(const std::function<bool()> &question);
@@ -195,4 +208,5 @@ private:
     bool m_paused = false;
     int m_questionsOpen = 0;
     std::unique_ptr<QFutureWatcher<Mp3Move>> m_move; // a completion's move under way
+    QSet<const QueueRow *> m_failed;                 // not picked again in this batch
 };

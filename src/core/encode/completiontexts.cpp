@@ -84,6 +84,11 @@ QString withTagNote(const QString &note, TagTrouble trouble, const QString &why)
     return lines.join(u'\n');
 }
 
+QString haltedNote(const QStringList &lines)
+{
+    return (QStringList{u"BladeEnc halts!"_s} + lines).join(u'\n');
+}
+
 QString endedBySignalText(int signal)
 {
     QString text = u"Ended by signal "_s + QString::number(signal);

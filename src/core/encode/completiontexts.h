@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a finished file's row says when its MP3 did not end up as asked.
 
@@ -26,6 +27,10 @@ enum class TagTrouble
 // The row's note (its status tooltip, one reason a line) with the line of the tag
 // change in place of any earlier one: "Tag not written: " and why.
 [[nodiscard]] QString withTagNote(const QString &note, TagTrouble trouble, const QString &why);
+
+// The halt message, a line each: "BladeEnc halts!", then the lines of the file's
+// name and why; also the note of a failed row.
+[[nodiscard]] QString haltedNote(const QStringList &lines);
 
 // "Ended by signal 9 (SIGKILL)"; a signal without a name gives its number alone.
 [[nodiscard]] QString endedBySignalText(int signal);

@@ -21,4 +21,5 @@ struct TNowEncoding
     // window deletes the source once the MP3 is there, and only the file encoded.
     bool windowDeletesSource = false;
     std::optional<FileIdentity> sourceIdentity;
+    QString statusBeforePause; // the row's, shown again on resume
 };

@@ -57,6 +57,7 @@ enum RowPicture : int
     PictureEncoding3 = 3,
     PictureFinished = 4,
     PictureId3 = 5,
+    PictureFailed = 6, // the encoder failed on the file; kept until it starts again
     NoPicture = -1,
 };
 

@@ -33,8 +33,15 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
             return QString(r.status + u'\n' + notes);
         return r.status;
     case Qt::AccessibleDescriptionRole:
-        if (index.column() == NameColumn && r.statePicture == PictureId3)
-            return u"ID3 tag"_s;
+        if (index.column() == NameColumn) {
+            // What the pictures say, where they say more than the status.
+            QStringList said;
+            if (r.picture == PictureFailed)
+                said << u"Failed"_s;
+            if (r.statePicture == PictureId3)
+                said << u"ID3 tag"_s;
+            return said.isEmpty() ? QVariant() : QVariant(said.join(u", "_s));
+        }
         if (index.column() == StatusColumn && !notes.isEmpty())
             return notes;
         return {};

@@ -37,4 +37,7 @@ public:
     virtual void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) = 0;
     // The encoder ended without success: the file's name first, then why.
     virtual void halted(const QStringList &lines) = 0;
+    // The same, while the batch goes on with the next file; said as a halt unless
+    // told otherwise.
+    virtual void failedGoingOn(const QStringList &lines) { halted(lines); }
 };

@@ -181,7 +181,8 @@ void TWendrow::buildWindow()
     m_queue = new QueueModel(this);
     Wav2mp3 = {QIcon(u":/rows/waiting.svg"_s),   QIcon(u":/rows/encoding1.svg"_s),
                QIcon(u":/rows/encoding2.svg"_s), QIcon(u":/rows/encoding3.svg"_s),
-               QIcon(u":/rows/finished.svg"_s),  QIcon(u":/rows/id3.svg"_s)};
+               QIcon(u":/rows/finished.svg"_s),  QIcon(u":/rows/id3.svg"_s),
+               QIcon(u":/rows/failed.svg"_s)};
     buildBatch();
     SettingsTimer = makeTimer(this, "SettingsTimer", 100);
     ScrollTimer = makeTimer(this, "ScrollTimer", 500);
@@ -425,6 +426,7 @@ QWidget *TWendrow::buildSettingsPage()
         });
     groups->addWidget(options, 2);
     layout->addLayout(groups, 1);
+    layout->addWidget(buildFailureSettings(page));
     layout->addWidget(buildTagSettings(page));
 
     auto *bottom = new QHBoxLayout;

@@ -49,6 +49,7 @@ class QKeyEvent;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -156,7 +157,7 @@ public:
     QTimer *Timer = nullptr;         // progress, 1000 ms: the batch engine's
     QTimer *SettingsTimer = nullptr; // restore-defaults countdown, 100 ms
     QTimer *ScrollTimer = nullptr;   // scrolling while rows are dragged, 500 ms
-    QList<QIcon> Wav2mp3;            // the six row pictures
+    QList<QIcon> Wav2mp3;            // the row pictures, in RowPicture order
 
     qint32 DefaultBitrate = 128;
     qint32 DefaultPriority = 2;
@@ -471,6 +472,12 @@ public:
     // one of ours is said at once.
     void targetFolderTyped();
     void encoderPathTyped();
+    // "When a file fails": stop the batch, or go on with the next file.
+    [[nodiscard]] FailurePolicy failurePolicy() const;
+    void setFailurePolicy(FailurePolicy policy);
+
+    QRadioButton *m_stopOnFailure = nullptr; // "Stop the batch"
+    QRadioButton *m_goOnAfterFailure = nullptr;
 
     // How the window and its dialogs ask whether a folder is there, and which
     // version an encoder file shows. Both may hang on a dead network mount, so they
@@ -481,6 +488,7 @@ public:
 private:
     // A failure goes to the message bar; what was set is tried again later.
     bool syncSettings();
+    QWidget *buildFailureSettings(QWidget *page);
     void buildPathFields();
     // Shown, remembered as judged, and stored at once.
     void setTargetFolder(const QString &folder);
@@ -528,6 +536,7 @@ private:
     void notice(Notice notice) override;
     void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) override;
     void halted(const QStringList &lines) override;
+    void failedGoingOn(const QStringList &lines) override;
     BatchEngine *m_batch = nullptr;
     QPointer<QWidget> m_focusBeforeRun; // given back when the run controls go idle
     // The started file's row comes into view, unless the user scrolled lately.

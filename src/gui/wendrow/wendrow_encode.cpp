@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/completiontexts.h"
 #include "queue/queuemodel.h"
 #include "seams/notifier.h"
 #include "seams/prompter.h"
@@ -38,8 +39,10 @@ void TWendrow::buildBatch()
 
 BatchSettings TWendrow::batchSettings() const
 {
-    return {BladePath->text(), OutputFolder->text(), !OffOverWrite->isChecked(),
-            !OffSpace->isChecked(), EstimateMode};
+    BatchSettings settings{BladePath->text(), OutputFolder->text(), !OffOverWrite->isChecked(),
+                           !OffSpace->isChecked(), EstimateMode};
+    settings.onFailure = failurePolicy();
+    return settings;
 }
 
 void TWendrow::EncodeClick()
@@ -139,7 +142,14 @@ void TWendrow::halted(const QStringList &lines)
     // Before the message box, which waits until the user comes back to the window.
     if (inBackground())
         m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
-    tell(u"BladeEnc halts!\r"_s + lines.join(u'\r'), u"Error!"_s, IPrompter::Icon::Error);
+    tell(haltedNote(lines).replace(u'\n', u'\r'), u"Error!"_s, IPrompter::Icon::Error);
+}
+
+void TWendrow::failedGoingOn(const QStringList &lines)
+{
+    // No message box holds the batch: the row shows the failure.
+    if (inBackground())
+        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
 }
 
 void TWendrow::ResetRunControls()

@@ -76,6 +76,8 @@ void TWendrow::endOfBatch()
         }
         QStringList lines{QString::number(files) + (files == 1 ? u" file in "_s : u" files in "_s) +
                           AllBar3->text(1)};
+        if (const qsizetype failed = m_batch->failedInBatch(); failed > 0)
+            lines << QString::number(failed) + u" failed"_s;
         if (notMoved > 0)
             lines << QString::number(notMoved) +
                          (notMoved == 1 ? u" file not moved into the target folder"_s

@@ -9,6 +9,7 @@
 #include "seams/shellverb.h"
 #include "settings/storedvalues.h"
 #include "tags/id3v2.h"
+#include "widgets/checkbox.h"
 #include "window/placement.h"
 #include "window/startingfolder.h"
 
@@ -17,9 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolButton>
@@ -94,6 +98,9 @@ void TWendrow::LoadSettings()
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
     setId3v2Version(id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))));
     m_coverArtButton->setChecked(readOnOff(s, u"OffCoverArt"_s, false));
+    // A number no choice names is the safe reading: the batch stops.
+    setFailurePolicy(readInteger(s, u"OnFailure"_s, 0) == 1 ? FailurePolicy::GoOn
+                                                            : FailurePolicy::StopBatch);
 
     // Said once, at the start; a reset reloads without saying it again.
     if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
@@ -144,6 +151,7 @@ void TWendrow::SaveSettings()
     writeText(s, u"Output"_s, OutputFolder->text());
     writeInteger(s, u"Id3v2"_s, qint32(id3v2Version()));
     writeOnOff(s, u"OffCoverArt"_s, !coverArtOn());
+    writeInteger(s, u"OnFailure"_s, failurePolicy() == FailurePolicy::GoOn ? 1 : 0);
     // The last chance to keep these: asked until they are saved or given up, as
     // the user may free some space meanwhile. A session that is ending has no one
     // to answer.
@@ -345,6 +353,37 @@ void TWendrow::encoderPathTyped()
     (void)syncSettings();
     m_sayEncoderTrouble = true;
     ProbeEncoderVersion();
+}
+
+QWidget *TWendrow::buildFailureSettings(QWidget *page)
+{
+    // A group of its own: a screen reader names the choice by the group's title.
+    auto *group = new QGroupBox(u"When a file fails"_s, page);
+    group->setObjectName(u"FailureGroup"_s);
+    auto *layout = new QHBoxLayout(group);
+    m_stopOnFailure = new RadioButton(u"Stop the batch"_s, group);
+    m_stopOnFailure->setObjectName(u"StopOnFailure"_s);
+    m_stopOnFailure->setToolTip(u"The failure is shown in a message, and the next Encode "
+                                u"starts with the failed file"_s);
+    m_goOnAfterFailure = new RadioButton(u"Go on with the next file"_s, group);
+    m_goOnAfterFailure->setObjectName(u"GoOnAfterFailure"_s);
+    m_goOnAfterFailure->setToolTip(u"The failure is shown on the file's row; the next Encode "
+                                   u"tries the file again"_s);
+    layout->addWidget(m_stopOnFailure);
+    layout->addWidget(m_goOnAfterFailure);
+    layout->addStretch(1);
+    m_stopOnFailure->setChecked(true);
+    return group;
+}
+
+FailurePolicy TWendrow::failurePolicy() const
+{
+    return m_goOnAfterFailure->isChecked() ? FailurePolicy::GoOn : FailurePolicy::StopBatch;
+}
+
+void TWendrow::setFailurePolicy(FailurePolicy policy)
+{
+    (policy == FailurePolicy::GoOn ? m_goOnAfterFailure : m_stopOnFailure)->setChecked(true);
 }
 
 void TWendrow::buildPathFields()

@@ -11,7 +11,7 @@ namespace {
 class AccessibleCheckBox : public QAccessibleWidget
 {
 public:
-    explicit AccessibleCheckBox(CheckBox *box) : QAccessibleWidget(box, QAccessible::CheckBox)
+    AccessibleCheckBox(QAbstractButton *box, QAccessible::Role role) : QAccessibleWidget(box, role)
     {
         addControllingSignal(u"toggled(bool)"_s);
     }
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    CheckBox *box() const { return static_cast<CheckBox *>(widget()); }
+    QAbstractButton *box() const { return static_cast<QAbstractButton *>(widget()); }
 
     // A single '&' marks the mnemonic and "&&" stands for one '&'.
     static QString withoutMnemonic(QString text)
@@ -71,11 +71,16 @@ private:
 
 QAccessibleInterface *checkBoxFactory(const QString &key, QObject *object)
 {
-    // Asked with each class name up the chain: this one comes before "QCheckBox".
-    if (key != QLatin1String(CheckBox::staticMetaObject.className()))
-        return nullptr;
-    auto *box = qobject_cast<CheckBox *>(object);
-    return box ? new AccessibleCheckBox(box) : nullptr;
+    // Asked with each class name up the chain: ours come before Qt's.
+    if (key == QLatin1String(CheckBox::staticMetaObject.className())) {
+        auto *box = qobject_cast<CheckBox *>(object);
+        return box ? new AccessibleCheckBox(box, QAccessible::CheckBox) : nullptr;
+    }
+    if (key == QLatin1String(RadioButton::staticMetaObject.className())) {
+        auto *button = qobject_cast<RadioButton *>(object);
+        return button ? new AccessibleCheckBox(button, QAccessible::RadioButton) : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -84,6 +89,12 @@ CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(parent)
 {
     // Qt keeps the first interface made for a widget, and setText() makes one, so
     // the factory must be there before.
+    QAccessible::installFactory(checkBoxFactory);
+    setText(caption);
+}
+
+RadioButton::RadioButton(const QString &caption, QWidget *parent) : QRadioButton(parent)
+{
     QAccessible::installFactory(checkBoxFactory);
     setText(caption);
 }
