@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 // Answers the engine's questions from a script and records each as one line:
 // "overwrite a.wav", "space source a.wav", "space target a.wav", "nothing to do",
 // "encoder missing", "source missing", "start failed", "is the source a.wav",
-// "not a regular file a.wav", "halted a.wav|Exit code 3".
+// "not a regular file a.wav", "halted a.wav|Exit code 3", "failed a.wav|Exit code 3"
+// (the batch goes on).
 class FakeBatchQuestions : public IBatchQuestions
 {
 public:
@@ -33,6 +34,10 @@ public:
                name);
     }
     void halted(const QStringList &lines) override { record(u"halted "_s + lines.join(u'|')); }
+    void failedGoingOn(const QStringList &lines) override
+    {
+        record(u"failed "_s + lines.join(u'|'));
+    }
 
     QList<bool> answers; // for the yes-or-no questions in order; false when it runs out
     std::function<void()> whileAsking;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -189,6 +190,43 @@ private Q_SLOTS:
         QTEST(f().notifier.notes, "notes");
         QCOMPARE(notesDuringMessage, f().notifier.notes.size());
         QCOMPARE(row(0)->status, u"Queued"_s);
+    }
+
+    // Going on after failures: no message box; in the background each failure is
+    // told as a halt is, and the batch's end counts the failed files.
+    void goingOnAfterFailures_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<QString>("outcomes"); // in start order: "f" fails, "." succeeds
+        QTest::addColumn<QList<Note>>("notes");
+        const Note halts{u"BladeEnc halts!"_s, u"a.wav\nExit code 3\noops"_s};
+        const Note cHalts{u"BladeEnc halts!"_s, u"c.wav\nExit code 3\noops"_s};
+        QTest::newRow("one failed")
+            << true << u"f.."_s
+            << QList<Note>{halts, {u"Batch done"_s, u"2 files in 00:00:02\n1 failed"_s}};
+        QTest::newRow("two failed")
+            << true << u"f.f"_s
+            << QList<Note>{halts, cHalts, {u"Batch done"_s, u"1 file in 00:00:01\n2 failed"_s}};
+        QTest::newRow("none failed")
+            << true << u"..."_s << QList<Note>{{u"Batch done"_s, u"3 files in 00:00:03"_s}};
+        QTest::newRow("active") << false << u"f.f"_s << QList<Note>{};
+    }
+    void goingOnAfterFailures()
+    {
+        QFETCH(bool, background);
+        QFETCH(QString, outcomes);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        w().setFailurePolicy(FailurePolicy::GoOn);
+        setBackground(background);
+        w().Encode->click();
+        f().launcher.errorLine = u"oops"_s;
+        for (const QChar outcome : outcomes)
+            finish(1000, outcome == u'f' ? 3 : 0);
+        QTEST(f().notifier.notes, "notes");
+        QVERIFY(f().prompter.asked.isEmpty());
+        QVERIFY(w().Encode->isEnabled() && !w().Timer->isActive());
     }
 
     // Up with the batch, told once per change, gone when the batch is done.

@@ -5,10 +5,12 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -418,6 +420,75 @@ private Q_SLOTS:
         QVERIFY(running());
         QCOMPARE(row(0)->picture, int(PictureWaiting));
         QCOMPARE(row(0)->statusNote, QString());
+    }
+
+    // "Go on with the next file", chosen as a screen reader chooses it: no message
+    // holds the batch, the failed row is marked and passed over, the rest encoded.
+    void goOnWithTheNextFile()
+    {
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        QAccessibleInterface *choice =
+            QAccessible::queryAccessibleInterface(w().m_goOnAfterFailure);
+        QCOMPARE(choice->role(), QAccessible::RadioButton);
+        QCOMPARE(choice->text(QAccessible::Name), u"Go on with the next file"_s);
+        QCOMPARE(choice->parent()->text(QAccessible::Name), u"When a file fails"_s);
+        QVERIFY(!choice->state().checked);
+        choice->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(choice->state().checked);
+        QVERIFY(!w().m_stopOnFailure->isChecked());
+
+        w().Encode->click();
+        grow(16000);
+        tick(1000);
+        f().launcher.errorLine = u"bladeenc: No 'data' chunk marker"_s;
+        f().ticks.advance(1000);
+        f().launcher.finish(-1);
+        QCoreApplication::processEvents();
+        QVERIFY(f().prompter.asked.isEmpty());
+        QVERIFY(running());
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QCOMPARE(f().launcher.starts.size(), 2);
+        const QString why = u"BladeEnc halts!\na.wav\nbladeenc: No 'data' chunk marker"_s;
+        const auto failedRow = [&] {
+            const QueueModel &q = *w().queueModel();
+            QCOMPARE(row(0)->status, u"Queued"_s);
+            QCOMPARE(row(0)->picture, int(PictureFailed));
+            const QModelIndex status = q.index(0, QueueModel::StatusColumn);
+            QCOMPARE(status.data(Qt::ToolTipRole).toString(), u"Queued\n"_s + why);
+            QCOMPARE(status.data(Qt::AccessibleDescriptionRole).toString(), why);
+            QCOMPARE(q.index(0, QueueModel::NameColumn).data(Qt::AccessibleDescriptionRole),
+                     QVariant(u"Failed"_s));
+        };
+        failedRow();
+        f().launcher.errorLine.clear();
+        f().ticks.advance(1000);
+        f().launcher.finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
+        QVERIFY(f().prompter.asked.isEmpty());
+        QCOMPARE(row(1)->status, u"Completed in 00:00:01"_s);
+        failedRow(); // kept after the batch
+    }
+
+    // While Pause is down the running row reads "Paused"; its percentage comes back
+    // with the resume.
+    void pausedRowReadsPaused()
+    {
+        queue(u"a.wav"_s, 3528000);
+        w().Encode->click();
+        grow(160000);
+        tick(1000);
+        QCOMPARE(row(0)->status, u"50% completed"_s);
+        w().Pause->click();
+        QCOMPARE(row(0)->status, u"Paused"_s);
+        tick(1000);
+        tick(1000);
+        QCOMPARE(row(0)->status, u"Paused"_s);
+        QCOMPARE(w().queueModel()->index(0, QueueModel::StatusColumn).data().toString(),
+                 u"Paused"_s);
+        w().Pause->click();
+        QCOMPARE(row(0)->status, u"50% completed"_s);
     }
 
     void encoderAndSourceChecks()

@@ -443,6 +443,149 @@ private Q_SLOTS:
         QCOMPARE(batchElapsed(), 3000);
     }
 
+    // What a failure does under each policy, over a queue of a, b and c whose files
+    // fail as the string says ("f" fails, "." succeeds, in start order).
+    void failurePolicies_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QString>("outcomes");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QList<RunEnd>>("runEnds");
+        QTest::addColumn<int>("failed");
+        const int stop = int(FailurePolicy::StopBatch);
+        const int goOn = int(FailurePolicy::GoOn);
+        const QString done = u"Completed in 00:00:01"_s;
+        QTest::newRow("stop: the batch ends at the failure")
+            << stop << u"f"_s << QStringList{u"halted a.wav|Exit code 3"_s}
+            << QStringList{u"a.wav"_s} << QStringList{u"Queued"_s, u"Queued"_s, u"Queued"_s}
+            << QList<RunEnd>{RunEnd::Halted} << 1;
+        QTest::newRow("go on: the next file runs, the failed one waits")
+            << goOn << u"f.."_s << QStringList{u"failed a.wav|Exit code 3"_s}
+            << QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}
+            << QStringList{u"Queued"_s, done, done} << QList<RunEnd>{RunEnd::Done} << 1;
+        QTest::newRow("go on: a failure in the middle")
+            << goOn << u".f."_s << QStringList{u"failed b.wav|Exit code 3"_s}
+            << QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}
+            << QStringList{done, u"Queued"_s, done} << QList<RunEnd>{RunEnd::Done} << 1;
+        QTest::newRow("go on: every file fails, each once")
+            << goOn << u"fff"_s
+            << QStringList{u"failed a.wav|Exit code 3"_s, u"failed b.wav|Exit code 3"_s,
+                           u"failed c.wav|Exit code 3"_s}
+            << QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}
+            << QStringList{u"Queued"_s, u"Queued"_s, u"Queued"_s} << QList<RunEnd>{RunEnd::Done}
+            << 3;
+    }
+    void failurePolicies()
+    {
+        QFETCH(int, policy);
+        QFETCH(QString, outcomes);
+        m_settings.onFailure = FailurePolicy(policy);
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
+            queue(name);
+        e().encode();
+        for (const QChar outcome : outcomes)
+            finish(outcome == u'f' ? 3 : 0, 1000);
+        QTEST(m_questions.asked, "asked");
+        QStringList names;
+        for (const FakeLauncher::Start &start : std::as_const(m_launcher->starts))
+            names << QFileInfo(start.arguments.last()).fileName();
+        QTEST(names, "started");
+        QStringList statuses;
+        for (int i = 0; i < m_queue->count(); ++i)
+            statuses << row(i)->status;
+        QTEST(statuses, "statuses");
+        QTEST(m_runEnds, "runEnds");
+        QTEST(int(e().failedInBatch()), "failed");
+        QVERIFY(!e().running());
+        for (int i = 0; i < m_queue->count(); ++i) {
+            const QChar outcome = i < outcomes.size() ? outcomes.at(i) : u' ';
+            const QString name = QFileInfo(row(i)->data.Path).fileName();
+            QCOMPARE(row(i)->picture, outcome == u'f'   ? int(PictureFailed)
+                                      : outcome == u'.' ? int(PictureFinished)
+                                                        : int(PictureWaiting));
+            QCOMPARE(row(i)->statusNote.startsWith(u"BladeEnc halts!\n"_s + name + u'\n'),
+                     outcome == u'f');
+        }
+        // The next Encode takes the failed rows again, unmarked while they run.
+        const qsizetype before = m_launcher->starts.size();
+        e().encode();
+        QCOMPARE(m_launcher->starts.size(), before + 1);
+        const int first = int(outcomes.indexOf(u'f'));
+        QCOMPARE(started(int(before)), row(first)->data.Path);
+        QCOMPARE(row(first)->picture, int(PictureWaiting));
+        QCOMPARE(row(first)->statusNote, QString());
+        QCOMPARE(e().failedInBatch(), 0);
+    }
+
+    // Going on, a failed file counts as done for the batch, which still reaches its end.
+    void goingOnTheFailedFileCountsAsDone()
+    {
+        m_settings.onFailure = FailurePolicy::GoOn;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        e().encode();
+        tick(1000);
+        finish(3, 1000);
+        QCOMPARE(row(0)->data.EncodedBytes, row(0)->data.SourceSize);
+        QCOMPARE(e().BatchEncodedBytes, 3528000.0L);
+        QFile mp3(e().job(0).CurrentOutputPath);
+        QVERIFY(mp3.open(QIODevice::Append));
+        mp3.write(QByteArray(160000, 'x')); // half of b
+        mp3.close();
+        tick(1000);
+        QCOMPARE(row(1)->status, u"50% completed"_s);
+        QCOMPARE(e().BatchEncodedBytes, 3528000.0L + 1764000.0L);
+    }
+
+    // A row removed leaves the failed ones; its address may come back for a new row.
+    void removedRowLeavesTheFailed()
+    {
+        m_settings.onFailure = FailurePolicy::GoOn;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        e().encode();
+        finish(3, 1000);
+        QCOMPARE(e().failedInBatch(), 1);
+        e().removingRows({0});
+        m_queue->removeAt(0);
+        QCOMPARE(e().failedInBatch(), 0);
+    }
+
+    // While Pause is down the running row reads "Paused"; its percentage comes back
+    // with the resume, before the next sample.
+    void pausedRowSaysSo()
+    {
+        queue(u"a.wav"_s);
+        e().encode();
+        QFile mp3(e().job(0).CurrentOutputPath);
+        QVERIFY(mp3.open(QIODevice::Append));
+        mp3.write(QByteArray(16000, 'x'));
+        mp3.close();
+        tick(1000);
+        QCOMPARE(row(0)->status, u"5% completed"_s);
+        e().pause();
+        QCOMPARE(row(0)->status, u"Paused"_s);
+        tick(1000);
+        tick(1000);
+        QCOMPARE(row(0)->status, u"Paused"_s);
+        e().resume();
+        QCOMPARE(row(0)->status, u"5% completed"_s);
+        // Paused before its first sample, it goes back to what it said.
+        queue(u"b.wav"_s);
+        finish(0, 1000);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        e().pause();
+        QCOMPARE(row(1)->status, u"Paused"_s);
+        e().resume();
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        // Stopped while paused, it is queued.
+        e().pause();
+        QVERIFY(e().stop([] { return true; }));
+        QCOMPARE(row(1)->status, u"Queued"_s);
+    }
+
     void nextRunnableRow_data()
     {
         QTest::addColumn<QStringList>("names");

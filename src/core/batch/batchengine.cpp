@@ -514,6 +514,8 @@ void BatchEngine::goOnAfterFailure(TNowEncoding &job, const QStringList &lines)
     TFileData &file = *job.CurrentFile;
     file.Busy = 0;
     tell([&] { m_seams.questions->failedGoingOn(lines); });
+    // The batch clock keeps only the finished files: all of this one's time goes.
+    job.LastTick = m_paused ? PauseTick : m_seams.ticks->now();
     requeueCurrentFile(job);
     m_queue.setStatus(job.CurrentItem, u"Queued"_s, haltedNote(lines));
     m_queue.setPicture(job.CurrentItem, PictureFailed);
