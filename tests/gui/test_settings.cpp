@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(w().Selector->text(), u"current"_s);
         QCOMPARE(w().OutputFolder->text(), u"/music/out"_s);
         QCOMPARE(w().id3v2Version(), Id3v2Version::V23);
-        QCOMPARE(w().m_id3v2Button->text(), u"ID3v2 version: 2.3"_s);
+        QCOMPARE(w().m_id3v2Button->text(), u"2.3"_s);
         QVERIFY(!w().coverArtOn());
         QCOMPARE(w().pos(),
                  QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
