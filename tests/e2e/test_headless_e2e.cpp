@@ -267,12 +267,17 @@ private Q_SLOTS:
 
         QStringList encoded;
         int kept = 0;
+        int shardsWithT0 = 0;
         for (int k = 0; k < 3; ++k) {
             const Run run = wendrow(config, {u"--shard=%1/3"_s.arg(k), u"-o"_s, out, in});
             QVERIFY2(run.status == 0 || run.status == 1, qPrintable(run.errors));
             encoded += withPrefix(run.lines, u"encoded: "_s);
             kept += int(withPrefix(run.lines, u"kept: "_s).size());
+            const QStringList t0 = run.lines.filter(u"/t0.wav"_s);
+            QVERIFY(t0.size() == 0 || t0.size() == 2);
+            shardsWithT0 += t0.isEmpty() ? 0 : 1;
         }
+        QCOMPARE(shardsWithT0, 1);
         QCOMPARE(encoded.size(), 9);
         QCOMPARE(QSet<QString>(encoded.cbegin(), encoded.cend()).size(), 9);
         QCOMPARE(kept, 1);
