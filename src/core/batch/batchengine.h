@@ -32,6 +32,7 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
+    int filesAtOnce = 0; // 0: automatic
 };
 
 struct BatchSeams
