@@ -146,10 +146,9 @@ int main(int argc, char **argv)
     WendrowSeams seams;
     seams.single = &single;
     seams.prompter = &prompter;
-    ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     LogindPowerOff powerOff;
-    seams.launcher = &launcher;
+    seams.launchers = [] { return std::make_unique<ProcessEncoderLauncher>(); };
     seams.ticks = &ticks;
     seams.powerOff = &powerOff;
     MountVolumes volumes;

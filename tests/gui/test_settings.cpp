@@ -74,6 +74,7 @@ private Q_SLOTS:
         w().DefaultPriority = 4;
         w().EstimateMode = 0;
         w().OutputFolder->setText(u"/music/out"_s);
+        w().showFilesAtOnce(3);
         w().move(123, 45);
         const QSize size = w().minimumSize() + QSize(150, 200);
         w().resize(size);
@@ -82,12 +83,12 @@ private Q_SLOTS:
         for (const QString &entry : std::as_const(f().settings.writes))
             names << entry.section(u'=', 0, 0);
         QCOMPARE(names,
-                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,     u"Copy"_s,
-                              u"Copyright"_s, u"Original"_s, u"Private"_s,  u"Close"_s,
-                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s, u"Bitrate"_s,
-                              u"Priority"_s,  u"Top"_s,      u"Left"_s,     u"Width"_s,
-                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s, u"OffOverwrite"_s,
-                              u"Output"_s}));
+                 (QStringList{u"CRC"_s,       u"Delete"_s,     u"Mono"_s,     u"Copy"_s,
+                              u"Copyright"_s, u"Original"_s,   u"Private"_s,  u"Close"_s,
+                              u"Shutdown"_s,  u"Selector"_s,   u"Savelist"_s, u"Bitrate"_s,
+                              u"Priority"_s,  u"Top"_s,        u"Left"_s,     u"Width"_s,
+                              u"Height"_s,    u"Shell"_s,      u"OffSpace"_s, u"OffOverwrite"_s,
+                              u"Output"_s,    u"FilesAtOnce"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
@@ -107,6 +108,7 @@ private Q_SLOTS:
         QCOMPARE(w().Priority->text(), u"Higher"_s);
         QCOMPARE(w().Selector->text(), u"current"_s);
         QCOMPARE(w().OutputFolder->text(), u"/music/out"_s);
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"Files at once: 3"_s);
         QCOMPARE(w().pos(),
                  QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
         QCOMPARE(w().size(), size);

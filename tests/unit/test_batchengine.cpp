@@ -27,7 +27,8 @@ class BatchEngineTest : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QueueModel> m_queue;
-    std::unique_ptr<FakeLauncher> m_launcher;
+    std::unique_ptr<FakeLaunchers> m_launchers;
+    FakeLauncher *m_launcher = nullptr; // the first one's
     FakeTicks m_ticks;
     FakeVolumes m_volumes;
     FakeBatchQuestions m_questions;
@@ -80,7 +81,8 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_queue = std::make_unique<QueueModel>();
-        m_launcher = std::make_unique<FakeLauncher>();
+        m_engine.reset();
+        m_launchers = std::make_unique<FakeLaunchers>();
         m_ticks.value = 1000000;
         m_questions = FakeBatchQuestions();
         m_volumes = FakeVolumes();
@@ -92,8 +94,9 @@ private Q_SLOTS:
         QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_settings = BatchSettings{encoder, QString(), true, false, 1};
         m_engine = std::make_unique<BatchEngine>(
-            *m_queue, BatchSeams{m_launcher.get(), &m_ticks, &m_volumes, &m_questions},
+            *m_queue, BatchSeams{m_launchers->factory(), &m_ticks, &m_volumes, &m_questions, 1},
             [this] { return m_settings; });
+        m_launcher = &(*m_launchers)[0];
         m_ended.clear();
         m_runEnds.clear();
         connect(m_engine.get(), &BatchEngine::jobEnded, this, [this](QueueRow *r, JobEnd how) {

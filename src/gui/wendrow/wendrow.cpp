@@ -339,7 +339,8 @@ QWidget *TWendrow::buildSettingsPage()
     OriginalBit = makeButton(attributes, "OriginalBit", u"Original bit"_s, true);
     CopyBit = makeButton(attributes, "CopyBit", u"Copy bit"_s, true);
     const QList<QToolButton *> left{Bitrate, Priority, MonoBit, DeleteBit, CRCBit};
-    const QList<QToolButton *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit};
+    const QList<QToolButton *> right{PrivateBit, CopyrightBit, OriginalBit, CopyBit,
+                                     buildFilesAtOnce(attributes)};
     for (int i = 0; i < left.size(); ++i)
         attrLayout->addWidget(left[i], i, 0);
     for (int i = 0; i < right.size(); ++i)
