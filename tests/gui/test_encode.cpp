@@ -5,9 +5,11 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,46 @@ private Q_SLOTS:
         QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Warning);
         QVERIFY(idle());
         QVERIFY(f().launcher().starts.isEmpty());
+    }
+
+    // On four processors the drop-down offers Automatic and 1 to 4; with 2 chosen two
+    // rows run, each with its own status, the run display on the first of them, and
+    // a skip meanwhile leaves Stop and Pause to the one still running.
+    void filesAtOnce()
+    {
+        const QString encoder = w().BladePath->text();
+        m_window.reset();
+        f().processors = 4;
+        m_window = std::make_unique<TWendrow>(f().seams(), QStringList{});
+        w().BladePath->setText(encoder);
+        w().OffSpace->setChecked(true);
+        QStringList entries;
+        for (const QAction *entry : w().m_filesAtOnceMenu->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{u"Automatic"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"Files at once: Automatic"_s);
+        w().m_filesAtOnceMenu->actions().at(2)->trigger();
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"Files at once: 2"_s);
+        QVERIFY(w().m_filesAtOnceMenu->actions().at(2)->isChecked());
+
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        QVERIFY(QFile(m_dir->filePath(u"c.mp3"_s)).open(QIODevice::WriteOnly));
+        f().prompter.answers = {IPrompter::Answer::No}; // c.wav's MP3 is kept
+        w().Encode->click();
+        QCOMPARE(f().launchers.count(), 2); // of this window
+        QCOMPARE(w().batch().activeJobs(), 2);
+        QVERIFY(running());
+        QCOMPARE(w().AllBar1->text(0), u"001"_s);
+        f().launchers[0].finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(2)->status, u"Completed above"_s);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QVERIFY(running()); // b.wav still runs
+        f().launchers[1].finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
     }
 
     void picksTheFirstQueuedRowAndRunsIt()
