@@ -140,7 +140,6 @@ int runHeadless(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
     UnixSignals unixSignals;
     QSettingsStore settings(QSettingsStore::defaultConfigHome(), QSettingsStore::Access::ReadOnly);
-    ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     MountVolumes volumes;
     HeadlessConsole console;
@@ -150,7 +149,10 @@ int runHeadless(int argc, char **argv)
     console.programFolder = QCoreApplication::applicationDirPath();
     console.stopRequested = &UnixSignals::requested();
     console.stopSignal = &UnixSignals::lastSignal();
-    HeadlessRun run(parsed.options, {&launcher, &ticks, &volumes, &settings}, console);
+    HeadlessRun run(
+        parsed.options,
+        {[] { return std::make_unique<ProcessEncoderLauncher>(); }, &ticks, &volumes, &settings},
+        console);
     QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &run,
                      &HeadlessRun::stopOnSignal);
     return run.exec();
@@ -211,10 +213,9 @@ int main(int argc, char **argv)
     WendrowSeams seams;
     seams.single = &single;
     seams.prompter = &prompter;
-    ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     LogindPowerOff powerOff;
-    seams.launcher = &launcher;
+    seams.launchers = [] { return std::make_unique<ProcessEncoderLauncher>(); };
     seams.ticks = &ticks;
     seams.powerOff = &powerOff;
     MountVolumes volumes;

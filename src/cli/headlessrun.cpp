@@ -7,11 +7,11 @@
 #include "seams/encoderlauncher.h"
 #include "seams/settingsstore.h"
 #include "settings/storedvalues.h"
-#include "tags/cover.h"
-#include "tags/id3v2.h"
 #include "shard.h"
 #include "space/numbers.h"
 #include "tags/attributes.h"
+#include "tags/cover.h"
+#include "tags/id3v2.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,8 +45,7 @@ FileDefaults storedDefaults(ISettingsStore &s)
     d.priority = readInteger(s, u"Priority"_s, 2);
     if (d.priority < 0 || d.priority > 5)
         d.priority = 2;
-    if (id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))) ==
-        Id3v2Version::None)
+    if (id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))) == Id3v2Version::None)
         d.tagTextWidth = TagTextWidth;
     return d;
 }
@@ -104,10 +103,10 @@ bool HeadlessRun::prepare()
     // Nobody may be there to undo an overwrite: without a terminal, or an option
     // that says otherwise, nothing is replaced and a short disk skips the file,
     // whatever checks the window has turned off.
-    m_overwrite = m_options.overwrite.value_or(m_console.canAsk ? OverwritePolicy::Ask
-                                                                : OverwritePolicy::No);
-    m_lowSpace = m_options.lowSpace.value_or(m_console.canAsk ? LowSpacePolicy::Ask
-                                                              : LowSpacePolicy::Skip);
+    m_overwrite =
+        m_options.overwrite.value_or(m_console.canAsk ? OverwritePolicy::Ask : OverwritePolicy::No);
+    m_lowSpace =
+        m_options.lowSpace.value_or(m_console.canAsk ? LowSpacePolicy::Ask : LowSpacePolicy::Skip);
     const bool listOnInput = m_options.filesFrom == u"-"_s;
     const bool canAsk = m_console.canAsk && !listOnInput;
     if ((m_overwrite == OverwritePolicy::Ask || m_lowSpace == LowSpacePolicy::Ask) && !canAsk) {
@@ -192,7 +191,7 @@ int HeadlessRun::exec()
     }
 
     m_engine = new BatchEngine(
-        m_queue, {m_seams.launcher, m_seams.ticks, m_seams.volumes, this},
+        m_queue, {m_seams.launchers, m_seams.ticks, m_seams.volumes, this},
         [this] { return m_settings; }, this);
     // The tags as the window writes them, by its stored choices.
     CompletionSteps steps;

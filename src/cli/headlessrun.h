@@ -24,7 +24,7 @@ class QTimer;
 
 struct HeadlessSeams
 {
-    IEncoderLauncher *launcher = nullptr;
+    LauncherFactory launchers; // one encoder for each file that runs
     ITickCounter *ticks = nullptr;
     IVolumes *volumes = nullptr;
     ISettingsStore *settings = nullptr; // read only

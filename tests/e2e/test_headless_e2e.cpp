@@ -193,6 +193,8 @@ private Q_SLOTS:
 
         const Run run = wendrow(config, policy + QStringList{music});
         QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+        // Refusals come first; the rest as the files end, which several at once
+        // makes an order of their own.
         const QStringList expected{
             u"refused: %1/fake.wav: not a supported format"_s.arg(music),
             u"encoded: %1/cut.wav -> %1/cut.mp3: bladeenc: %1/cut.wav is shorter than its header "
@@ -200,7 +202,12 @@ private Q_SLOTS:
             u"encoded: %1/good.wav -> %1/good.mp3"_s.arg(music),
             oldLine.arg(music),
         };
-        QCOMPARE(run.lines.mid(0, 4), expected);
+        QStringList ended = run.lines.mid(1, 3);
+        QStringList endings = expected.mid(1);
+        ended.sort();
+        endings.sort();
+        QCOMPARE(run.lines.value(0), expected.first());
+        QCOMPARE(ended, endings);
         QCOMPARE(run.lines.size(), 5);
         const bool replaced = oldLine.startsWith(u"encoded"_s);
         QVERIFY2(run.lines.last().startsWith(
@@ -279,15 +286,16 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QVERIFY(writeTone(dir.filePath(u"long%1.wav"_s.arg(i)), 120, i));
         QProcess p;
-        startWendrow(p, dir.filePath(u"config"_s), {dir.path()});
+        startWendrow(p, dir.filePath(u"config"_s), {u"--files-at-once=2"_s, dir.path()});
         QVERIFY(p.waitForStarted());
-        // Stopped while the first MP3 grows.
+        // Stopped while the first two MP3s grow.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath(u"long0.mp3"_s)).size() > 10000, 30000);
         ::kill(pid_t(p.processId()), SIGTERM);
         const Run run = finished(p);
         QCOMPARE(run.status, 143);
         QCOMPARE(mp3sBelow(dir.path()), QStringList{});
-        QCOMPARE(withPrefix(run.lines, u"stopped: "_s).size(), 1);
+        // A line for each running file; the two not started count in the summary.
+        QCOMPARE(withPrefix(run.lines, u"stopped: "_s).size(), 2);
         QVERIFY2(run.lines.last().startsWith(u"summary: 4 files, 0 encoded, 0 kept, 0 skipped, "
                                              u"0 failed, 0 refused, 4 stopped, "_s),
                  qPrintable(run.lines.join(u'\n')));

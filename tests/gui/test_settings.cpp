@@ -79,6 +79,7 @@ private Q_SLOTS:
         w().OutputFolder->setText(u"/music/out"_s);
         w().setId3v2Version(Id3v2Version::V23);
         w().m_coverArtButton->setChecked(true);
+        w().showFilesAtOnce(3);
         w().move(123, 45);
         const QSize size = w().minimumSize() + QSize(150, 200);
         w().resize(size);
@@ -87,12 +88,12 @@ private Q_SLOTS:
         for (const QString &entry : std::as_const(f().settings.writes))
             names << entry.section(u'=', 0, 0);
         QCOMPARE(names,
-                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,       u"Copy"_s,
-                              u"Copyright"_s, u"Original"_s, u"Private"_s,    u"Close"_s,
-                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,   u"Bitrate"_s,
-                              u"Priority"_s,  u"Top"_s,      u"Left"_s,       u"Width"_s,
-                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,   u"OffOverwrite"_s,
-                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s}));
+                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,        u"Copy"_s,
+                              u"Copyright"_s, u"Original"_s, u"Private"_s,     u"Close"_s,
+                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,    u"Bitrate"_s,
+                              u"Priority"_s,  u"Top"_s,      u"Left"_s,        u"Width"_s,
+                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,    u"OffOverwrite"_s,
+                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s, u"FilesAtOnce"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
@@ -116,6 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w().id3v2Version(), Id3v2Version::V23);
         QCOMPARE(w().m_id3v2Button->text(), u"2.3"_s);
         QVERIFY(!w().coverArtOn());
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"3"_s);
         QCOMPARE(w().pos(),
                  QPoint(stored.value(14).second.toInt(), stored.value(13).second.toInt()));
         QCOMPARE(w().size(), size);

@@ -66,7 +66,7 @@ struct WendrowSeams
 {
     ISingleInstance *single = nullptr;
     IPrompter *prompter = nullptr;
-    IEncoderLauncher *launcher = nullptr;
+    LauncherFactory launchers; // one encoder for each file running at once
     ITickCounter *ticks = nullptr;
     IPowerOff *powerOff = nullptr;
     IVolumes *volumes = nullptr;
@@ -75,6 +75,7 @@ struct WendrowSeams
     IShellVerb *shellVerb = nullptr;
     INotifier *notifier = nullptr;
     ITaskbarProgress *taskbar = nullptr;
+    int processors = 0; // 0: as many as the machine has
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -212,7 +213,7 @@ private:
     void announceStatus(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 public:
-    // The status cell of the running row when a change touches it, for the screen
+    // The status cell of a running row when a change touches it, for the screen
     // reader's announcement; none otherwise.
     [[nodiscard]] QAccessibleInterface *runningStatusCell(const QModelIndex &topLeft,
                                                           const QModelIndex &bottomRight) const;
@@ -579,4 +580,16 @@ private:
 public:
     void PauseClick();
     void StopClick();
+
+    // ==== src/gui/wendrow/wendrow_filesatonce.cpp: how many files run at once ====
+public:
+    // "Automatic" (0: one per processor) or a number up to the processors.
+    qint32 m_filesAtOnce = 0;
+    QToolButton *m_filesAtOnceButton = nullptr;
+    QMenu *m_filesAtOnceMenu = nullptr;
+    void showFilesAtOnce(qint32 files);
+
+private:
+    QToolButton *buildFilesAtOnce(QWidget *parent);
+    [[nodiscard]] int processors() const;
 };
