@@ -113,7 +113,7 @@ ProbedFile probeForQueue(const QString &path)
         probed.refusal = Refusal::Missing;
     }
     if (probed.flags == AddOk)
-        probed.tags = readSourceTags(path);
+        probed.tags = readSourceTags(path, probe.seenTags);
     return probed;
 }
 
