@@ -9,6 +9,7 @@
 #include "window/startingfolder.h"
 
 #include <QCheckBox> // every topic file reads the options
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -255,6 +256,7 @@ public:
 private:
     void runPendingWork();
     void startCommand(const QString &path, quint64 ticket);
+    void searchStepsWaiting();
     void takeSearchSteps();
     void applySearchStep(const SearchStep &step);
     void endCommand();
@@ -273,7 +275,8 @@ private:
     std::deque<std::function<void()>> m_pendingWork;
     bool m_workRunning = false;
     std::unique_ptr<IntakeSearch> m_search;
-    QTimer *m_searchTurn = nullptr; // the next turn of taking the search's steps
+    QTimer *m_searchTurn = nullptr;    // the next turn of taking the search's steps
+    QElapsedTimer m_searchTurnStarted; // the last turn's start
     bool m_searchOnWorker = true;
     bool m_commandRunning = false;
     quint64 m_commandTicket = 0; // the intake's hold on the running command
