@@ -26,6 +26,8 @@ constexpr int kFramesPerRead = 8 * 1152;
 constexpr int kMp3BufferSize = kFramesPerRead * 5 / 4 + 7200;
 // LAME's "-q 3", the lame program's default: the same quality for the same work.
 constexpr int kLameQuality = 3;
+// LAME's largest frame (MAXFRAMESIZE): its Info frame is never longer.
+constexpr std::size_t kMaxFrameBytes = 2880;
 
 using FileStatus = struct stat;
 
@@ -170,6 +172,24 @@ public:
         return 0;
     }
 
+    [[nodiscard]] int writeOverStart(const unsigned char *data, std::size_t size) override
+    {
+        if (!m_regular)
+            return 0;
+        for (off_t at = 0; size > 0;) {
+            const ssize_t n = ::pwrite(m_fd, data, size, at);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            data += n;
+            at += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+
     const std::string &path() const override { return m_path; }
 
     // Gives up on the MP3 and appends to the message what is left of it: a file we
@@ -256,8 +276,10 @@ LamePtr makeLame(const Options &options, const SF_INFO &info)
     lame_set_extension(gf, options.privateBit ? 1 : 0);
     lame_set_copyright(gf, options.copyright ? 1 : 0);
     lame_set_original(gf, options.original ? 1 : 0);
-    // The front end appends the only tag; an Info frame would spoil its size arithmetic.
-    lame_set_bWriteVbrTag(gf, 0);
+    // An Info frame (LAME's name for the Xing frame of a CBR file) tells players the
+    // exact length and what to trim for gapless play. LAME leaves it out at low bit
+    // rates, where it does not fit a frame.
+    lame_set_bWriteVbrTag(gf, 1);
     lame_set_write_id3tag_automatic(gf, 0);
     lame_set_findReplayGain(gf, 0);
     if (lame_init_params(gf) < 0 || lame_get_out_samplerate(gf) != outRate ||
@@ -411,6 +433,42 @@ Encoded encodeSamples(SNDFILE *sound, const std::string &sourcePath, lame_t lame
     }
 }
 
+// Passes the MP3 on and keeps its first bytes, where LAME put the frame it keeps free
+// for its Info frame.
+class StartKeeper : public Mp3Sink
+{
+public:
+    explicit StartKeeper(Mp3Sink &mp3) : m_mp3(mp3) {}
+
+    [[nodiscard]] int write(const unsigned char *data, std::size_t size) override
+    {
+        const std::size_t keep = std::min(size, kMaxFrameBytes - m_start.size());
+        m_start.insert(m_start.end(), data, data + keep);
+        return m_mp3.write(data, size);
+    }
+    [[nodiscard]] int writeOverStart(const unsigned char *data, std::size_t size) override
+    {
+        return m_mp3.writeOverStart(data, size);
+    }
+    const std::string &path() const override { return m_mp3.path(); }
+
+    // LAME's free frame: the Info frame's own header (the mode extension of byte 3 may
+    // differ) and nothing but zeros after it. Anything else is audio, never written over.
+    [[nodiscard]] bool startsWithRoomFor(std::span<const unsigned char> info) const
+    {
+        if (info.size() < 4 || m_start.size() < info.size() || m_start[0] != 0xFF ||
+            m_start[1] != info[1] || m_start[2] != info[2]) {
+            return false;
+        }
+        return std::all_of(m_start.begin() + 4, m_start.begin() + std::ptrdiff_t(info.size()),
+                           [](unsigned char b) { return b == 0; });
+    }
+
+private:
+    Mp3Sink &m_mp3;
+    std::vector<unsigned char> m_start;
+};
+
 bool isMpeg(int format)
 {
     switch (format & SF_FORMAT_SUBMASK) {
@@ -482,12 +540,13 @@ std::string openSource(int fd, std::uint64_t fileSize, const std::string &source
     return {};
 }
 
-Encoded encodeSource(OpenSource &source, const std::string &sourcePath, Mp3Sink &mp3,
+Encoded encodeSource(OpenSource &source, const std::string &sourcePath, Mp3Sink &sink,
                      sf_count_t maxFrames)
 {
     SNDFILE *sound = source.sound.get();
     lame_t lame = source.lame.get();
     const int channels = source.info.channels;
+    StartKeeper mp3(sink);
     Encoded encoded;
     switch (sampleKindOf(source.info)) {
     case SampleKind::Short:
@@ -507,9 +566,22 @@ Encoded encodeSource(OpenSource &source, const std::string &sourcePath, Mp3Sink 
         return encoded;
     std::vector<unsigned char> coded(kMp3BufferSize);
     const int tail = lame_encode_flush(lame, coded.data(), kMp3BufferSize);
-    if (tail < 0)
+    if (tail < 0) {
         encoded.error = "the MP3 encoder failed (LAME error " + std::to_string(tail) + ")";
-    else if (const int code = mp3.write(coded.data(), std::size_t(tail)); code != 0)
+        return encoded;
+    }
+    if (const int code = mp3.write(coded.data(), std::size_t(tail)); code != 0) {
+        encoded.error = "cannot write " + mp3.path() + ": " + errorText(code);
+        return encoded;
+    }
+    // Written in place of the free frame: the file the front end watches never shrinks.
+    std::vector<unsigned char> info(kMaxFrameBytes);
+    const std::size_t infoSize = lame_get_lametag_frame(lame, info.data(), info.size());
+    if (infoSize == 0 || infoSize > info.size() ||
+        !mp3.startsWithRoomFor(std::span(info.data(), infoSize))) {
+        return encoded;
+    }
+    if (const int code = mp3.writeOverStart(info.data(), infoSize); code != 0)
         encoded.error = "cannot write " + mp3.path() + ": " + errorText(code);
     return encoded;
 }

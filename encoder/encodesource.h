@@ -35,6 +35,9 @@ public:
     virtual ~Mp3Sink() = default;
     // 0, or the error number of a failed write.
     [[nodiscard]] virtual int write(const unsigned char *data, std::size_t size) = 0;
+    // Writes over the first bytes written, in place. Returns 0, also when the sink
+    // cannot go back (a pipe): the bytes already there stay.
+    [[nodiscard]] virtual int writeOverStart(const unsigned char *data, std::size_t size) = 0;
     // The MP3's name in messages.
     [[nodiscard]] virtual const std::string &path() const = 0;
 };
@@ -62,7 +65,8 @@ struct Encoded
 };
 
 // Reads the source, up to maxFrames frames, and writes what LAME makes of it to the
-// MP3 as it goes, then LAME's last frames.
+// MP3 as it goes, then LAME's last frames, then LAME's Info frame over the frame it
+// kept free for it at the start.
 [[nodiscard]] Encoded encodeSource(OpenSource &source, const std::string &sourcePath, Mp3Sink &mp3,
                                    sf_count_t maxFrames = SF_COUNT_MAX);
 

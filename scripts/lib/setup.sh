@@ -8,7 +8,7 @@ WENDROW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 WENDROW_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libgl-dev
     libmp3lame-dev libsndfile1-dev libtag1-dev libbenchmark-dev)
 WENDROW_TEST_PACKAGES=(dbus mpg123 lame python3-mutagen sox libsox-fmt-base opus-tools ffmpeg
-    fonts-dejavu-core desktop-file-utils appstream man-db groff-base file)
+    fonts-dejavu-core desktop-file-utils appstream man-db groff-base file parallel)
 
 wendrow_install_missing() {
     local missing=() pkg

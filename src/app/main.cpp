@@ -1,3 +1,5 @@
+#include "headlessoptions.h"
+#include "headlessrun.h"
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
 #include "linux/desktopnotifier.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,7 @@ const char usage[] = "Usage: wendrow [OPTION]... [--] [PATH]...\n"
                      "them, for encoding to MP3.\n"
                      "When Wendrow is already running, the paths join its queue and this copy "
                      "ends.\n\n"
+                     "      --encode   encode without a window: see 'wendrow --encode --help'\n"
                      "  -h, --help     display this help and exit\n"
                      "      --version  output version information and exit\n";
 
@@ -98,10 +102,73 @@ void endOnFatal(QtMsgType type, const QMessageLogContext &, const QString &messa
     }
 }
 
+int terminalColumns()
+{
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+// `--encode`: no display, no window, no lock and no hand-off; the settings are only
+// read. Decided before anything of the window exists.
+int runHeadless(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    const ParsedOptions parsed = parseHeadlessOptions(arguments);
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr,
+                     "wendrow: %s\n"
+                     "Try 'wendrow --encode --help' for more information.\n",
+                     parsed.error.toLocal8Bit().constData());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(headlessUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::puts("Wendrow " WENDROW_VERSION);
+        return 0;
+    }
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
+    QCoreApplication app(toolkitArgc, toolkitArgv);
+    QCoreApplication::setApplicationName(u"Wendrow"_s);
+    QCoreApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
+    UnixSignals unixSignals;
+    QSettingsStore settings(QSettingsStore::defaultConfigHome(), QSettingsStore::Access::ReadOnly);
+    MonotonicTicks ticks;
+    MountVolumes volumes;
+    HeadlessConsole console;
+    console.outIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    console.canAsk = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
+    console.columns = terminalColumns;
+    console.programFolder = QCoreApplication::applicationDirPath();
+    console.stopRequested = &UnixSignals::requested();
+    console.stopSignal = &UnixSignals::lastSignal();
+    HeadlessRun run(
+        parsed.options,
+        {[] { return std::make_unique<ProcessEncoderLauncher>(); }, &ticks, &volumes, &settings},
+        console);
+    QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &run,
+                     &HeadlessRun::stopOnSignal);
+    return run.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QFile::decodeName(argv[i]);
+        if (asksForHeadless(arguments))
+            return runHeadless(argc, argv);
+    }
     if (const std::optional<int> code = handleOptions(argc, argv))
         return *code;
     // The toolkit sees the program's name and nothing else.
@@ -146,10 +213,9 @@ int main(int argc, char **argv)
     WendrowSeams seams;
     seams.single = &single;
     seams.prompter = &prompter;
-    ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     LogindPowerOff powerOff;
-    seams.launcher = &launcher;
+    seams.launchers = [] { return std::make_unique<ProcessEncoderLauncher>(); };
     seams.ticks = &ticks;
     seams.powerOff = &powerOff;
     MountVolumes volumes;

@@ -9,10 +9,16 @@
 
 namespace {
 int g_pipe[2] = {-1, -1};
+std::atomic<bool> g_requested = false;
+std::atomic<int> g_signal = 0;
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "set from a signal handler");
 
-void onSignal(int)
+void onSignal(int signal)
 {
-    const char byte = 1;
+    g_signal = signal;
+    g_requested = true;
+    const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
 }
 } // namespace
@@ -24,9 +30,11 @@ UnixSignals::UnixSignals(QObject *parent) : QObject(parent)
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char buffer[16];
-        while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
-        }
-        Q_EMIT terminationRequested();
+        int signal = 0;
+        for (ssize_t got; (got = ::read(g_pipe[0], buffer, sizeof buffer)) > 0;)
+            signal = buffer[got - 1];
+        if (signal != 0)
+            Q_EMIT terminationRequested(signal);
     });
     struct sigaction action
     {
@@ -42,4 +50,14 @@ UnixSignals::~UnixSignals()
 {
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGINT, SIG_DFL);
+}
+
+const std::atomic<bool> &UnixSignals::requested()
+{
+    return g_requested;
+}
+
+const std::atomic<int> &UnixSignals::lastSignal()
+{
+    return g_signal;
 }

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -201,6 +202,73 @@ private Q_SLOTS:
                                          (2 * (c.mono || c.channels == 1 ? 1 : 2));
             QVERIFY2(std::abs(decodedFrames - qint64(c.rate * 1.5)) <= 1152 * 2 + 576,
                      qPrintable(QString::number(decodedFrames)));
+        }
+    }
+
+    // Six files, three at a time, through the real encoder: all complete, each MP3 in
+    // the target folder decodes, and no two encoders ever write one path (one.wav
+    // and sub/one.wav share their target).
+    void sixFilesThreeAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QDir().mkpath(dir.filePath(u"sub"_s)));
+        const QStringList names{u"one.wav"_s,   u"sub/one.wav"_s, u"two.wav"_s,
+                                u"three.wav"_s, u"four.wav"_s,    u"five.wav"_s};
+        RealEncoderSeams real;
+        TWendrow window(real.seams(), {});
+        window.BladePath->setText(qEnvironmentVariable("WENDROW_BIN_DIR") + u"/bladeenc"_s);
+        window.OutputFolder->setText(out);
+        window.OffOverWrite->setChecked(true);
+        window.showFilesAtOnce(3);
+        window.show();
+        for (int i = 0; i < names.size(); ++i) {
+            QFile f(dir.filePath(names[i]));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixtures::toneWave(44100, 2, 1.5, i));
+            f.close();
+            QVERIFY(window.QueueFile(f.fileName()).record);
+        }
+        window.RefreshTotals();
+        int most = 0;
+        QStringList clashes;
+        connect(&window.batch(), &BatchEngine::jobStarted, this, [&] {
+            QHash<QString, bool> paths;
+            const BatchEngine &engine = window.batch();
+            for (int j = 0; j < engine.jobCount(); ++j) {
+                const TNowEncoding &job = engine.job(j);
+                if (!engine.jobActive(job))
+                    continue;
+                for (const QString &p : {job.CurrentOutputPath, job.targetPath}) {
+                    if (!p.isEmpty() && std::exchange(paths[p], true))
+                        clashes << p;
+                }
+            }
+            most = std::max(most, engine.activeJobs());
+        });
+        window.Encode->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Encode->isEnabled(), 120000);
+        QVERIFY2(real.prompter.asked.isEmpty(),
+                 qPrintable(real.prompter.asked.isEmpty() ? QString()
+                                                          : real.prompter.asked.first().text));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u", "_s)));
+        QCOMPARE(most, 3);
+        for (int i = 0; i < names.size(); ++i) {
+            const QueueRow *row = window.queueModel()->row(i);
+            QVERIFY2(row->status.startsWith(u"Completed in "_s), qPrintable(row->status));
+        }
+        const QStringList mp3s = QDir(out).entryList({u"*.mp3"_s}, QDir::Files, QDir::Name);
+        QCOMPARE(mp3s, (QStringList{u"five.mp3"_s, u"four.mp3"_s, u"one.mp3"_s, u"three.mp3"_s,
+                                    u"two.mp3"_s}));
+        for (const QString &mp3 : mp3s) {
+            QProcess decoder;
+            decoder.start(u"mpg123"_s,
+                          {u"-q"_s, u"-w"_s, dir.filePath(u"decoded.wav"_s), out + u'/' + mp3});
+            QVERIFY(decoder.waitForFinished(30000));
+            QCOMPARE(decoder.exitCode(), 0);
+            QVERIFY2(decoder.readAllStandardError().isEmpty(), qPrintable(mp3));
+            QVERIFY(QFileInfo(dir.filePath(u"decoded.wav"_s)).size() > 44100 * 4);
         }
     }
 

@@ -33,7 +33,7 @@ struct Run
     explicit Run(const QString &configHome) : settings(configHome) {}
     FakeSingleInstance single;
     FakePrompter prompter;
-    FakeLauncher launcher;
+    FakeLaunchers launchers;
     FakeTicks ticks;
     FakePowerOff powerOff;
     FakeVolumes volumes;
@@ -44,8 +44,8 @@ struct Run
     FakeTaskbarProgress taskbar;
     WendrowSeams seams()
     {
-        return {&single,   &prompter, &launcher,  &ticks,    &powerOff, &volumes,
-                &settings, &chooser,  &shellVerb, &notifier, &taskbar};
+        return {&single,   &prompter, launchers.factory(), &ticks,    &powerOff, &volumes,
+                &settings, &chooser,  &shellVerb,          &notifier, &taskbar};
     }
 };
 

@@ -181,10 +181,8 @@ private Q_SLOTS:
     }
 
     // The MP3 lasts as long as its source. Both are decoded by ffmpeg and their samples
-    // counted; the MP3 has no Info frame to tell a decoder what to trim, so LAME's
-    // encoder delay (576) and the decoder's (529) are taken off its count, and what is
-    // left over is LAME's padding at the end, under a frame. A resampled source is
-    // compared in seconds.
+    // counted; the MP3's Info frame tells ffmpeg to trim LAME's delay and padding, so
+    // the lengths agree within a frame. A resampled source is compared in seconds.
     void lengthKept_data()
     {
         QTest::addColumn<QString>("name");
@@ -212,14 +210,10 @@ private Q_SLOTS:
         const qint64 source = decodedSamples(path(name));
         const qint64 decoded = decodedSamples(mp3);
         QVERIFY(source > 0 && decoded > 0);
-        const qint64 delay = 576 + 529;
-        const double extraMs =
-            (double(decoded - delay) / mp3Rate - double(source) / sourceRate) * 1000.0;
-        qInfo("%s: source %lld samples at %d Hz, MP3 %lld at %d Hz: %.1f ms after the delay",
+        const double extraMs = (double(decoded) / mp3Rate - double(source) / sourceRate) * 1000.0;
+        qInfo("%s: source %lld samples at %d Hz, MP3 %lld at %d Hz: %.1f ms longer",
               qPrintable(name), source, sourceRate, decoded, mp3Rate, extraMs);
-        QVERIFY2(extraMs > -1.0 && extraMs < 1152.0 * 1000 / mp3Rate,
-                 qPrintable(QString::number(extraMs)));
-        QVERIFY2(qAbs(extraMs) < 50.0, qPrintable(QString::number(extraMs)));
+        QVERIFY2(qAbs(extraMs) <= 1152.0 * 1000 / mp3Rate, qPrintable(QString::number(extraMs)));
     }
 };
 

@@ -18,7 +18,9 @@ struct FakeSeams
 {
     FakeSingleInstance single;
     FakePrompter prompter;
-    FakeLauncher launcher;
+    FakeLaunchers launchers;
+    // The first encoder of the newest window's engine.
+    FakeLauncher &launcher() const { return launchers[launchers.count() - 1]; }
     FakeTicks ticks{1000};
     FakePowerOff powerOff;
     FakeVolumes volumes;
@@ -27,13 +29,14 @@ struct FakeSeams
     FakeShellVerb shellVerb;
     FakeNotifier notifier;
     FakeTaskbarProgress taskbar;
+    int processors = 1; // one file at a time, unless a test wants more
 
     WendrowSeams seams()
     {
         WendrowSeams s;
         s.single = &single;
         s.prompter = &prompter;
-        s.launcher = &launcher;
+        s.launchers = launchers.factory();
         s.ticks = &ticks;
         s.powerOff = &powerOff;
         s.volumes = &volumes;
@@ -42,6 +45,7 @@ struct FakeSeams
         s.shellVerb = &shellVerb;
         s.notifier = &notifier;
         s.taskbar = &taskbar;
+        s.processors = processors;
         return s;
     }
 };

@@ -24,6 +24,14 @@ public:
         m_size += size;
         return 0;
     }
+    int writeOverStart(const unsigned char *data, std::size_t size) override
+    {
+        // In place: never past what was written.
+        FUZZ_CHECK(size <= m_size);
+        if (size > 0)
+            m_first = data[0];
+        return 0;
+    }
     const std::string &path() const override { return m_path; }
 
     std::size_t m_size = 0;

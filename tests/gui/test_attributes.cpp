@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(w().Mp3BitrateButton->isEnabled());
         // A halt frees the row again and the summary follows at once.
         select({0});
-        f().launcher.finish(-1);
+        f().launcher().finish(-1);
         QCoreApplication::processEvents();
         QCOMPARE(row(0)->data.Busy, quint8(0));
         QVERIFY(w().Mp3BitrateButton->isEnabled());
@@ -204,8 +204,8 @@ private Q_SLOTS:
         else
             QVERIFY(waiting.Mono);
         // What the encoder was started with is still what the row says.
-        QCOMPARE(f().launcher.starts.size(), 1);
-        QVERIFY(f().launcher.starts.first().arguments.contains(u"-128"_s));
+        QCOMPARE(f().launcher().starts.size(), 1);
+        QVERIFY(f().launcher().starts.first().arguments.contains(u"-128"_s));
     }
 
     void bitRateOfRows()

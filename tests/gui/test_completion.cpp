@@ -63,7 +63,7 @@ class CompletionTest : public QObject, public WindowFixture
     void finish(qint32 code = 0)
     {
         f().ticks.advance(1000);
-        f().launcher.finish(code);
+        f().launcher().finish(code);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
     }
     // The MP3 of row 0 as its tags leave it: the ID3v2 tag, the audio, the block.
@@ -88,7 +88,7 @@ class CompletionTest : public QObject, public WindowFixture
             .data(Qt::AccessibleDescriptionRole)
             .toString();
     }
-    QStringList arguments() const { return f().launcher.starts.last().arguments; }
+    QStringList arguments() const { return f().launcher().starts.last().arguments; }
     QStringList hiddenAndMp3s(const QString &folder) const
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -228,7 +228,7 @@ private Q_SLOTS:
                              QFile::encodeName(source).constData()) == 0);
         }
         w().OutputFolder->setText(folder(targetAtEnd));
-        f().launcher.errorLine = warning;
+        f().launcher().errorLine = warning;
         finish();
 
         QVERIFY2(row(0)->status.startsWith(u"Completed in "_s), qPrintable(row(0)->status));
@@ -248,7 +248,7 @@ private Q_SLOTS:
         w().Encode->click();
         const QString warning = u"bladeenc: a.wav is shorter than its header says (cut off?); "
                                 u"what it holds was encoded"_s;
-        f().launcher.errorLine = warning;
+        f().launcher().errorLine = warning;
         finish();
         QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
         QCOMPARE(tooltip(0), u"Completed in 00:00:01\n"_s + warning);
@@ -378,7 +378,7 @@ private Q_SLOTS:
             QVERIFY(w().close());
         }
         QVERIFY(!w().isVisible());
-        QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
+        QCOMPARE(f().launcher().calls.last(), u"terminate"_s);
         QVERIFY(!QFile::exists(mp3));
         QVERIFY(QFile::exists(source));
     }
@@ -421,8 +421,8 @@ private Q_SLOTS:
         queue(u"a.wav"_s);
         w().Encode->click();
         grow("half");
-        f().launcher.errorLine = errorLine;
-        f().launcher.kill(signal);
+        f().launcher().errorLine = errorLine;
+        f().launcher().kill(signal);
         QCoreApplication::processEvents();
         QCOMPARE(questions().size(), 1);
         QTEST(questions().first(), "message");

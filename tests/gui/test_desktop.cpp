@@ -42,7 +42,7 @@ class DesktopTest : public QObject, public WindowFixture
     void finish(quint32 ms, qint32 code = 0)
     {
         f().ticks.advance(ms);
-        f().launcher.finish(code);
+        f().launcher().finish(code);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
     }
     void setBackground(bool background)
@@ -180,7 +180,7 @@ private Q_SLOTS:
         queue(u"a.wav"_s);
         setBackground(background);
         w().Encode->click();
-        f().launcher.errorLine = errorLine;
+        f().launcher().errorLine = errorLine;
         qsizetype notesDuringMessage = -1;
         f().prompter.whileAsking = [this, &notesDuringMessage] {
             notesDuringMessage = f().notifier.notes.size();
@@ -221,7 +221,7 @@ private Q_SLOTS:
         w().setFailurePolicy(FailurePolicy::GoOn);
         setBackground(background);
         w().Encode->click();
-        f().launcher.errorLine = u"oops"_s;
+        f().launcher().errorLine = u"oops"_s;
         for (const QChar outcome : outcomes)
             finish(1000, outcome == u'f' ? 3 : 0);
         QTEST(f().notifier.notes, "notes");

@@ -433,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(w().batch().job(0).CurrentItem, row(2));
         QCOMPARE(w().batch().job(0).CurrentFile, &row(2)->data);
         f().ticks.advance(2000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(row(2)->status.startsWith(u"Completed in "_s));
         QCOMPARE(row(2)->data.Path, first);

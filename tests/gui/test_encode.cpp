@@ -6,9 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -82,7 +84,47 @@ private Q_SLOTS:
         QCOMPARE(f().prompter.asked.first().title, u"Warning"_s);
         QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Warning);
         QVERIFY(idle());
-        QVERIFY(f().launcher.starts.isEmpty());
+        QVERIFY(f().launcher().starts.isEmpty());
+    }
+
+    // On four processors the drop-down offers Automatic and 1 to 4; with 2 chosen two
+    // rows run, each with its own status, the run display on the first of them, and
+    // a skip meanwhile leaves Stop and Pause to the one still running.
+    void filesAtOnce()
+    {
+        const QString encoder = w().BladePath->text();
+        m_window.reset();
+        f().processors = 4;
+        m_window = std::make_unique<TWendrow>(f().seams(), QStringList{});
+        w().BladePath->setText(encoder);
+        w().OffSpace->setChecked(true);
+        QStringList entries;
+        for (const QAction *entry : w().m_filesAtOnceMenu->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{u"Automatic"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"Automatic"_s);
+        w().m_filesAtOnceMenu->actions().at(2)->trigger();
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"2"_s);
+        QVERIFY(w().m_filesAtOnceMenu->actions().at(2)->isChecked());
+
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        QVERIFY(QFile(m_dir->filePath(u"c.mp3"_s)).open(QIODevice::WriteOnly));
+        f().prompter.answers = {IPrompter::Answer::No}; // c.wav's MP3 is kept
+        w().Encode->click();
+        QCOMPARE(f().launchers.count(), 2); // of this window
+        QCOMPARE(w().batch().activeJobs(), 2);
+        QVERIFY(running());
+        QCOMPARE(w().AllBar1->text(0), u"001"_s);
+        f().launchers[0].finish(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(row(2)->status, u"Completed above"_s);
+        QCOMPARE(row(1)->status, u"Preparing..."_s);
+        QVERIFY(running()); // b.wav still runs
+        f().launchers[1].finish(0);
+        QCoreApplication::processEvents();
+        QVERIFY(idle());
     }
 
     void picksTheFirstQueuedRowAndRunsIt()
@@ -96,9 +138,9 @@ private Q_SLOTS:
         w().queueModel()->setCut(row(1), true);
         w().Encode->click();
         QVERIFY(running());
-        QCOMPARE(f().launcher.starts.size(), 1);
-        QCOMPARE(f().launcher.starts.first().program, w().BladePath->text());
-        QCOMPARE(f().launcher.starts.first().arguments,
+        QCOMPARE(f().launcher().starts.size(), 1);
+        QCOMPARE(f().launcher().starts.first().program, w().BladePath->text());
+        QCOMPARE(f().launcher().starts.first().arguments,
                  (QStringList{u"-QUIT"_s, u"-CRC"_s, u"-ORIGINAL"_s, u"-128"_s, u"-PRIO=Lower"_s,
                               path}));
         QCOMPARE(row(1)->status, u"Preparing..."_s);
@@ -175,12 +217,12 @@ private Q_SLOTS:
         f().ticks.value = 500000000; // a desktop that has run for days
         w().Encode->click();
         f().ticks.advance(400);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(w().AllBar3->text(4), u"50%"_s);
         QCOMPARE(w().Completed->value(), 50);
         f().ticks.advance(700);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QCOMPARE(w().AllBar3->text(1), u"00:00:01"_s);
@@ -243,12 +285,12 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(w().Queue->viewport(), &wheel);
         QVERIFY(inView(0));
         f().ticks.advance(4000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(51)->status, u"Preparing..."_s);
         QVERIFY(inView(0) && !inView(51));
         f().ticks.advance(1500); // the respite is over
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(52)->status, u"Preparing..."_s);
         QVERIFY(inView(52));
@@ -276,7 +318,7 @@ private Q_SLOTS:
         w().Pause->click();
         tick(1000);
         QCOMPARE(w().AllBar3->text(1), QString());
-        f().launcher.finish(-1);
+        f().launcher().finish(-1);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QCOMPARE(w().AllBar3->text(1), u"00:00:03"_s);
@@ -334,8 +376,8 @@ private Q_SLOTS:
         QVERIFY(original.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), bytes);
         // The next file runs.
-        QCOMPARE(f().launcher.starts.size(), 1);
-        QCOMPARE(f().launcher.starts.first().arguments.last(), m_dir->filePath(u"b.wav"_s));
+        QCOMPARE(f().launcher().starts.size(), 1);
+        QCOMPARE(f().launcher().starts.first().arguments.last(), m_dir->filePath(u"b.wav"_s));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(u"nowhere/x"_s)));
     }
 
@@ -345,7 +387,7 @@ private Q_SLOTS:
         queue(u"b.wav"_s);
         w().Encode->click();
         f().ticks.advance(2500);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents(); // the ended encoder is looked at at once
         QCOMPARE(row(0)->status, u"Completed in 00:00:02"_s);
         QCOMPARE(row(0)->picture, int(PictureFinished));
@@ -353,11 +395,11 @@ private Q_SLOTS:
         QCOMPARE(row(0)->data.Busy, quint8(1));
         QCOMPARE(row(0)->data.Seconds, 2);
         QCOMPARE(row(1)->status, u"Preparing..."_s);
-        QCOMPARE(f().launcher.starts.size(), 2);
+        QCOMPARE(f().launcher().starts.size(), 2);
         QVERIFY(running());
 
         f().ticks.advance(3600);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(1)->status, u"Completed in 00:00:04"_s);
         QVERIFY(idle());
@@ -386,13 +428,13 @@ private Q_SLOTS:
         w().Encode->click();
         grow(16000);
         tick(1000);
-        f().launcher.status = {IEncoderLauncher::State::Unknown, 0};
+        f().launcher().status = {IEncoderLauncher::State::Unknown, 0};
         tick(1000);
         QVERIFY(running());
         QVERIFY(f().prompter.asked.isEmpty());
 
-        f().launcher.status = {IEncoderLauncher::State::Exited, code};
-        f().launcher.errorLine = errorLine;
+        f().launcher().status = {IEncoderLauncher::State::Exited, code};
+        f().launcher().errorLine = errorLine;
         f().prompter.whileAsking = [this] {
             // The row is no longer busy when the message shows.
             QCOMPARE(row(0)->data.Busy, quint8(0));
@@ -441,14 +483,14 @@ private Q_SLOTS:
         w().Encode->click();
         grow(16000);
         tick(1000);
-        f().launcher.errorLine = u"bladeenc: No 'data' chunk marker"_s;
+        f().launcher().errorLine = u"bladeenc: No 'data' chunk marker"_s;
         f().ticks.advance(1000);
-        f().launcher.finish(-1);
+        f().launcher().finish(-1);
         QCoreApplication::processEvents();
         QVERIFY(f().prompter.asked.isEmpty());
         QVERIFY(running());
         QCOMPARE(row(1)->status, u"Preparing..."_s);
-        QCOMPARE(f().launcher.starts.size(), 2);
+        QCOMPARE(f().launcher().starts.size(), 2);
         const QString why = u"BladeEnc halts!\na.wav\nbladeenc: No 'data' chunk marker"_s;
         const auto failedRow = [&] {
             const QueueModel &q = *w().queueModel();
@@ -461,9 +503,9 @@ private Q_SLOTS:
                      QVariant(u"Failed"_s));
         };
         failedRow();
-        f().launcher.errorLine.clear();
+        f().launcher().errorLine.clear();
         f().ticks.advance(1000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QVERIFY(f().prompter.asked.isEmpty());
@@ -508,20 +550,20 @@ private Q_SLOTS:
                  u"completed.\rRemove this file from queue."_s);
         QCOMPARE(row(0)->status, u"Queued"_s);
         QVERIFY(idle());
-        QVERIFY(f().launcher.starts.isEmpty());
+        QVERIFY(f().launcher().starts.isEmpty());
     }
 
     void failedStart()
     {
         queue(u"a.wav"_s);
-        f().launcher.startSucceeds = false;
+        f().launcher().startSucceeds = false;
         w().Encode->click();
         QCOMPARE(questions(), QStringList{u"Fatal error!"_s});
         QCOMPARE(row(0)->status, u"Queued"_s);
         QVERIFY(idle());
         QVERIFY(QFile::exists(m_dir->filePath(u"a.mp3"_s)));
         // The empty MP3 it left makes the next try ask.
-        f().launcher.startSucceeds = true;
+        f().launcher().startSucceeds = true;
         f().prompter.answers = {Answer::Yes};
         w().Encode->click();
         QCOMPARE(questions().last(), u"File a.wav is already compressed.\rOverwrite?"_s);
@@ -631,19 +673,19 @@ private Q_SLOTS:
         tick(10000);
         QCOMPARE(w().AllBar3->text(1), u"00:00:10"_s);
         w().Pause->click();
-        QCOMPARE(f().launcher.calls.last(), u"suspend"_s);
+        QCOMPARE(f().launcher().calls.last(), u"suspend"_s);
         tick(1000);
         QCOMPARE(w().AllBar3->text(1), QString()); // blinks
         tick(1000);
         QCOMPARE(w().AllBar3->text(1), u"00:00:10"_s);
         f().ticks.advance(28000);
         w().Pause->click();
-        QCOMPARE(f().launcher.calls.last(), u"resume"_s);
+        QCOMPARE(f().launcher().calls.last(), u"resume"_s);
         QCOMPARE(w().batch().PauseTick, 30000u);
         tick(5000);
         QCOMPARE(w().AllBar3->text(1), u"00:00:15"_s);
         f().ticks.advance(1000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(0)->status, u"Completed in 00:00:16"_s);
     }
@@ -658,15 +700,15 @@ private Q_SLOTS:
         tick(10000);
         w().Pause->click();
         f().ticks.advance(30000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(0)->status, u"Completed in 00:00:10"_s);
         QCOMPARE(row(1)->status, u"Queued"_s);
-        QCOMPARE(f().launcher.starts.size(), 1);
+        QCOMPARE(f().launcher().starts.size(), 1);
         QVERIFY(w().Pause->isChecked() && w().Pause->isEnabled() && w().Stop->isEnabled());
         f().ticks.advance(5000);
         w().Pause->click();
-        QCOMPARE(f().launcher.calls.last(), u"start"_s);
+        QCOMPARE(f().launcher().calls.last(), u"start"_s);
         QCOMPARE(row(1)->status, u"Preparing..."_s);
         QVERIFY(running());
         grow(80000);
@@ -674,7 +716,7 @@ private Q_SLOTS:
         QCOMPARE(w().AllBar3->text(1), u"00:00:12"_s);
         QVERIFY(!w().AllBar2->text(0).contains(u'-'));
         f().ticks.advance(1000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QCOMPARE(row(1)->status, u"Completed in 00:00:03"_s);
         QVERIFY(idle());
@@ -700,10 +742,11 @@ private Q_SLOTS:
         QCOMPARE(f().prompter.asked.first().icon, IPrompter::Icon::Question);
         QVERIFY(w().Encode->isChecked() && !w().Stop->isChecked());
         QCOMPARE(w().Pause->isChecked(), paused);
-        QVERIFY(!f().launcher.calls.contains(u"terminate"_s));
+        QVERIFY(!f().launcher().calls.contains(u"terminate"_s));
         // Held while the question is open, and going on after a No unless paused.
-        QCOMPARE(f().launcher.calls, paused ? (QStringList{u"start"_s, u"suspend"_s})
-                                            : (QStringList{u"start"_s, u"suspend"_s, u"resume"_s}));
+        QCOMPARE(f().launcher().calls, paused
+                                           ? (QStringList{u"start"_s, u"suspend"_s})
+                                           : (QStringList{u"start"_s, u"suspend"_s, u"resume"_s}));
         QVERIFY(w().Timer->isActive());
     }
 
@@ -715,7 +758,7 @@ private Q_SLOTS:
         queue(u"b.wav"_s);
         w().Encode->click();
         f().prompter.whileAsking = [this] {
-            f().launcher.finish(0);
+            f().launcher().finish(0);
             QCoreApplication::processEvents();
             w().ProgressTick();
         };
@@ -723,7 +766,7 @@ private Q_SLOTS:
         w().Stop->click();
         f().prompter.whileAsking = nullptr;
         QCOMPARE(row(0)->status, u"Preparing..."_s);
-        QCOMPARE(f().launcher.starts.size(), 1);
+        QCOMPARE(f().launcher().starts.size(), 1);
         tick(1000); // the next tick after the answer completes the file
         QVERIFY(row(0)->status.startsWith(u"Completed in "_s));
         QCOMPARE(row(1)->status, u"Preparing..."_s);
@@ -740,7 +783,7 @@ private Q_SLOTS:
         f().prompter.answers = {Answer::Yes};
         const quint32 batchStart = w().batch().BatchStartTick;
         w().Stop->click();
-        QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
+        QCOMPARE(f().launcher().calls.last(), u"terminate"_s);
         QVERIFY(idle());
         QCOMPARE(row(0)->status, u"Queued"_s);
         QCOMPARE(row(0)->data.Busy, quint8(0));
@@ -751,7 +794,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(w().batch().job(0).CurrentOutputPath));
         w().Encode->click();
         QCOMPARE(questions().size(), 1);
-        QCOMPARE(f().launcher.starts.size(), 2);
+        QCOMPARE(f().launcher().starts.size(), 2);
     }
 
     // Stopped before its first sample, a file has taken no time of the batch, even
@@ -761,7 +804,7 @@ private Q_SLOTS:
         queue(u"a.wav"_s);
         w().Encode->click();
         tick(2000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         queue(u"b.wav"_s);
@@ -795,7 +838,7 @@ private Q_SLOTS:
         if (focused == u"Queue")
             w().Encode->click();
         QVERIFY(running());
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QCOMPARE(QApplication::focusWidget(), before);
@@ -809,10 +852,10 @@ private Q_SLOTS:
         f().prompter.answers = {Answer::No};
         QVERIFY(!w().close());
         QVERIFY(running());
-        QVERIFY(!f().launcher.calls.contains(u"terminate"_s));
+        QVERIFY(!f().launcher().calls.contains(u"terminate"_s));
         f().prompter.answers = {Answer::Yes};
         QVERIFY(w().close());
-        QCOMPARE(f().launcher.calls.last(), u"terminate"_s);
+        QCOMPARE(f().launcher().calls.last(), u"terminate"_s);
         QVERIFY(!w().Timer->isActive());
     }
 
@@ -841,7 +884,7 @@ private Q_SLOTS:
         w().OffOverWrite->setChecked(true);
         w().Encode->click();
         grow(1234);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(row(0)->status.startsWith(u"Completed in "_s));
         const QString moved = QDir(folder).filePath(u"a.mp3"_s);
@@ -857,7 +900,7 @@ private Q_SLOTS:
         w().show();
         w().CloseProg->setChecked(true);
         w().Encode->click();
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(idle());
         QVERIFY(!w().isVisible());
@@ -880,7 +923,7 @@ private Q_SLOTS:
         QVERIFY(!w().CloseProg->isChecked());
         f().powerOff.allow = allowed;
         w().Encode->click();
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         // Asked only once the minute's countdown is up.
         QCOMPARE(f().powerOff.calls, 0);

@@ -438,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(QByteArray(1000, 'x'));
         out.close();
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QTRY_VERIFY(row(0)->status.startsWith(u"Completed"_s));
         QVERIFY(form().isVisible());
         const QByteArray bytes = contents(mp3);

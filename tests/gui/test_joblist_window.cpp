@@ -266,6 +266,32 @@ private Q_SLOTS:
         QCOMPARE(d.TagGenre, 147);
     }
 
+    // With ID3v2 on (the default) a row's tag texts are kept whole: the list saved at
+    // close carries them after its end marker, and the next start gives them back.
+    void fullTagTextsComeBack()
+    {
+        QVERIFY(w().tagTextWidth() > TagTextWidth);
+        const QString alphabet = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"_s;
+        QString title;
+        while (title.size() < 200)
+            title += alphabet.at(title.size() % alphabet.size());
+        const QString comment = u"Запись из зала, "_s.repeated(4);
+        QueueRow *a = queue(u"a.wav"_s);
+        w().assignTag(a, {.title = title, .artist = u"Оркестр"_s, .comment = comment});
+        QCOMPARE(a->data.TagTitle, title);
+        QVERIFY(w().close());
+        QVERIFY(contents(listPath()).contains(JobListTextsMagic));
+
+        start();
+        QCOMPARE(w().queueModel()->count(), 1);
+        const TFileData &d = row(0)->data;
+        QCOMPARE(d.HasTag, true);
+        QCOMPARE(d.TagTitle, title);
+        QCOMPARE(d.TagArtist, u"Оркестр"_s);
+        QCOMPARE(d.TagComment, comment);
+        QCOMPARE(row(0)->statePicture, int(PictureId3));
+    }
+
     // A source with tags of its own: a record without a tag gives the row the source's
     // again, a record with one keeps the saved tag; the track comes from the source.
     void sourceTagsOnRestore_data()

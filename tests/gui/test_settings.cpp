@@ -81,6 +81,7 @@ private Q_SLOTS:
         w().OutputFolder->setText(u"/music/out"_s);
         w().setId3v2Version(Id3v2Version::V23);
         w().m_coverArtButton->setChecked(true);
+        w().showFilesAtOnce(3);
         w().setFailurePolicy(FailurePolicy::GoOn);
         w().move(123, 45);
         const QSize size = w().minimumSize() + QSize(150, 200);
@@ -95,7 +96,8 @@ private Q_SLOTS:
                               u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,    u"Bitrate"_s,
                               u"Priority"_s,  u"Top"_s,      u"Left"_s,        u"Width"_s,
                               u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,    u"OffOverwrite"_s,
-                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s, u"OnFailure"_s}));
+                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s, u"FilesAtOnce"_s,
+                              u"OnFailure"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));
@@ -118,8 +120,9 @@ private Q_SLOTS:
         QCOMPARE(w().Selector->text(), u"current"_s);
         QCOMPARE(w().OutputFolder->text(), u"/music/out"_s);
         QCOMPARE(w().id3v2Version(), Id3v2Version::V23);
-        QCOMPARE(w().m_id3v2Button->text(), u"ID3v2 version: 2.3"_s);
+        QCOMPARE(w().m_id3v2Button->text(), u"2.3"_s);
         QVERIFY(!w().coverArtOn());
+        QCOMPARE(w().m_filesAtOnceButton->text(), u"3"_s);
         QCOMPARE(w().failurePolicy(), FailurePolicy::GoOn);
         QVERIFY(w().m_goOnAfterFailure->isChecked() && !w().m_stopOnFailure->isChecked());
         QCOMPARE(w().pos(),

@@ -32,7 +32,7 @@ class ShutdownTest : public QObject, public WindowFixture
         w().ShutDown->setChecked(true);
         w().Encode->click();
         f().ticks.advance(2000);
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(w().Encode->isEnabled());
     }
@@ -198,7 +198,7 @@ private Q_SLOTS:
         const QString path = write(QDir(m_dir->path()), u"b.wav"_s, wave(1000));
         QVERIFY(w().QueueFile(path).record);
         w().Encode->click();
-        f().launcher.finish(0);
+        f().launcher().finish(0);
         QCoreApplication::processEvents();
         QVERIFY(!w().isVisible());
         QCOMPARE(f().powerOff.calls, 0);

@@ -51,7 +51,7 @@ const QStringList toggleNames{
 // Every button of the window that opens a menu.
 const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
                                 u"DriveButton"_s,      u"Bitrate"_s,       u"Priority"_s,
-                                u"Selector"_s,         u"Id3v2Button"_s};
+                                u"Selector"_s,         u"Id3v2Button"_s,   u"FilesAtOnce"_s};
 
 const QString toggle = QAccessibleActionInterface::toggleAction();
 const QString press = QAccessibleActionInterface::pressAction();
@@ -99,7 +99,7 @@ class WindowTest : public QObject, public WindowFixture
         m_fakes->chooser.whileOpen = [&trace] { trace << u"folder dialog"_s; };
         how(b);
         m_fakes->chooser.whileOpen = nullptr;
-        trace << questions() << m_fakes->launcher.calls;
+        trace << questions() << m_fakes->launcher().calls;
         for (const QString &t : toggleNames)
             if (button(t)->isChecked())
                 trace << u"down "_s + t;
@@ -156,7 +156,7 @@ class WindowTest : public QObject, public WindowFixture
     void finishBatch()
     {
         while (m_window->batch().running()) {
-            m_fakes->launcher.finish(0);
+            m_fakes->launcher().finish(0);
             QCoreApplication::processEvents();
         }
     }
@@ -908,7 +908,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         useFakeEncoder();
         m_window->ReportAddResults(m_window->QueueFile(file(u"a.wav"_s)).flags);
-        FakeLauncher &launcher = m_fakes->launcher;
+        FakeLauncher &launcher = m_fakes->launcher();
 
         // Idle, Stop and Pause are disabled: their actions do nothing.
         doAction(m_window->Stop, action);

@@ -19,7 +19,6 @@ struct RealEncoderSeams
 {
     FakeSingleInstance single;
     FakePrompter prompter;
-    ProcessEncoderLauncher launcher;
     MonotonicTicks ticks;
     FakePowerOff powerOff;
     MountVolumes volumes;
@@ -31,7 +30,9 @@ struct RealEncoderSeams
 
     WendrowSeams seams()
     {
-        return {&single,   &prompter, &launcher,  &ticks,    &powerOff, &volumes,
-                &settings, &chooser,  &shellVerb, &notifier, &taskbar};
+        return {&single,   &prompter, [] { return std::make_unique<ProcessEncoderLauncher>(); },
+                &ticks,    &powerOff, &volumes,
+                &settings, &chooser,  &shellVerb,
+                &notifier, &taskbar};
     }
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,7 +28,8 @@ class BatchEngineTest : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QueueModel> m_queue;
-    std::unique_ptr<FakeLauncher> m_launcher;
+    std::unique_ptr<FakeLaunchers> m_launchers;
+    FakeLauncher *m_launcher = nullptr; // the first one's
     FakeTicks m_ticks;
     FakeVolumes m_volumes;
     FakeBatchQuestions m_questions;
@@ -74,13 +76,39 @@ class BatchEngineTest : public QObject
     }
     qint32 batchElapsed() { return tickDifference(e().BatchLastTick, e().BatchStartTick); }
     QString started(int i) const { return m_launcher->starts.at(i).arguments.last(); }
+    FakeLauncher &L(int i) const { return (*m_launchers)[i]; }
+    // The files started on every launcher, in the order started.
+    QStringList startedNames() const
+    {
+        QStringList names;
+        QHash<int, int> seen;
+        for (const QString &call : m_launchers->trace) {
+            if (!call.startsWith(u"start "_s))
+                continue;
+            const int i = call.section(u' ', 1).toInt();
+            names << QFileInfo(L(i).starts.at(seen[i]++).arguments.last()).fileName();
+        }
+        return names;
+    }
+    void finishOn(int launcher, qint32 code, quint32 afterMs = 0)
+    {
+        m_ticks.advance(afterMs);
+        L(launcher).finish(code);
+        QCoreApplication::processEvents();
+    }
+    void grow(const QString &mp3, qint64 bytes)
+    {
+        QFile f(path(mp3));
+        if (!f.open(QIODevice::Append) || f.write(QByteArray(bytes, 'x')) != bytes)
+            qFatal("cannot grow an MP3");
+    }
 
 private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_queue = std::make_unique<QueueModel>();
-        m_launcher = std::make_unique<FakeLauncher>();
+        m_engine.reset();
         m_ticks.value = 1000000;
         m_questions = FakeBatchQuestions();
         m_volumes = FakeVolumes();
@@ -91,9 +119,17 @@ private Q_SLOTS:
         program.close();
         QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_settings = BatchSettings{encoder, QString(), true, false, 1};
+        makeEngine(1);
+    }
+    void makeEngine(int processors)
+    {
+        m_engine.reset();
+        m_launchers = std::make_unique<FakeLaunchers>();
         m_engine = std::make_unique<BatchEngine>(
-            *m_queue, BatchSeams{m_launcher.get(), &m_ticks, &m_volumes, &m_questions},
+            *m_queue,
+            BatchSeams{m_launchers->factory(), &m_ticks, &m_volumes, &m_questions, processors},
             [this] { return m_settings; });
+        m_launcher = &(*m_launchers)[m_launchers->count() - 1];
         m_ended.clear();
         m_runEnds.clear();
         connect(m_engine.get(), &BatchEngine::jobEnded, this, [this](QueueRow *r, JobEnd how) {
@@ -666,6 +702,351 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(out + u"/a.mp3"_s));
         QCOMPARE(row(0)->data.mp3Path, out + u"/a.mp3"_s);
         QCOMPARE(row(1)->status, u"Preparing..."_s);
+    }
+
+    void filesAtOnceFor_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("processors");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<int>("files");
+        QTest::newRow("automatic: one per processor") << 0 << 15 << 40 << 15;
+        QTest::newRow("automatic: no more than the rows left") << 0 << 15 << 6 << 6;
+        QTest::newRow("automatic, nothing left: still one") << 0 << 15 << 0 << 1;
+        QTest::newRow("a number is taken as it is") << 3 << 15 << 2 << 3;
+        QTest::newRow("one") << 1 << 15 << 40 << 1;
+    }
+    void filesAtOnceFor()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, processors);
+        QFETCH(int, rowsLeft);
+        QTEST(::filesAtOnceFor(setting, processors, rowsLeft), "files");
+    }
+
+    // Three at once over five rows: the first three in queue order, then each end
+    // starts the next on the launcher it left free.
+    void slotsFillInQueueOrder()
+    {
+        m_settings.filesAtOnce = 3;
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s, u"e.wav"_s})
+            queue(name);
+        QSignalSpy starts(m_engine.get(), &BatchEngine::jobStarted);
+        e().encode();
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
+        QCOMPARE(m_launchers->made, 3);
+        QCOMPARE(e().activeJobs(), 3);
+        QCOMPARE(e().runningRow(), row(0));
+        QCOMPARE(row(3)->status, u"Queued"_s);
+        finishOn(1, 0, 1000);
+        QCOMPARE(row(1)->status, u"Completed in 00:00:01"_s);
+        QCOMPARE(startedNames().last(), u"d.wav"_s);
+        QCOMPARE(L(1).starts.size(), 2); // on the launcher b left
+        finishOn(0, 0, 1000);
+        QCOMPARE(startedNames().last(), u"e.wav"_s);
+        for (int i : {2, 1, 0})
+            finishOn(i, 0, 1000);
+        QCOMPARE(starts.size(), 5);
+        QCOMPARE(m_launchers->made, 3);
+        QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Done});
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(row(i)->status.startsWith(u"Completed in "_s), qPrintable(row(i)->status));
+    }
+
+    // Two files sampled in one tick: each row its own percentage, the run display the
+    // batch. a.mp3 of 16,000 bytes stands for 176,400 source bytes (5 %, 19 s left,
+    // 1.00x), b.mp3 of 32,000 bytes for 352,800 (10 %, 9 s left, 2.00x); together
+    // 529,200 of 7,056,000 bytes, 7.5 %, after 1 s of batch: 12 s left.
+    void sampleOfTwoJobs_data()
+    {
+        QTest::addColumn<int>("estimateMode");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("batch") << 1 << u"00:00:12"_s;
+        QTest::newRow("current: the file that ends last") << 0 << u"00:00:19"_s;
+    }
+    void sampleOfTwoJobs()
+    {
+        QFETCH(int, estimateMode);
+        m_settings.filesAtOnce = 2;
+        m_settings.estimateMode = quint8(estimateMode);
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        QList<TickOutput> batches;
+        connect(m_engine.get(), &BatchEngine::runSampled, this,
+                [&batches](const TickOutput &out) { batches << out; });
+        e().encode();
+        grow(u"a.mp3"_s, 16000);
+        grow(u"b.mp3"_s, 32000);
+        tick(1000);
+        QCOMPARE(row(0)->status, u"5% completed"_s);
+        QCOMPARE(row(1)->status, u"10% completed"_s);
+        QCOMPARE(batches.size(), 1);
+        const TickOutput &out = batches.first();
+        QCOMPARE(out.speedText, u"3.00x"_s);
+        QCOMPARE(out.positionText, u"001"_s);
+        QCOMPARE(double(e().BatchEncodedBytes), 529200.0);
+        QCOMPARE(out.batchPercentText, u"8%"_s);
+        QTEST(out.remainingText, "remaining");
+        QCOMPARE(out.elapsedText, u"00:00:01"_s);
+    }
+
+    // Two at once, a fails while b runs: going on, its place takes c at once; stopping,
+    // b runs to its end and the message comes after it. Either way a is marked at once.
+    void failureWithTwoAtOnce_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QStringList>("startedAfterFailure");
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QList<RunEnd>>("runEnds");
+        QTest::newRow("go on") << int(FailurePolicy::GoOn)
+                               << QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}
+                               << QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s}
+                               << QStringList{u"failed a.wav|Exit code 3"_s}
+                               << QList<RunEnd>{RunEnd::Done};
+        QTest::newRow("stop") << int(FailurePolicy::StopBatch)
+                              << QStringList{u"a.wav"_s, u"b.wav"_s}
+                              << QStringList{u"a.wav"_s, u"b.wav"_s}
+                              << QStringList{u"halted a.wav|Exit code 3"_s}
+                              << QList<RunEnd>{RunEnd::Halted};
+    }
+    void failureWithTwoAtOnce()
+    {
+        QFETCH(int, policy);
+        m_settings.filesAtOnce = 2;
+        m_settings.onFailure = FailurePolicy(policy);
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
+            queue(name);
+        e().encode();
+        finishOn(0, 3, 1000);
+        QCOMPARE(row(0)->picture, int(PictureFailed));
+        QVERIFY(row(0)->statusNote.startsWith(u"BladeEnc halts!\na.wav"_s));
+        QTEST(startedNames(), "startedAfterFailure");
+        // Every running row reads "Paused" while Pause is down.
+        e().pause();
+        for (QueueRow *running : e().runningRows())
+            QCOMPARE(running->status, u"Paused"_s);
+        e().resume();
+        for (QueueRow *running : e().runningRows())
+            QCOMPARE(running->status, u"Preparing..."_s);
+        // The rest end well, whichever launcher runs them.
+        for (int guard = 0; e().running() && guard < 8; ++guard)
+            for (int i = 0; i < m_launchers->count(); ++i)
+                if (L(i).status.state == IEncoderLauncher::State::Running)
+                    finishOn(i, 0, 1000);
+        QTEST(startedNames(), "started");
+        QTEST(m_questions.asked, "asked");
+        QTEST(m_runEnds, "runEnds");
+        QCOMPARE(row(0)->status, u"Queued"_s);
+        QCOMPARE(row(0)->picture, int(PictureFailed));
+    }
+
+    // Pause, stop and close reach every running encoder, and the stop question holds
+    // them all while it is open.
+    void commandsReachEveryEncoder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("calls"); // after the three starts
+        QTest::newRow("pause and resume")
+            << u"pause"_s << QStringList{u"suspend 0"_s, u"suspend 1"_s, u"suspend 2"_s,
+                                         u"resume 0"_s,  u"resume 1"_s,  u"resume 2"_s};
+        QTest::newRow("stop") << u"stop"_s
+                              << QStringList{u"suspend 0"_s,   u"suspend 1"_s,   u"suspend 2"_s,
+                                             u"terminate 0"_s, u"terminate 1"_s, u"terminate 2"_s};
+        QTest::newRow("stop answered no")
+            << u"no"_s << QStringList{u"suspend 0"_s, u"suspend 1"_s, u"suspend 2"_s,
+                                      u"resume 0"_s,  u"resume 1"_s,  u"resume 2"_s};
+        QTest::newRow("close") << u"close"_s
+                               << QStringList{u"terminate 0"_s, u"terminate 1"_s, u"terminate 2"_s};
+    }
+    void commandsReachEveryEncoder()
+    {
+        QFETCH(QString, command);
+        m_settings.filesAtOnce = 3;
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
+            queue(name);
+        e().encode();
+        tick(4000);
+        const quint32 batchStart = e().BatchStartTick;
+        m_launchers->trace.clear();
+        if (command == u"pause") {
+            e().pause();
+            m_ticks.advance(5000);
+            e().resume();
+        } else if (command == u"close") {
+            e().AbortEncoder();
+        } else {
+            const bool yes = command == u"stop";
+            QCOMPARE(e().stop([this, yes] {
+                // Held: a file that ends now is not taken as ended.
+                L(1).finish(0);
+                QCoreApplication::processEvents();
+                tick(1000);
+                return yes;
+            }),
+                     yes);
+        }
+        QTEST(m_launchers->trace, "calls");
+        if (command == u"stop") {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(row(i)->status, u"Queued"_s);
+            QCOMPARE(m_ended.size(), 3);
+            // The three ran side by side: their 4 s leave the batch clock once.
+            QCOMPARE(e().BatchStartTick - batchStart, 4000u);
+        }
+        if (command == u"stop" || command == u"close") {
+            for (const QString &mp3 : {u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s})
+                QVERIFY(!QFile::exists(path(mp3)));
+            QVERIFY(!e().running());
+        }
+        QCOMPARE(row(3)->status, u"Queued"_s);
+    }
+
+    // A halt or a failed start stops new starts; the running files finish, and then
+    // the message comes and the run ends as with one file.
+    void haltDrains_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("runEnd");
+        QTest::newRow("halt") << u"halt"_s << u"halted b.wav"_s << int(RunEnd::Halted);
+        QTest::newRow("start failed")
+            << u"start"_s << u"start failed"_s << int(RunEnd::CheckFailed);
+    }
+    void haltDrains()
+    {
+        QFETCH(QString, case_);
+        m_settings.filesAtOnce = 2;
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
+            queue(name);
+        if (case_ == u"start")
+            m_launchers->startSucceeds = false; // the second launcher, made at the start
+        e().encode();
+        if (case_ == u"halt")
+            finishOn(1, -1, 1000);
+        QCOMPARE(row(1)->status, u"Queued"_s);
+        QCOMPARE(row(2)->status, u"Queued"_s);
+        QVERIFY(m_questions.asked.isEmpty());
+        QVERIFY(m_runEnds.isEmpty());
+        QVERIFY(e().running());
+        tick(1000);
+        QCOMPARE(row(2)->status, u"Queued"_s); // no start meanwhile
+        finishOn(0, 0, 1000);
+        QVERIFY(row(0)->status.startsWith(u"Completed in "_s));
+        QFETCH(QString, message);
+        QCOMPARE(m_questions.asked, QStringList{message});
+        QFETCH(int, runEnd);
+        QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd(runEnd)});
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s})); // c never tried
+    }
+
+    // The space check counts what the running files will still write: a.wav runs,
+    // x.wav's question lets it write, then b.wav is checked against what is left.
+    void spaceReserveOfRunningFiles_data()
+    {
+        QTest::addColumn<int>("aWritten");
+        QTest::addColumn<QStringList>("asked");
+        // 600,000 free: 384,000 fits, but not beside a's 320,000 still to come.
+        QTest::newRow("a has all to write")
+            << 0 << QStringList{u"overwrite x.wav"_s, u"space source b.wav"_s};
+        QTest::newRow("a has written most") << 300000 << QStringList{u"overwrite x.wav"_s};
+    }
+    void spaceReserveOfRunningFiles()
+    {
+        QFETCH(int, aWritten);
+        m_settings.filesAtOnce = 2;
+        m_settings.checkSpace = true;
+        m_volumes.setFree(u"/"_s, 600000);
+        queue(u"a.wav"_s);
+        queue(u"x.wav"_s);
+        queue(u"b.wav"_s);
+        QVERIFY(QFile(path(u"x.mp3"_s)).open(QIODevice::WriteOnly));
+        m_questions.answers = {false, false}; // x.wav is kept; b.wav goes on
+        bool once = true;
+        m_questions.whileAsking = [&] {
+            if (std::exchange(once, false))
+                grow(u"a.mp3"_s, aWritten);
+        };
+        e().encode();
+        QTEST(m_questions.asked, "asked");
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
+    }
+
+    // Rows writing one MP3 or one target never run together, however many may run.
+    void sharedPathsNeverRunTogether()
+    {
+        m_settings.filesAtOnce = 3;
+        m_settings.askOverwrite = false;
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        for (const QString &name : {u"a.wav"_s, u"a.aiff"_s, u"x/t.wav"_s, u"y/t.wav"_s})
+            queue(name);
+        e().encode();
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"t.wav"_s}));
+        QCOMPARE(L(1).starts.first().arguments.last(), path(u"x/t.wav"_s));
+        finishOn(0, 0, 1000);
+        QCOMPARE(startedNames().last(), u"a.aiff"_s);
+        QCOMPARE(row(3)->status, u"Queued"_s);
+        finishOn(1, 0, 1000);
+        QCOMPARE(L(1).starts.last().arguments.last(), path(u"y/t.wav"_s));
+    }
+
+    // While a question is open the running file goes on: it is sampled, and when it
+    // ends it completes; the next start waits for the answer.
+    void runningFilesGoOnDuringAQuestion()
+    {
+        m_settings.filesAtOnce = 2;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        QVERIFY(QFile(path(u"b.mp3"_s)).open(QIODevice::WriteOnly));
+        m_questions.answers = {true};
+        QStringList during;
+        m_questions.whileAsking = [&] {
+            grow(u"a.mp3"_s, 16000);
+            tick(1000);
+            during << row(0)->status;
+            finishOn(0, 0, 1000);
+            during << row(0)->status << row(2)->status;
+            m_questions.whileAsking = nullptr;
+        };
+        e().encode();
+        QCOMPARE(during, (QStringList{u"5% completed"_s, u"Completed in 00:00:02"_s, u"Queued"_s}));
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
+        QCoreApplication::processEvents();
+        QCOMPARE(startedNames().size(), 3);
+        QCOMPARE(e().activeJobs(), 2);
+    }
+
+    // One at a time, on a machine of eight processors: the calls of today, in order,
+    // on one launcher.
+    void oneAtATimeIsTodaysSequence()
+    {
+        makeEngine(8);
+        m_settings.filesAtOnce = 1;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        QVERIFY(QFile(path(u"a.mp3"_s)).open(QIODevice::WriteOnly));
+        m_questions.answers = {true};
+        e().encode();
+        tick(1000);
+        e().pause();
+        m_ticks.advance(3000);
+        e().resume();
+        finishOn(0, 0, 1000);
+        finishOn(0, -1, 1000);
+        e().encode();
+        QVERIFY(e().stop([] { return true; }));
+        QCOMPARE(m_launchers->trace,
+                 (QStringList{u"start 0"_s, u"suspend 0"_s, u"resume 0"_s, u"start 0"_s,
+                              u"start 0"_s, u"suspend 0"_s, u"terminate 0"_s}));
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"b.wav"_s}));
+        QCOMPARE(m_questions.asked, (QStringList{u"overwrite a.wav"_s, u"halted b.wav"_s}));
+        QCOMPARE(m_runEnds, (QList<RunEnd>{RunEnd::Halted, RunEnd::Stopped}));
+        QCOMPARE(m_launchers->made, 1);
+        QCOMPARE(row(2)->status, u"Queued"_s);
     }
 
     // Closing: the encoder ends at once and its half MP3 goes; the row stays.

@@ -150,7 +150,16 @@ private Q_SLOTS:
                               u"folder.wav"_s}));
         QCOMPARE(listMatching(tmp.path(), u"*.aif"_s), QStringList{u"d.aif"_s});
         QCOMPARE(listMatching(tmp.path(), u"*.aiff"_s), QStringList{u"c.aiff"_s});
+        // One reading for several patterns gives each its own list, in their order.
+        const QStringList patterns{u"*.aiff"_s, u"*.txt"_s, u"*.ogg"_s, u"*.wav"_s, u"*.AIF"_s};
+        QList<QStringList> each;
+        for (const QString &pattern : patterns)
+            each << listMatching(tmp.path(), pattern);
+        QCOMPARE(listMatchingEach(tmp.path(), patterns), each);
+        QCOMPARE(each.constLast(), QStringList{u"d.aif"_s});
         QVERIFY(listSubfolders(tmp.path() + u"/missing"_s).isEmpty());
+        QCOMPARE(listMatchingEach(tmp.path() + u"/missing"_s, patterns),
+                 QList<QStringList>(patterns.size()));
     }
 };
 

@@ -17,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -44,6 +46,22 @@ QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
     return nullptr;
 }
 
+int filesAtOnceFor(int setting, int processors, int rowsLeft)
+{
+    if (setting > 0)
+        return setting;
+    return std::max(1, std::min(std::max(1, processors), rowsLeft));
+}
+
+qint32 uncoveredMs(quint32 from, quint32 to, std::optional<quint32> doneUntil,
+                   std::optional<quint32> keptSince)
+{
+    const qint32 length = tickDifference(to, from);
+    const qint32 low = doneUntil ? std::max(0, tickDifference(*doneUntil, from)) : 0;
+    const qint32 high = keptSince ? std::min(length, tickDifference(*keptSince, from)) : length;
+    return std::max(0, high - low);
+}
+
 BatchEngine::BatchEngine(QueueModel &queue, const BatchSeams &seams,
                          std::function<BatchSettings()> settings, QObject *parent)
     : QObject(parent), m_queue(queue), m_seams(seams), m_settings(std::move(settings))
@@ -53,50 +71,127 @@ BatchEngine::BatchEngine(QueueModel &queue, const BatchSeams &seams,
     m_timer->setObjectName(u"Timer"_s);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &BatchEngine::ProgressTick);
-    // No batch waits up to a second between files: an ended encoder is looked at
-    // at once, from the event loop, never inside another handler.
-    connect(
-        m_seams.launcher, &IEncoderLauncher::exited, this,
-        [this] {
-            if (m_timer->isActive())
-                ProgressTick();
-        },
-        Qt::QueuedConnection);
-    m_jobs.push_back(std::make_unique<TNowEncoding>());
-    m_active.assign(m_jobs.size(), false);
+    (void)idleJob(); // the first record is there before any start
 }
 
 BatchEngine::~BatchEngine() = default;
 
+BatchEngine::Job *BatchEngine::idleJob()
+{
+    for (const auto &job : m_jobs) {
+        if (!job->active)
+            return job.get();
+    }
+    auto job = std::make_unique<Job>();
+    job->now = std::make_unique<TNowEncoding>();
+    job->launcher = m_seams.launchers();
+    // No batch waits up to a second between files: an ended encoder is looked at
+    // at once, from the event loop, never inside another handler.
+    connect(
+        job->launcher.get(), &IEncoderLauncher::exited, this,
+        [this, j = job.get()] {
+            if (m_timer->isActive() && j->active)
+                (void)lookAt(*j);
+        },
+        Qt::QueuedConnection);
+    m_jobs.push_back(std::move(job));
+    return m_jobs.back().get();
+}
+
+BatchEngine::Job &BatchEngine::jobOf(const TNowEncoding &now) const
+{
+    for (const auto &job : m_jobs) {
+        if (job->now.get() == &now)
+            return *job;
+    }
+    Q_UNREACHABLE();
+}
+
 bool BatchEngine::jobActive(const TNowEncoding &job) const
 {
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs[i].get() == &job)
-            return m_active[i];
+    return jobOf(job).active;
+}
+
+int BatchEngine::activeJobs() const
+{
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(),
+                             [](const std::unique_ptr<Job> &job) { return job->active; }));
+}
+
+std::vector<QueueRow *> BatchEngine::runningRows() const
+{
+    std::vector<QueueRow *> rows;
+    for (const auto &job : m_jobs) {
+        if (job->active && job->now->CurrentItem)
+            rows.push_back(job->now->CurrentItem);
     }
-    return false;
+    std::sort(rows.begin(), rows.end(), [](const QueueRow *a, const QueueRow *b) {
+        return a->data.Position < b->data.Position;
+    });
+    return rows;
 }
 
 QueueRow *BatchEngine::runningRow() const
 {
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_active[i])
-            return m_jobs[i]->CurrentItem;
-    }
-    return nullptr;
+    const std::vector<QueueRow *> rows = runningRows();
+    return rows.empty() ? nullptr : rows.front();
+}
+
+int BatchEngine::rowsLeft() const
+{
+    int queued = 0;
+    for (int i = 0; i < m_queue.count(); ++i)
+        queued += m_queue.row(i)->status == u"Queued" && !m_failed.contains(m_queue.row(i));
+    return queued + activeJobs();
 }
 
 QSet<QString> BatchEngine::writtenPaths() const
 {
     QSet<QString> written;
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (!m_active[i])
+    for (const auto &job : m_jobs) {
+        if (!job->active)
             continue;
-        written.insert(m_jobs[i]->CurrentOutputPath);
-        if (!m_jobs[i]->targetPath.isEmpty())
-            written.insert(m_jobs[i]->targetPath);
+        written.insert(job->now->CurrentOutputPath);
+        if (!job->now->targetPath.isEmpty())
+            written.insert(job->now->targetPath);
     }
     return written;
+}
+
+qint64 BatchEngine::reservedOn(const QString &root, const QStringList &mountPoints) const
+{
+    // What the running files will still write there: the rest of each MP3, and the
+    // whole of it where a move copies it across file systems.
+    qint64 reserved = 0;
+    for (const auto &job : m_jobs) {
+        const TNowEncoding &now = *job->now;
+        if (!job->active || !now.CurrentFile || now.CurrentFile->Done)
+            continue;
+        const qint64 expected = now.CurrentFile->ExpectedBytes;
+        const QString mp3Root = driveRootOf(now.CurrentOutputPath, mountPoints);
+        if (mp3Root == root)
+            reserved += std::max<qint64>(0, expected - QFileInfo(now.CurrentOutputPath).size());
+        if (!now.targetPath.isEmpty() && driveRootOf(now.targetPath, mountPoints) == root &&
+            mp3Root != root)
+            reserved += expected;
+    }
+    return reserved;
+}
+
+void BatchEngine::questionClosed()
+{
+    --m_questionsOpen;
+    // A file that ended meanwhile left its place free.
+    if (m_questionsOpen == 0 && m_startsWaiting) {
+        m_startsWaiting = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_running)
+                    startNextOrEnd();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool BatchEngine::ask(const std::function<bool()> &question)
@@ -119,7 +214,25 @@ void BatchEngine::endRun(RunEnd how)
     m_timer->stop();
     m_running = false;
     m_paused = false;
+    m_draining.reset();
     Q_EMIT runEnded(how);
+}
+
+void BatchEngine::drain(RunEnd how, std::function<void()> notice)
+{
+    if (!m_draining)
+        m_draining = how;
+    m_drainNotices.push_back(std::move(notice));
+}
+
+void BatchEngine::endDrain()
+{
+    const RunEnd how = *m_draining;
+    endRun(how);
+    std::vector<std::function<void()>> notices;
+    notices.swap(m_drainNotices);
+    for (const auto &notice : notices)
+        tell(notice);
 }
 
 void BatchEngine::encode()
@@ -127,6 +240,7 @@ void BatchEngine::encode()
     if (m_running)
         return;
     m_running = true;
+    m_doneUntil.reset();
     m_failed.clear();
     switch (StartNextFile()) {
     case Start::Started:
@@ -145,24 +259,43 @@ void BatchEngine::encode()
 BatchEngine::Start BatchEngine::StartNextFile()
 {
     IBatchQuestions &questions = *m_seams.questions;
+    bool started = false;
     for (;;) {
+        if (!m_running)
+            return Start::Stopped;
         const BatchSettings settings = m_settings();
+        // One at a time: a file waits while a question is open, and none starts
+        // once a halt or a failed start has come.
+        if (m_questionsOpen > 0) {
+            m_startsWaiting = true;
+            return Start::Started;
+        }
+        if (m_draining)
+            return Start::Stopped;
+        const int processors =
+            m_seams.processors > 0 ? m_seams.processors : QThread::idealThreadCount();
+        if (activeJobs() >= filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft()))
+            return Start::Started;
+        const bool others = activeJobs() > 0;
         const QString program =
             resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
         if (program.isEmpty()) {
+            if (others) {
+                drain(RunEnd::CheckFailed, [this] {
+                    m_seams.questions->notice(IBatchQuestions::Notice::EncoderMissing);
+                });
+                return Start::Stopped;
+            }
             tell([&] { questions.notice(IBatchQuestions::Notice::EncoderMissing); });
             endRun(RunEnd::CheckFailed);
             return Start::Stopped;
         }
-        const auto idle = std::find(m_active.begin(), m_active.end(), false);
-        if (idle == m_active.end())
-            return Start::Started; // every encoder has a file
-        const size_t slot = size_t(idle - m_active.begin());
         QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths(), m_failed);
         if (!row)
-            return Start::NothingQueued;
+            return started || others ? Start::Started : Start::NothingQueued;
 
-        TNowEncoding &now = *m_jobs[slot];
+        Job &job = *idleJob();
+        TNowEncoding &now = *job.now;
         now.CurrentItem = row;
         m_queue.setCut(row, false);
         m_queue.setStatus(row, u"Preparing..."_s);
@@ -172,6 +305,13 @@ BatchEngine::Start BatchEngine::StartNextFile()
         TFileData &file = *now.CurrentFile;
 
         if (!QFileInfo::exists(file.Path)) {
+            if (others) {
+                m_queue.setStatus(row, u"Queued"_s);
+                drain(RunEnd::CheckFailed, [this] {
+                    m_seams.questions->notice(IBatchQuestions::Notice::SourceMissing);
+                });
+                return Start::Stopped;
+            }
             tell([&] { questions.notice(IBatchQuestions::Notice::SourceMissing); });
             endRun(RunEnd::CheckFailed);
             m_queue.setStatus(row, u"Queued"_s);
@@ -191,20 +331,26 @@ BatchEngine::Start BatchEngine::StartNextFile()
         }
 
         if (settings.checkSpace) {
-            const auto short_ = [&file](double free) {
-                return spaceIsShort(file.ExpectedBytes, free);
+            // The running files write on too: each new one sees what they leave.
+            QStringList mounts;
+            if (activeJobs() > 0)
+                mounts = m_seams.volumes->mountPoints();
+            const auto short_ = [&](const QString &path) {
+                const double free = DiskFreeText(*m_seams.volumes, path).bytes;
+                return spaceIsShort(
+                    file.ExpectedBytes, free,
+                    mounts.isEmpty() ? 0 : reservedOn(driveRootOf(path, mounts), mounts));
             };
             bool skip = false;
             bool asked = false;
-            if (short_(DiskFreeText(*m_seams.volumes, QFileInfo(now.CurrentOutputPath).path())
-                           .bytes)) {
+            if (short_(QFileInfo(now.CurrentOutputPath).path())) {
                 asked = true;
                 skip = ask([&] {
                     return questions.skipShortSpace(IBatchQuestions::Volume::Source, name);
                 });
             }
             if ((!asked || !skip) && !settings.outputFolder.isEmpty() &&
-                short_(DiskFreeText(*m_seams.volumes, settings.outputFolder).bytes))
+                short_(settings.outputFolder))
                 skip = ask([&] {
                     return questions.skipShortSpace(IBatchQuestions::Volume::Target, name);
                 });
@@ -212,6 +358,11 @@ BatchEngine::Start BatchEngine::StartNextFile()
                 passOver(row, u"Skipped"_s, JobEnd::Skipped);
                 continue;
             }
+        }
+        // Stopped or closed while a question was open.
+        if (!m_running) {
+            m_queue.setStatus(row, u"Queued"_s);
+            return Start::Stopped;
         }
 
         // The watch: an empty MP3 the encoder writes into, read through this handle.
@@ -235,10 +386,16 @@ BatchEngine::Start BatchEngine::StartNextFile()
         // The encoder would delete the source before the move, which may fail.
         now.windowDeletesSource = file.DeleteSource && !now.targetPath.isEmpty();
         now.sourceIdentity = fileIdentity(file.Path);
-        if (!m_seams.launcher->start(program,
-                                     encoderArguments(file, now.windowDeletesSource
-                                                                ? SourceDeleter::Window
-                                                                : SourceDeleter::Encoder))) {
+        if (!job.launcher->start(program, encoderArguments(file, now.windowDeletesSource
+                                                                     ? SourceDeleter::Window
+                                                                     : SourceDeleter::Encoder))) {
+            if (activeJobs() > 0) {
+                m_queue.setStatus(row, u"Queued"_s);
+                now.OutputHandle.close();
+                drain(RunEnd::CheckFailed,
+                      [this] { m_seams.questions->notice(IBatchQuestions::Notice::StartFailed); });
+                return Start::Stopped;
+            }
             tell([&] { questions.notice(IBatchQuestions::Notice::StartFailed); });
             m_queue.setStatus(row, u"Queued"_s);
             now.OutputHandle.close();
@@ -247,20 +404,22 @@ BatchEngine::Start BatchEngine::StartNextFile()
         }
 
         file.Busy = 1;
-        m_active[slot] = true;
+        job.active = true;
+        job.suspended = false;
         now.FileStartTick = m_seams.ticks->now();
         // Until its first sample the file has taken no time.
         now.LastTick = now.FileStartTick;
         m_timer->start();
         Q_EMIT jobStarted(row);
-        return Start::Started;
+        started = true;
     }
 }
 
 void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how)
 {
     m_queue.setStatus(row, status);
-    m_timer->stop();
+    if (activeJobs() == 0)
+        m_timer->stop();
     row->data.EncodedBytes = row->data.SourceSize; // counts as done in the batch
     m_queue.noteRowsEdited();
     Q_EMIT jobEnded(row, how);
@@ -268,6 +427,11 @@ void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how)
 
 void BatchEngine::startNextOrEnd()
 {
+    if (m_draining) {
+        if (activeJobs() == 0)
+            endDrain();
+        return;
+    }
     // Nothing starts behind a pressed Pause: the next file waits for the resume.
     if (m_paused && nextRunnableRow(m_queue, m_settings().outputFolder, writtenPaths(), m_failed))
         return;
@@ -277,38 +441,56 @@ void BatchEngine::startNextOrEnd()
 
 void BatchEngine::ProgressTick()
 {
-    // A question is open (stop, close): the answer decides what happens next.
-    if (m_questionsOpen > 0 || m_move)
-        return;
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (!m_active[i])
+    std::vector<std::pair<int, TickOutput>> samples;
+    bool pausedSeen = false;
+    // A completion may start files into new records; only the ones there now are
+    // looked at.
+    const size_t count = m_jobs.size();
+    for (size_t i = 0; i < count && i < m_jobs.size(); ++i) {
+        Job &job = *m_jobs[i];
+        if (!job.active)
             continue;
-        TNowEncoding &job = *m_jobs[i];
-        const IEncoderLauncher::ExitStatus status = m_seams.launcher->exitStatus();
-        switch (status.state) {
-        case IEncoderLauncher::State::Unknown:
-            break;
-        case IEncoderLauncher::State::Running:
-            runningTick(job);
-            break;
-        case IEncoderLauncher::State::Exited:
-            // Any code but success is a halt: a row left "Preparing..." would hold
-            // the batch for ever.
-            if (status.code == 0)
-                CompleteFile(job);
-            else
-                HaltFile(job, status.code, status.signal);
-            return;
+        const bool wasPaused = m_paused;
+        if (std::optional<TickOutput> out = lookAt(job)) {
+            samples.emplace_back(job.now->CurrentFile->Position, *out);
+        } else if (wasPaused && job.active && !job.move && m_held == 0) {
+            pausedSeen = true;
         }
     }
+    if (pausedSeen)
+        Q_EMIT pausedTick();
+    if (!samples.empty())
+        Q_EMIT runSampled(batchOfSamples(samples, m_settings().estimateMode));
 }
 
-void BatchEngine::runningTick(TNowEncoding &job)
+std::optional<TickOutput> BatchEngine::lookAt(Job &job)
 {
-    if (m_paused) {
-        Q_EMIT pausedTick();
-        return;
+    // A stop or close question is open: the answer decides what happens next.
+    if (m_held > 0 || job.move || !job.active)
+        return std::nullopt;
+    TNowEncoding &now = *job.now;
+    const IEncoderLauncher::ExitStatus status = job.launcher->exitStatus();
+    switch (status.state) {
+    case IEncoderLauncher::State::Unknown:
+        break;
+    case IEncoderLauncher::State::Running:
+        if (!m_paused)
+            return runningTick(now);
+        break;
+    case IEncoderLauncher::State::Exited:
+        // Any code but success is a halt: a row left "Preparing..." would hold
+        // the batch for ever.
+        if (status.code == 0)
+            CompleteFile(now);
+        else
+            HaltFile(now, status.code, status.signal);
+        break;
     }
+    return std::nullopt;
+}
+
+TickOutput BatchEngine::runningTick(TNowEncoding &job)
+{
     TFileData &file = *job.CurrentFile;
     job.LastTick = m_seams.ticks->now();
     BatchLastTick = job.LastTick;
@@ -337,6 +519,7 @@ void BatchEngine::runningTick(TNowEncoding &job)
     m_queue.setStatus(job.CurrentItem, out.statusText);
     m_queue.setPicture(job.CurrentItem, out.picture);
     Q_EMIT jobSampled(job.CurrentItem, out);
+    return out;
 }
 
 void BatchEngine::completionSample(TNowEncoding &job)
@@ -372,14 +555,16 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
     // A file that ended behind a pressed Pause took no time after the pause.
     job.LastTick = m_paused ? PauseTick : m_seams.ticks->now();
     file.Seconds = completionSeconds(tickDifference(job.LastTick, job.FileStartTick));
+    m_doneUntil = job.LastTick;
     m_queue.setPicture(job.CurrentItem, PictureFinished);
     job.OutputHandle.close();
-    m_timer->stop();
+    if (activeJobs() == 1)
+        m_timer->stop();
     completionSample(job);
 
     // Whatever did not go as asked, a reason a line, for the status tooltip.
     QStringList notes;
-    const QString warning = m_seams.launcher->lastErrorLine();
+    const QString warning = jobOf(job).launcher->lastErrorLine();
     if (!warning.isEmpty())
         notes << warning;
     file.mp3Path = job.CurrentOutputPath;
@@ -426,15 +611,16 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
             return;
         }
     }
-    m_move = std::make_unique<QFutureWatcher<Mp3Move>>();
-    connect(m_move.get(), &QFutureWatcherBase::finished, this, [this, &job, notes, warning, tag] {
-        QFutureWatcher<Mp3Move> *watcher = m_move.release();
+    std::unique_ptr<QFutureWatcher<Mp3Move>> &move = jobOf(job).move;
+    move = std::make_unique<QFutureWatcher<Mp3Move>>();
+    connect(move.get(), &QFutureWatcherBase::finished, this, [this, &job, notes, warning, tag] {
+        QFutureWatcher<Mp3Move> *watcher = jobOf(job).move.release();
         watcher->deleteLater();
         const QFuture<Mp3Move> done = watcher->future();
         finishCompletion(job, done.resultCount() > 0 ? std::optional(done.result()) : std::nullopt,
                          notes, warning, tag);
     });
-    m_move->setFuture(future);
+    move->setFuture(future);
 }
 
 void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move,
@@ -469,10 +655,7 @@ void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Mov
             notes << u"The source was not deleted: "_s + why;
     }
     m_queue.setStatus(job.CurrentItem, withTagMark(status, tag), notes.join(u'\n'));
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs[i].get() == &job)
-            m_active[i] = false;
-    }
+    jobOf(job).active = false;
     Q_EMIT jobEnded(job.CurrentItem, JobEnd::Completed);
     if (m_running) // not stopped or closed while the move went on
         startNextOrEnd();
@@ -480,27 +663,32 @@ void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Mov
 
 void BatchEngine::HaltFile(TNowEncoding &job, qint32 code, qint32 signal)
 {
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs[i].get() == &job)
-            m_active[i] = false;
-    }
+    jobOf(job).active = false;
     // Which file, and the encoder's own reason, so one bad file can be found.
     QStringList lines{QFileInfo(job.CurrentFile->Path).fileName()};
     if (signal != 0)
         lines << endedBySignalText(signal);
     else if (code != -1)
         lines << u"Exit code "_s + QString::number(code);
-    if (const QString why = m_seams.launcher->lastErrorLine(); !why.isEmpty())
+    if (const QString why = jobOf(job).launcher->lastErrorLine(); !why.isEmpty())
         lines << why;
     m_failed.insert(job.CurrentItem);
     if (m_settings().onFailure == FailurePolicy::GoOn) {
         goOnAfterFailure(job, lines);
         return;
     }
-    endRun(RunEnd::Halted);
+    // With a question open a start loop may go on after it: the run ends then.
+    const bool last = activeJobs() == 0 && m_questionsOpen == 0;
+    if (last)
+        endRun(RunEnd::Halted);
     job.CurrentFile->Busy = 0;
-    tell([&] { m_seams.questions->halted(lines); });
-    requeueCurrentFile(job);
+    if (last)
+        tell([&] { m_seams.questions->halted(lines); });
+    else {
+        drain(RunEnd::Halted, [this, lines] { m_seams.questions->halted(lines); });
+        m_startsWaiting = m_questionsOpen > 0;
+    }
+    requeue({&job});
     // Marked until the row starts again, so the file can be found after the message.
     m_queue.setStatus(job.CurrentItem, u"Queued"_s, haltedNote(lines));
     m_queue.setPicture(job.CurrentItem, PictureFailed);
@@ -516,7 +704,7 @@ void BatchEngine::goOnAfterFailure(TNowEncoding &job, const QStringList &lines)
     tell([&] { m_seams.questions->failedGoingOn(lines); });
     // The batch clock keeps only the finished files: all of this one's time goes.
     job.LastTick = m_paused ? PauseTick : m_seams.ticks->now();
-    requeueCurrentFile(job);
+    requeue({&job});
     m_queue.setStatus(job.CurrentItem, u"Queued"_s, haltedNote(lines));
     m_queue.setPicture(job.CurrentItem, PictureFailed);
     // Done for this batch, as a skipped file is: the batch's percentage still
@@ -531,13 +719,51 @@ void BatchEngine::goOnAfterFailure(TNowEncoding &job, const QStringList &lines)
         startNextOrEnd();
 }
 
-void BatchEngine::requeueCurrentFile(TNowEncoding &job)
+void BatchEngine::requeue(const std::vector<TNowEncoding *> &jobs)
 {
-    job.CurrentFile->Busy = 0;
-    m_queue.setStatus(job.CurrentItem, u"Queued"_s);
-    m_queue.setPicture(job.CurrentItem, PictureWaiting);
-    // The abandoned file's time up to its last sample leaves the batch clock.
-    BatchStartTick += job.LastTick - job.FileStartTick;
+    if (jobs.empty())
+        return;
+    // The abandoned files' time up to their last samples leaves the batch clock,
+    // except where other files worked meanwhile.
+    quint32 from = jobs.front()->FileStartTick;
+    quint32 to = jobs.front()->LastTick;
+    for (const TNowEncoding *job : jobs) {
+        if (tickDifference(job->FileStartTick, from) < 0)
+            from = job->FileStartTick;
+        if (tickDifference(job->LastTick, to) > 0)
+            to = job->LastTick;
+    }
+    std::optional<quint32> keptSince;
+    for (const auto &job : m_jobs) {
+        if (job->active && (!keptSince || tickDifference(job->now->FileStartTick, *keptSince) < 0))
+            keptSince = job->now->FileStartTick;
+    }
+    BatchStartTick += quint32(uncoveredMs(from, to, m_doneUntil, keptSince));
+    for (TNowEncoding *job : jobs) {
+        job->CurrentFile->Busy = 0;
+        m_queue.setStatus(job->CurrentItem, u"Queued"_s);
+        m_queue.setPicture(job->CurrentItem, PictureWaiting);
+    }
+}
+
+void BatchEngine::suspendAll()
+{
+    for (const auto &job : m_jobs) {
+        if (job->active && !job->suspended) {
+            job->launcher->suspend();
+            job->suspended = true;
+        }
+    }
+}
+
+void BatchEngine::resumeAll()
+{
+    for (const auto &job : m_jobs) {
+        if (job->suspended) {
+            job->launcher->resume();
+            job->suspended = false;
+        }
+    }
 }
 
 void BatchEngine::pause()
@@ -545,14 +771,14 @@ void BatchEngine::pause()
     if (!m_running || m_paused)
         return;
     m_paused = true;
-    m_seams.launcher->suspend();
+    suspendAll();
     PauseTick = m_seams.ticks->now();
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        TNowEncoding &job = *m_jobs[i];
-        if (!m_active[i] || job.CurrentFile->Done)
+    for (const auto &job : m_jobs) {
+        TNowEncoding &now = *job->now;
+        if (!job->active || now.CurrentFile->Done)
             continue;
-        job.statusBeforePause = job.CurrentItem->status;
-        m_queue.setStatus(job.CurrentItem, u"Paused"_s);
+        now.statusBeforePause = now.CurrentItem->status;
+        m_queue.setStatus(now.CurrentItem, u"Paused"_s);
     }
 }
 
@@ -561,26 +787,27 @@ void BatchEngine::resume()
     if (!m_paused)
         return;
     m_paused = false;
-    m_seams.launcher->resume();
+    resumeAll();
     const quint32 d = m_seams.ticks->now() - PauseTick;
     PauseTick = d;
     BatchStartTick += d;
+    if (m_doneUntil)
+        *m_doneUntil += d;
     bool encoding = false;
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_active[i]) {
-            TNowEncoding &job = *m_jobs[i];
-            job.FileStartTick += d;
+    for (const auto &job : m_jobs) {
+        if (job->active) {
+            TNowEncoding &now = *job->now;
+            now.FileStartTick += d;
             encoding = true;
             // Its percentage at once, not at the next sample.
-            if (job.CurrentItem->status == u"Paused")
-                m_queue.setStatus(job.CurrentItem, job.statusBeforePause);
+            if (now.CurrentItem->status == u"Paused")
+                m_queue.setStatus(now.CurrentItem, now.statusBeforePause);
         }
     }
-    if (encoding)
-        return;
-    // The last file ended during the pause and was timed up to it; the next one
-    // waited for this.
-    BatchLastTick += d;
+    // A file that ended during the pause was timed up to it; the next one waited
+    // for this.
+    if (!encoding)
+        BatchLastTick += d;
     startNextOrEnd();
 }
 
@@ -590,10 +817,13 @@ bool BatchEngine::confirmWhileHeld(const std::function<bool()> &confirm)
     // thrown back into the queue by a Yes.
     const bool hold = !m_paused;
     if (hold)
-        m_seams.launcher->suspend();
-    if (!ask(confirm)) {
+        suspendAll();
+    ++m_held;
+    const bool agreed = ask(confirm);
+    --m_held;
+    if (!agreed) {
         if (hold)
-            m_seams.launcher->resume();
+            resumeAll();
         return false;
     }
     return true;
@@ -604,37 +834,46 @@ bool BatchEngine::stop(const std::function<bool()> &confirm)
     if (!m_running || !confirmWhileHeld(confirm))
         return false;
     std::vector<TNowEncoding *> abandoned;
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        if (m_active[i] && !m_jobs[i]->CurrentFile->Done)
-            abandoned.push_back(m_jobs[i].get());
+    for (const auto &job : m_jobs) {
+        if (job->active && !job->now->CurrentFile->Done)
+            abandoned.push_back(job->now.get());
     }
+    std::vector<std::function<void()>> notices;
+    notices.swap(m_drainNotices);
     AbortEncoder();
     endRun(RunEnd::Stopped);
-    for (TNowEncoding *job : abandoned) {
-        requeueCurrentFile(*job);
+    requeue(abandoned);
+    for (TNowEncoding *job : abandoned)
         Q_EMIT jobEnded(job->CurrentItem, JobEnd::Stopped);
-    }
+    // What stopped new starts before is still said.
+    for (const auto &notice : notices)
+        tell(notice);
     return true;
 }
 
 void BatchEngine::AbortEncoder()
 {
-    m_seams.launcher->terminate();
+    for (const auto &job : m_jobs) {
+        job->launcher->terminate();
+        job->suspended = false;
+    }
     m_timer->stop();
-    for (size_t i = 0; i < m_jobs.size(); ++i) {
-        TNowEncoding &job = *m_jobs[i];
+    for (const auto &slot : m_jobs) {
+        TNowEncoding &job = *slot->now;
         // Only a file whose encoder was started and not seen to its end has a half
         // MP3: between files the path names the next one's, maybe an older good MP3.
         const TFileData *file = job.CurrentFile;
-        const bool unfinished = m_active[i] && file && file->Busy && !file->Done;
+        const bool unfinished = slot->active && file && file->Busy && !file->Done;
         job.OutputHandle.close();
         if (unfinished) {
             removeUnfinishedMp3(job.CurrentOutputPath, file->Path);
-            m_active[i] = false;
+            slot->active = false;
         }
     }
     m_running = false;
     m_paused = false;
+    m_draining.reset();
+    m_drainNotices.clear();
 }
 
 void BatchEngine::removingRows(const std::vector<int> &rows)
@@ -644,10 +883,10 @@ void BatchEngine::removingRows(const std::vector<int> &rows)
         BatchStartTick += quint32(row->data.Seconds) * 1000u;
         m_failed.remove(row); // its address may come back for a new row
         // A record keeps its last file until the next start; not a row that is gone.
-        for (size_t j = 0; j < m_jobs.size(); ++j) {
-            if (!m_active[j] && m_jobs[j]->CurrentItem == row) {
-                m_jobs[j]->CurrentItem = nullptr;
-                m_jobs[j]->CurrentFile = nullptr;
+        for (const auto &job : m_jobs) {
+            if (!job->active && job->now->CurrentItem == row) {
+                job->now->CurrentItem = nullptr;
+                job->now->CurrentFile = nullptr;
             }
         }
     }

@@ -39,16 +39,30 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
+    int filesAtOnce = 0; // 0: automatic
     FailurePolicy onFailure = FailurePolicy::StopBatch;
 };
 
+// Makes the launcher of one more file running at once.
+using LauncherFactory = std::function<std::unique_ptr<IEncoderLauncher>()>;
+
 struct BatchSeams
 {
-    IEncoderLauncher *launcher = nullptr;
+    LauncherFactory launchers;
     ITickCounter *ticks = nullptr;
     IVolumes *volumes = nullptr;
     IBatchQuestions *questions = nullptr;
+    int processors = 0; // 0: as many as the machine has
 };
+
+// How many files run at once: the setting, or with 0 one per processor, and then
+// no more than the rows the batch has left (queued or running).
+[[nodiscard]] int filesAtOnceFor(int setting, int processors, int rowsLeft);
+
+// Of the time from..to, the part that no kept file's work covers: files done up
+// to doneUntil, files still running since keptSince. Ticks wrap.
+[[nodiscard]] qint32 uncoveredMs(quint32 from, quint32 to, std::optional<quint32> doneUntil,
+                                 std::optional<quint32> keptSince);
 
 // The file work of a completion, replaceable so a test can make it fail or take long.
 struct CompletionSteps
@@ -102,12 +116,12 @@ public:
     void encode();
     void pause();
     void resume();
-    // Holds the encoder while confirm() runs; true when it agreed.
+    // Holds every encoder while confirm() runs; true when it agreed.
     [[nodiscard]] bool confirmWhileHeld(const std::function<bool()> &confirm);
     // Asks confirm while held; when agreed, the run ends and its file goes back into
     // the queue. True when stopped.
     bool stop(const std::function<bool()> &confirm);
-    // Ends the encoder at once (closing): its half MP3 goes, nothing else changes.
+    // Ends the encoders at once (closing): their half MP3s go, nothing else changes.
     void AbortEncoder();
     // The rows are about to go: the time of the finished ones leaves the batch clock,
     // and no record points at them any more.
@@ -117,9 +131,9 @@ public:
     // The one-second sample, and the look at an ended encoder.
     void ProgressTick();
 
-    // Questions a front end opens meanwhile hold the ticks as the engine's own do.
+    // While any question is open no file starts; the running ones go on.
     void questionOpened() { ++m_questionsOpen; }
-    void questionClosed() { --m_questionsOpen; }
+    void questionClosed();
     class QuestionOpen
     {
     public:
@@ -145,10 +159,12 @@ public:
     // The job records, one for each encoder; a record keeps its last file's
     // values until the next start.
     [[nodiscard]] int jobCount() const { return int(m_jobs.size()); }
-    [[nodiscard]] TNowEncoding &job(int index) const { return *m_jobs[size_t(index)]; }
+    [[nodiscard]] TNowEncoding &job(int index) const { return *m_jobs[size_t(index)]->now; }
     // The job's encoder is running (or its completion is on its way).
     [[nodiscard]] bool jobActive(const TNowEncoding &job) const;
-    // The row a running job encodes, or none.
+    [[nodiscard]] int activeJobs() const;
+    // The rows running jobs encode, in queue order; the first of them, or none.
+    [[nodiscard]] std::vector<QueueRow *> runningRows() const;
     [[nodiscard]] QueueRow *runningRow() const;
     [[nodiscard]] QTimer *timer() const { return m_timer; }
     // The rows whose encoder failed since the last Encode.
@@ -164,6 +180,8 @@ Q_SIGNALS:
     void jobStarted(QueueRow *row);
     // A running sample; the row's status and picture are set already.
     void jobSampled(QueueRow *row, const TickOutput &sample);
+    // The batch after a tick's samples of every running job.
+    void runSampled(const TickOutput &batch);
     // A tick passed while paused.
     void pausedTick();
     // A file's completion moved the batch clock and totals: the batch's time
@@ -175,6 +193,15 @@ Q_SIGNALS:
     void runEnded(RunEnd how);
 
 private:
+    // One file running at once: its record and its own encoder.
+    struct Job
+    {
+        std::unique_ptr<TNowEncoding> now;
+        std::unique_ptr<IEncoderLauncher> launcher;
+        bool active = false;    // an encoder runs, or its completion is under way
+        bool suspended = false; // by a pause or a hold
+        std::unique_ptr<QFutureWatcher<Mp3Move>> move; // its completion's move under way
+    };
     enum class Start
     {
         Started,
@@ -183,16 +210,28 @@ private:
     };
     Start StartNextFile();
     void startNextOrEnd();
-    void runningTick(TNowEncoding &job);
+    [[nodiscard]] Job *idleJob();
+    [[nodiscard]] Job &jobOf(const TNowEncoding &now) const;
+    [[nodiscard]] int rowsLeft() const;
+    [[nodiscard]] qint64 reservedOn(const QString &root, const QStringList &mountPoints) const;
+    // Looks at one job's encoder: a sample while it runs, its end when it ended.
+    std::optional<TickOutput> lookAt(Job &job);
+    TickOutput runningTick(TNowEncoding &job);
     void CompleteFile(TNowEncoding &job);
     void finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move, QStringList notes,
                           const QString &warning, TagTrouble tag);
     void completionSample(TNowEncoding &job);
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
-    void requeueCurrentFile(TNowEncoding &job);
+    void requeue(const std::vector<TNowEncoding *> &jobs);
     void goOnAfterFailure(TNowEncoding &job, const QStringList &lines);
     void passOver(QueueRow *row, const QString &status, JobEnd how);
+    // Something stops new starts while other files still run: the notice waits for
+    // the last of them.
+    void drain(RunEnd how, std::function<void()> notice);
+    void endDrain();
     void endRun(RunEnd how);
+    void suspendAll();
+    void resumeAll();
     [[nodiscard]] bool ask(const std::function<bool()> &question);
     void tell(const std::function<void()> &notice);
     [[nodiscard]] QSet<QString> writtenPaths() const;
@@ -202,11 +241,14 @@ private:
     std::function<BatchSettings()> m_settings;
     CompletionSteps m_steps;
     QTimer *m_timer = nullptr;
-    std::vector<std::unique_ptr<TNowEncoding>> m_jobs;
-    std::vector<bool> m_active; // of m_jobs: an encoder runs, or its completion is under way
+    std::vector<std::unique_ptr<Job>> m_jobs; // kept in place: handlers hold references
     bool m_running = false;
     bool m_paused = false;
     int m_questionsOpen = 0;
-    std::unique_ptr<QFutureWatcher<Mp3Move>> m_move; // a completion's move under way
-    QSet<const QueueRow *> m_failed;                 // not picked again in this batch
+    int m_held = 0;                   // a stop or close question holds every encoder
+    bool m_startsWaiting = false;     // a start waits for the open question
+    std::optional<RunEnd> m_draining; // no new start; the run ends with the last file
+    std::vector<std::function<void()>> m_drainNotices;
+    std::optional<quint32> m_doneUntil; // the last tick of the latest completed file
+    QSet<const QueueRow *> m_failed;    // not picked again in this batch
 };

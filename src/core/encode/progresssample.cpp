@@ -3,6 +3,7 @@
 #include "space/numbers.h"
 #include "space/textformats.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +63,30 @@ TickOutput progressSample(const TickInput &in)
     out.batchPercentRounded = roundTo32(out.batchPercent);
     out.batchPercentText = QString::number(out.batchPercentRounded) + u'%';
     out.title = out.batchPercentText + u" -=- Wendrow";
+    return out;
+}
+
+TickOutput batchOfSamples(const std::vector<std::pair<int, TickOutput>> &samples, int estimateMode)
+{
+    TickOutput out = samples.back().second;
+    if (samples.size() == 1)
+        return out;
+    long double speed = 0;
+    int lowest = samples.front().first;
+    qint32 longest = 0;
+    for (const auto &[position, sample] : samples) {
+        speed += sample.speed;
+        lowest = std::min(lowest, position);
+        longest = std::max(longest, sample.fileRemaining);
+    }
+    out.speed = speed;
+    out.speedText = QString::asprintf("%4.2f", double(speed)) + u'x';
+    out.positionText = countText(qint64(lowest) + 1);
+    out.fileRemaining = longest;
+    if (estimateMode == 0) {
+        out.remaining = longest;
+        out.remainingText = SecondsToHms(longest);
+    }
     return out;
 }
 

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // One sample of a running encoder.
 struct TickInput
 {
@@ -44,6 +47,12 @@ struct TickOutput
 };
 
 [[nodiscard]] TickOutput progressSample(const TickInput &in);
+
+// The batch after one tick's samples, each with its row's position, in the order
+// taken (the last one's batch totals count every file): the lowest position, the
+// speeds summed, and for the current-file estimate the file that ends last.
+[[nodiscard]] TickOutput batchOfSamples(const std::vector<std::pair<int, TickOutput>> &samples,
+                                        int estimateMode);
 
 // A finished file's encoding time in seconds.
 [[nodiscard]] qint32 completionSeconds(qint32 elapsedMs);

@@ -106,6 +106,30 @@ QStringList listMatching(const QString &folder, const QString &pattern)
     });
 }
 
+QList<QStringList> listMatchingEach(const QString &folder, const QStringList &patterns)
+{
+    QList<QByteArray> globs;
+    for (const QString &pattern : patterns)
+        globs << QFile::encodeName(pattern);
+    QList<QStringList> lists(patterns.size());
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return lists;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        for (qsizetype i = 0; i < globs.size(); ++i) {
+            if (::fnmatch(globs[i].constData(), name, FNM_CASEFOLD) == 0)
+                lists[i] << QFile::decodeName(name);
+        }
+    }
+    ::closedir(dir);
+    for (QStringList &names : lists)
+        std::sort(names.begin(), names.end(), fileManagerLess);
+    return lists;
+}
+
 QStringList listEntries(const QString &folder)
 {
     return listFolder(folder, [](const QByteArray &, const dirent &) { return true; });

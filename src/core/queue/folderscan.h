@@ -18,6 +18,10 @@
 // without regard to case, in file-manager order.
 [[nodiscard]] QStringList listMatching(const QString &folder, const QString &pattern);
 
+// listMatching for each pattern in turn, from one reading of the folder.
+[[nodiscard]] QList<QStringList> listMatchingEach(const QString &folder,
+                                                  const QStringList &patterns);
+
 // Every entry of a folder, of any kind, "." and ".." left out; unsorted.
 [[nodiscard]] QStringList listEntries(const QString &folder);
 

@@ -63,8 +63,9 @@ public:
                 return;
             AddFolder(folder + name + u'/');
         }
-        for (const QString &pattern : sourcePatterns())
-            AddMatching(folder, pattern);
+        // Read once for all the patterns, after the subfolders as each pattern was.
+        for (const QStringList &names : listMatchingEach(folder, sourcePatterns()))
+            AddMatching(folder, names);
         m_chain.remove(*id);
     }
 
@@ -86,11 +87,11 @@ public:
     }
 
 private:
-    void AddMatching(const QString &folder, const QString &pattern)
+    void AddMatching(const QString &folder, const QStringList &names)
     {
         if (m_stop)
             return;
-        for (const QString &name : listMatching(folder, pattern))
+        for (const QString &name : names)
             file(folder + name);
     }
 
@@ -113,7 +114,7 @@ ProbedFile probeForQueue(const QString &path)
         probed.refusal = Refusal::Missing;
     }
     if (probed.flags == AddOk)
-        probed.tags = readSourceTags(path);
+        probed.tags = readSourceTags(path, probe.seenTags);
     return probed;
 }
 
@@ -190,6 +191,8 @@ void IntakeSearch::start(const QString &path)
             shared->stop);
         const QMutexLocker lock(&shared->mutex);
         shared->done = true;
+        // Even with a signal on its way: a taker that waits for more hears of the end.
+        shared->posted = false;
         shared->post();
     });
     // A thread that was let go deletes itself whenever it comes back.
@@ -218,6 +221,15 @@ std::vector<SearchStep> IntakeSearch::take(std::size_t max, bool *done)
         m_thread = nullptr;
     }
     return taken;
+}
+
+bool IntakeSearch::hasEnded() const
+{
+    const std::shared_ptr<Shared> shared = m_shared;
+    if (!shared)
+        return true;
+    const QMutexLocker lock(&shared->mutex);
+    return shared->done;
 }
 
 void IntakeSearch::stop()

@@ -50,10 +50,10 @@ void carryOutIntakePath(const QString &path, const std::function<void(SearchStep
 
 // Runs carryOutIntakePath on a thread of its own, one command at a time, so that a
 // slow disk never holds up the window. The steps wait here until the window's
-// thread takes them. stepsWaiting is posted when steps arrive, or the command
-// ends, after the last take; the rest of a take that left some is the taker's to
-// come back for (a signal posted again from every take would keep the event loop
-// from its timers and paints).
+// thread takes them. stepsWaiting is posted when steps arrive after the last take,
+// and once more when the command ends; the rest of a take that left some is the
+// taker's to come back for (a signal posted again from every take would keep the
+// event loop from its timers and paints).
 class IntakeSearch : public QObject
 {
     Q_OBJECT
@@ -70,6 +70,8 @@ public:
     [[nodiscard]] bool isRunning() const { return m_shared != nullptr; }
     // Up to max steps in order; done is set once the command has no more.
     [[nodiscard]] std::vector<SearchStep> take(std::size_t max, bool *done);
+    // The command has found all it will; its last steps may still wait.
+    [[nodiscard]] bool hasEnded() const;
     // Asks the command to stop, waits a moment for its thread and then lets it go:
     // a thread inside an open() of a dead mount may never come back. Nothing of
     // the command arrives afterwards.

@@ -90,6 +90,13 @@ public:
         return true;
     }
 
+    // Through the buffer when it holds that much, else straight into `out`.
+    [[nodiscard]] bool readAny(qint64 offset, unsigned char *out, int count)
+    {
+        return count <= int(m_buffer.size()) ? read(offset, out, count)
+                                             : readLong(offset, out, count);
+    }
+
 private:
     [[nodiscard]] bool fill(qint64 offset)
     {
@@ -206,9 +213,17 @@ bool readAiff(HeaderReader &in, AudioHeader &h)
     return true;
 }
 
+// Where a FLAC's tags are, as the block walk saw them.
+struct FlacBlocks
+{
+    int comments = 0;   // VORBIS_COMMENT blocks
+    Chunk comment;      // the first of them
+    bool empty = false; // a block after STREAMINFO of length 0, which tag readers refuse
+};
+
 // STREAMINFO first, as the format demands; then the other blocks' headers to the first
 // audio frame, whose 14-bit sync code (and reserved bit) must be there.
-bool readFlac(HeaderReader &in, AudioHeader &h)
+bool readFlac(HeaderReader &in, AudioHeader &h, FlacBlocks &blocks)
 {
     unsigned char block[4 + 34];
     if (!in.read(4, block, sizeof block))
@@ -233,7 +248,12 @@ bool readFlac(HeaderReader &in, AudioHeader &h)
         if (n == kMaxFlacBlocks || !in.read(at, head, sizeof head))
             return false;
         last = head[0] & 0x80;
-        at += 4 + qint64(be24(head + 1));
+        const quint32 length = be24(head + 1);
+        if (n > 0 && length == 0)
+            blocks.empty = true;
+        if (n > 0 && (head[0] & 0x7f) == 4 && blocks.comments++ == 0)
+            blocks.comment = {at + 4, length};
+        at += 4 + qint64(length);
     }
     unsigned char sync[2];
     if (!in.read(at, sync, sizeof sync) || sync[0] != 0xff || (sync[1] & 0xfe) != 0xf8)
@@ -243,6 +263,50 @@ bool readFlac(HeaderReader &in, AudioHeader &h)
     h.sampleRate = qint32(rate);
     h.frames = qint64(samples);
     return true;
+}
+
+// A tag reader takes the first Vorbis comment block and lets an ID3v1 tag fill what it
+// lacks; blocks it would refuse the stream for, or several comment blocks, are left to it.
+void seeFlacTags(HeaderReader &in, const FlacBlocks &blocks, SeenTags &seen)
+{
+    if (blocks.empty || blocks.comments > 1 || in.size() < 128)
+        return;
+    QByteArray comment;
+    if (blocks.comments == 1) {
+        comment.resize(qsizetype(blocks.comment.size));
+        auto *out = reinterpret_cast<unsigned char *>(comment.data());
+        if (!in.readAny(blocks.comment.body, out, int(blocks.comment.size)))
+            return;
+    }
+    unsigned char id3v1[3];
+    if (!in.read(in.size() - 128, id3v1, sizeof id3v1) || std::memcmp(id3v1, "TAG", 3) == 0)
+        return;
+    seen.kind = SeenTags::Kind::Flac;
+    seen.vorbisComment = std::move(comment);
+}
+
+// Every chunk walked to the end of the file, none of them a tag chunk: a tag reader
+// finds none. Odd sizes (whose padding readers treat in different ways), a chunk that
+// runs past the end or too many chunks leave it to the reader.
+void seeWaveTags(HeaderReader &in, SeenTags &seen)
+{
+    qint64 at = 12;
+    for (int n = 0; n < kMaxChunks; ++n) {
+        if (at == in.size()) {
+            seen.kind = SeenTags::Kind::WaveNone;
+            return;
+        }
+        unsigned char head[8];
+        if (in.size() - at < 8 || !in.read(at, head, sizeof head))
+            return;
+        const quint32 size = le32(head + 4);
+        if ((size & 1) || qint64(size) > in.size() - (at + 8))
+            return;
+        if (std::memcmp(head, "LIST", 4) == 0 || std::memcmp(head, "ID3 ", 4) == 0 ||
+            std::memcmp(head, "id3 ", 4) == 0)
+            return;
+        at += 8 + qint64(size);
+    }
 }
 
 // Ogg's checksum: CRC-32 with the polynomial 0x04c11db7, not reflected, starting at 0.
@@ -356,14 +420,19 @@ ProbeResult probe(HeaderReader &in)
     AudioHeader &h = result.header;
     h.sourceSize = in.size();
     bool recognised = false;
+    bool wave = false;
+    FlacBlocks flac;
+    bool isFlac = false;
     unsigned char riff[12];
     if (in.read(0, riff, sizeof riff)) {
-        if (std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0)
+        wave = std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0;
+        isFlac = std::memcmp(riff, "fLaC", 4) == 0;
+        if (wave)
             recognised = readWave(in, h);
         else if (std::memcmp(riff, "FORM", 4) == 0 && std::memcmp(riff + 8, "AIFF", 4) == 0)
             recognised = readAiff(in, h);
-        else if (std::memcmp(riff, "fLaC", 4) == 0)
-            recognised = readFlac(in, h);
+        else if (isFlac)
+            recognised = readFlac(in, h, flac);
         else if (std::memcmp(riff, "OggS", 4) == 0)
             recognised = readOgg(in, h);
     }
@@ -386,6 +455,10 @@ ProbeResult probe(HeaderReader &in)
     } else if (encodedSampleRate(h.sampleRate) == 0) {
         result.flags = AddUnsupported;
         result.refusal = Refusal::SampleRate;
+    } else if (wave) {
+        seeWaveTags(in, result.seenTags);
+    } else if (isFlac) {
+        seeFlacTags(in, flac, result.seenTags);
     }
     return result;
 }

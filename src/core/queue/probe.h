@@ -2,6 +2,7 @@
 
 #include "files/regularfile.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -47,12 +48,27 @@ struct AudioHeader
     qint64 frames = -1;       // FLAC, Ogg Vorbis, Opus: samples per channel; else -1
 };
 
+// What the probe's own reads show of the blocks a tag reader looks for, so that
+// reader need not open the file again.
+struct SeenTags
+{
+    enum class Kind
+    {
+        Unknown,  // only a reader of the whole file can tell
+        WaveNone, // a WAV whose chunks, walked to its end, hold no LIST, "ID3 " or "id3 "
+        Flac,     // a FLAC without an ID3v1 tag: vorbisComment is all it holds, maybe none
+    };
+    Kind kind = Kind::Unknown;
+    QByteArray vorbisComment; // the body of the VORBIS_COMMENT block
+};
+
 struct ProbeResult
 {
     quint32 flags = AddOk; // AddOk or AddUnsupported
     Refusal refusal = Refusal::None;
     AudioHeader header;
     std::optional<FileIdentity> identity; // of the file read, when one was
+    SeenTags seenTags;                    // for a file the probe accepts
 };
 
 // Reads just enough of a RIFF WAVE, AIFF, FLAC or Ogg (Vorbis, Opus) header to learn
@@ -69,7 +85,8 @@ struct ProbeResult
 //
 // FLAC: "fLaC", then STREAMINFO as the first metadata block (rate, channels, bits, total
 // samples; an unknown total is refused); the other blocks' headers are walked (at most
-// 256) and the first audio frame's sync code must follow them.
+// 256) and the first audio frame's sync code must follow them. The Vorbis comment
+// block is kept, and the last 128 bytes are looked at for an ID3v1 tag.
 //
 // Ogg: the first page must open the stream and hold a whole Vorbis or Opus
 // identification header; the length is the granule position of the last page of that

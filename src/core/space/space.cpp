@@ -139,8 +139,8 @@ DiskFree diskFreeOfRoot(IVolumes &volumes, const QString &root)
     return diskFreeFromCounts(space->availableBlocks, space->totalBlocks, space->blockSize);
 }
 
-bool spaceIsShort(qint64 expectedBytes, double freeBytes)
+bool spaceIsShort(qint64 expectedBytes, double freeBytes, qint64 reservedBytes)
 {
-    return freeBytes > 0 &&
-           static_cast<long double>(expectedBytes) * 1.2L >= static_cast<long double>(freeBytes);
+    return freeBytes > 0 && static_cast<long double>(expectedBytes) * 1.2L >=
+                                static_cast<long double>(freeBytes) - reservedBytes;
 }

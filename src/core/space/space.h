@@ -43,5 +43,6 @@ struct DiskFree
                                           quint64 blockSize);
 
 // Whether a file's MP3 may not fit: its expected size and a fifth more reach the
-// free space. An unknown free space (0) is never short.
-[[nodiscard]] bool spaceIsShort(qint64 expectedBytes, double freeBytes);
+// free space less what is reserved for files already writing there. An unknown
+// free space (0) is never short.
+[[nodiscard]] bool spaceIsShort(qint64 expectedBytes, double freeBytes, qint64 reservedBytes = 0);

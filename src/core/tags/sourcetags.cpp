@@ -11,6 +11,7 @@
 #include <taglib/tpropertymap.h>
 #include <taglib/tstring.h>
 #include <taglib/wavfile.h>
+#include <taglib/xiphcomment.h>
 
 namespace {
 
@@ -92,21 +93,12 @@ bool SourceTags::isEmpty() const
            comment.isEmpty() && genre.isEmpty() && track == 0;
 }
 
-SourceTags readSourceTags(const QString &path)
+namespace {
+
+// The fields of the first tag, an absent one filled from the second.
+SourceTags tagsOf(const TagLib::Tag *tag, const TagLib::Tag *info)
 {
     SourceTags tags;
-    useInfoText();
-    const QByteArray name = QFile::encodeName(path);
-    // Audio properties are the probe's; TagLib reads the tag blocks only.
-    const TagLib::FileRef file(name.constData(), false);
-    const TagLib::Tag *tag = file.isNull() ? nullptr : file.tag();
-    if (!tag)
-        return tags;
-    // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
-    const TagLib::Tag *info = nullptr;
-    if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
-        wav && wav->hasInfoTag())
-        info = wav->InfoTag();
     tags.title = textOf(firstOf({tag, info}, &TagLib::Tag::title));
     tags.artist = textOf(firstOf({tag, info}, &TagLib::Tag::artist));
     tags.album = textOf(firstOf({tag, info}, &TagLib::Tag::album));
@@ -120,8 +112,59 @@ SourceTags readSourceTags(const QString &path)
         if (const unsigned int track = t->track(); tags.track == 0 && track <= 0x7fffffffu)
             tags.track = qint32(track);
     }
-    tags.trackTotal = trackTotalOf(file.file()->properties());
+    for (const TagLib::Tag *t : {tag, info}) {
+        if (t && tags.trackTotal == 0)
+            tags.trackTotal = trackTotalOf(t->properties());
+    }
     return tags;
+}
+
+// TagLib picks its reader by the name's extension, in any case.
+bool extensionIs(const QString &path, QStringView extension)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= 0 &&
+           QStringView(path).sliced(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+SourceTags readSourceTags(const QString &path)
+{
+    useInfoText();
+    const QByteArray name = QFile::encodeName(path);
+    // Audio properties are the probe's; TagLib reads the tag blocks only.
+    const TagLib::FileRef file(name.constData(), false);
+    const TagLib::Tag *tag = file.isNull() ? nullptr : file.tag();
+    if (!tag)
+        return {};
+    // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
+    const TagLib::Tag *info = nullptr;
+    if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
+        wav && wav->hasInfoTag())
+        info = wav->InfoTag();
+    return tagsOf(tag, info);
+}
+
+SourceTags readSourceTags(const QString &path, const SeenTags &seen)
+{
+    // Only where TagLib would read the file as the format the probe found.
+    switch (seen.kind) {
+    case SeenTags::Kind::Unknown:
+        break;
+    case SeenTags::Kind::WaveNone:
+        if (extensionIs(path, u"wav"))
+            return {};
+        break;
+    case SeenTags::Kind::Flac:
+        if (extensionIs(path, u"flac")) {
+            const TagLib::Ogg::XiphComment comment(TagLib::ByteVector(
+                seen.vorbisComment.constData(), unsigned(seen.vorbisComment.size())));
+            return tagsOf(&comment, nullptr);
+        }
+        break;
+    }
+    return readSourceTags(path);
 }
 
 TagFields tagFieldsOf(const SourceTags &tags)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "queue/probe.h"
 #include "tags/id3v1.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ struct SourceTags
 
 // Read with TagLib; none when the file holds none or cannot be read.
 [[nodiscard]] SourceTags readSourceTags(const QString &path);
+// The same from what the probe saw, without opening the file again where that shows
+// everything TagLib would read; otherwise as above.
+[[nodiscard]] SourceTags readSourceTags(const QString &path, const SeenTags &seen);
 
 // The row's tag fields: the texts as they are (storeTagFields cuts them), the genre the
 // position of the sorted genre named alike, without regard to case, or -1.

@@ -378,13 +378,15 @@ QWidget *TWendrow::buildSettingsPage()
     auto *menus = new QFormLayout;
     Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_s, BitrateMenu);
     Priority = makeDropDown(attributes, "Priority", u"Lower"_s, PrioMenu);
+    QToolButton *filesAtOnce = buildFilesAtOnce(attributes);
     // Fields of a form: framed, so they read as choices, not as labels.
-    for (QToolButton *b : {Bitrate, Priority}) {
+    for (QToolButton *b : {Bitrate, Priority, filesAtOnce}) {
         b->setAutoRaise(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"320kbps"_s) + 36);
     }
     menus->addRow(makeBuddy(attributes, u"Bit &rate"_s, Bitrate), Bitrate);
     menus->addRow(makeBuddy(attributes, u"Pri&ority"_s, Priority), Priority);
+    menus->addRow(makeBuddy(attributes, u"&Files at once"_s, filesAtOnce), filesAtOnce);
     attrLayout->addLayout(menus);
     MonoBit = makeCheckBox(attributes, "MonoBit", u"Produce mono"_s);
     DeleteBit = makeCheckBox(attributes, "DeleteBit", u"Delete source"_s);

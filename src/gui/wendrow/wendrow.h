@@ -9,6 +9,7 @@
 #include "window/startingfolder.h"
 
 #include <QCheckBox> // every topic file reads the options
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -67,7 +68,7 @@ struct WendrowSeams
 {
     ISingleInstance *single = nullptr;
     IPrompter *prompter = nullptr;
-    IEncoderLauncher *launcher = nullptr;
+    LauncherFactory launchers; // one encoder for each file running at once
     ITickCounter *ticks = nullptr;
     IPowerOff *powerOff = nullptr;
     IVolumes *volumes = nullptr;
@@ -76,6 +77,7 @@ struct WendrowSeams
     IShellVerb *shellVerb = nullptr;
     INotifier *notifier = nullptr;
     ITaskbarProgress *taskbar = nullptr;
+    int processors = 0; // 0: as many as the machine has
 };
 
 // The main window: owns every control, the timers and all run-time state. Its
@@ -213,7 +215,7 @@ private:
     void announceStatus(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 public:
-    // The status cell of the running row when a change touches it, for the screen
+    // The status cell of a running row when a change touches it, for the screen
     // reader's announcement; none otherwise.
     [[nodiscard]] QAccessibleInterface *runningStatusCell(const QModelIndex &topLeft,
                                                           const QModelIndex &bottomRight) const;
@@ -255,6 +257,7 @@ public:
 private:
     void runPendingWork();
     void startCommand(const QString &path, quint64 ticket);
+    void searchStepsWaiting();
     void takeSearchSteps();
     void applySearchStep(const SearchStep &step);
     void endCommand();
@@ -273,7 +276,8 @@ private:
     std::deque<std::function<void()>> m_pendingWork;
     bool m_workRunning = false;
     std::unique_ptr<IntakeSearch> m_search;
-    QTimer *m_searchTurn = nullptr; // the next turn of taking the search's steps
+    QTimer *m_searchTurn = nullptr;    // the next turn of taking the search's steps
+    QElapsedTimer m_searchTurnStarted; // the last turn's start
     bool m_searchOnWorker = true;
     bool m_commandRunning = false;
     quint64 m_commandTicket = 0; // the intake's hold on the running command
@@ -588,4 +592,16 @@ private:
 public:
     void PauseClick();
     void StopClick();
+
+    // ==== src/gui/wendrow/wendrow_filesatonce.cpp: how many files run at once ====
+public:
+    // "Automatic" (0: one per processor) or a number up to the processors.
+    qint32 m_filesAtOnce = 0;
+    QToolButton *m_filesAtOnceButton = nullptr;
+    QMenu *m_filesAtOnceMenu = nullptr;
+    void showFilesAtOnce(qint32 files);
+
+private:
+    QToolButton *buildFilesAtOnce(QWidget *parent);
+    [[nodiscard]] int processors() const;
 };

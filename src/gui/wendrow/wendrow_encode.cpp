@@ -21,15 +21,14 @@ using namespace Qt::StringLiterals;
 void TWendrow::buildBatch()
 {
     m_batch = new BatchEngine(
-        *m_queue, {m_seams.launcher, m_seams.ticks, m_seams.volumes, this},
+        *m_queue, {m_seams.launchers, m_seams.ticks, m_seams.volumes, this, m_seams.processors},
         [this] { return batchSettings(); }, this);
     CompletionSteps steps;
     steps.writeTag = [this](const TFileData &record) { return WriteTag(record); };
     m_batch->setCompletionSteps(std::move(steps));
     Timer = m_batch->timer();
     connect(m_batch, &BatchEngine::jobStarted, this, &TWendrow::jobStarted);
-    connect(m_batch, &BatchEngine::jobSampled, this,
-            [this](QueueRow *, const TickOutput &out) { showSample(out); });
+    connect(m_batch, &BatchEngine::runSampled, this, &TWendrow::showSample);
     connect(m_batch, &BatchEngine::pausedTick, this,
             [this] { showElapsed(!m_elapsedText.isNull()); });
     connect(m_batch, &BatchEngine::batchSampled, this, &TWendrow::showBatchSample);
@@ -39,8 +38,8 @@ void TWendrow::buildBatch()
 
 BatchSettings TWendrow::batchSettings() const
 {
-    BatchSettings settings{BladePath->text(), OutputFolder->text(), !OffOverWrite->isChecked(),
-                           !OffSpace->isChecked(), EstimateMode};
+    BatchSettings settings{BladePath->text(),      OutputFolder->text(), !OffOverWrite->isChecked(),
+                           !OffSpace->isChecked(), EstimateMode,         m_filesAtOnce};
     settings.onFailure = failurePolicy();
     return settings;
 }
@@ -59,8 +58,8 @@ void TWendrow::jobStarted(QueueRow *row)
     if (!selected.isEmpty() && selected.first().row() == row->data.Position)
         QueueChange();
     showStartedRow(row->data.Position);
-    // Which file runs, also for files done before the first tick.
-    AllBar1->setText(0, countText(qint64(row->data.Position) + 1));
+    // Which file runs, also for files done before the first tick: the first of them.
+    AllBar1->setText(0, countText(qint64(m_batch->runningRow()->data.Position) + 1));
     Encode->setEnabled(false);
     Stop->setEnabled(true);
     Pause->setEnabled(true);
@@ -74,7 +73,9 @@ void TWendrow::jobEnded(QueueRow *, JobEnd how)
         break;
     case JobEnd::Kept:
     case JobEnd::Skipped:
-        ResetRunControls();
+        // Others running keep Stop and Pause.
+        if (m_batch->activeJobs() == 0)
+            ResetRunControls();
         RefreshTotals();
         break;
     case JobEnd::Halted:

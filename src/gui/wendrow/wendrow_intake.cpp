@@ -26,6 +26,9 @@ namespace {
 // between them however fast the worker finds files.
 constexpr qint64 stepTurnMs = 8;
 constexpr std::size_t stepsPerTake = 256;
+// Steps that trickle in wait until this long after the last turn began, so each new
+// lot of rows is laid out and drawn once a frame rather than once every few rows.
+constexpr qint64 searchFrameMs = 20;
 
 } // namespace
 
@@ -124,6 +127,7 @@ void TWendrow::startCommand(const QString &path, quint64 ticket)
     m_folderCommand = false;
     m_searchFolder.clear();
     m_searchFound = 0;
+    m_searchTurnStarted.invalidate();
     if (!m_searchOnWorker) {
         const std::atomic<bool> never = false;
         carryOutIntakePath(
@@ -139,10 +143,19 @@ void TWendrow::startCommand(const QString &path, quint64 ticket)
         m_searchTurn->setSingleShot(true);
         m_searchTurn->setInterval(0);
         connect(m_searchTurn, &QTimer::timeout, this, &TWendrow::takeSearchSteps);
-        connect(m_search.get(), &IntakeSearch::stepsWaiting, m_searchTurn,
-                qOverload<>(&QTimer::start));
+        connect(m_search.get(), &IntakeSearch::stepsWaiting, this, &TWendrow::searchStepsWaiting);
     }
     m_search->start(path);
+}
+
+void TWendrow::searchStepsWaiting()
+{
+    // The end is taken at once: nothing more will come to wait for.
+    qint64 wait = 0;
+    if (m_searchTurnStarted.isValid() && !m_search->hasEnded())
+        wait = std::max<qint64>(0, searchFrameMs - m_searchTurnStarted.elapsed());
+    if (!m_searchTurn->isActive() || m_searchTurn->remainingTime() > wait)
+        m_searchTurn->start(int(wait));
 }
 
 void TWendrow::takeSearchSteps()
@@ -151,6 +164,7 @@ void TWendrow::takeSearchSteps()
         return;
     QElapsedTimer turn;
     turn.start();
+    m_searchTurnStarted.start();
     bool done = false;
     bool more = false; // the last take was full: steps are likely left
     do {
@@ -166,7 +180,7 @@ void TWendrow::takeSearchSteps()
     } else {
         // Otherwise the search says when it has more.
         if (more)
-            m_searchTurn->start();
+            m_searchTurn->start(0);
         if (!m_searchFolder.isEmpty())
             Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
     }

@@ -2,13 +2,12 @@
 
 #include "files/boundedcall.h"
 #include "intake/intakecommand.h"
+#include "queue/newrow.h"
 #include "queue/probe.h"
 #include "queue/queuemodel.h"
 #include "seams/filechooser.h"
 #include "seams/settingsstore.h"
 #include "settings/storedvalues.h"
-#include "tags/id3v1.h"
-#include "tags/sourcetags.h"
 #include "window/startingfolder.h"
 
 #include <QApplication>
@@ -51,34 +50,18 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
         return result;
     }
 
-    auto row = std::make_unique<QueueRow>();
-    TFileData &d = row->data;
-    d.Path = path;
-    d.DisplayName = displayNameOf(path);
-    d.SourceSize = probed.header.sourceSize;
-    d.FileSize = probed.header.fileSize;
-    d.Channels = probed.header.channels;
-    d.BitsPerSample = probed.header.bitsPerSample;
-    d.SampleRate = probed.header.sampleRate;
-    d.Duration = expectedDuration(probed.header);
-    d.ExpectedBytes = expectedMp3Bytes(probed.header, DefaultBitrate);
-    d.Mono = MonoBit->isChecked();
-    d.Bitrate = DefaultBitrate;
-    d.Priority = DefaultPriority;
-    d.CopyrightBit = CopyrightBit->isChecked();
-    d.CopyBit = CopyBit->isChecked();
-    d.OriginalBit = OriginalBit->isChecked();
-    d.PrivateBit = PrivateBit->isChecked();
-    d.Checksums = CRCBit->isChecked();
-    d.DeleteSource = DeleteBit->isChecked();
-    // The source's own tag, until the user gives it another.
-    if (!probed.tags.isEmpty()) {
-        storeTagFields(d, tagFieldsOf(probed.tags), tagTextWidth());
-        d.TagTrack = probed.tags.track;
-        d.TagTrackTotal = probed.tags.trackTotal;
-        d.HasTag = true;
-        row->statePicture = PictureId3;
-    }
+    FileDefaults defaults;
+    defaults.bitrate = DefaultBitrate;
+    defaults.priority = DefaultPriority;
+    defaults.mono = MonoBit->isChecked();
+    defaults.checksums = CRCBit->isChecked();
+    defaults.deleteSource = DeleteBit->isChecked();
+    defaults.privateBit = PrivateBit->isChecked();
+    defaults.copyrightBit = CopyrightBit->isChecked();
+    defaults.copyBit = CopyBit->isChecked();
+    defaults.originalBit = OriginalBit->isChecked();
+    defaults.tagTextWidth = tagTextWidth();
+    std::unique_ptr<QueueRow> row = newQueueRow(probed, defaults);
     result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;

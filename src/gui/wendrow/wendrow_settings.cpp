@@ -69,6 +69,7 @@ void TWendrow::LoadSettings()
     if (DefaultPriority < 0 || DefaultPriority >= qint32(PriorityNames.size()))
         DefaultPriority = 2;
     Priority->setText(priorityName(DefaultPriority));
+    showFilesAtOnce(readInteger(s, u"FilesAtOnce"_s, 0));
 
     // The size the user gave it, never below what its controls need.
     const QSize size(readInteger(s, u"Width"_s, m_fittedSize.width()),
@@ -151,6 +152,7 @@ void TWendrow::SaveSettings()
     writeText(s, u"Output"_s, OutputFolder->text());
     writeInteger(s, u"Id3v2"_s, qint32(id3v2Version()));
     writeOnOff(s, u"OffCoverArt"_s, !coverArtOn());
+    writeInteger(s, u"FilesAtOnce"_s, m_filesAtOnce);
     writeInteger(s, u"OnFailure"_s, failurePolicy() == FailurePolicy::GoOn ? 1 : 0);
     // The last chance to keep these: asked until they are saved or given up, as
     // the user may free some space meanwhile. A session that is ending has no one

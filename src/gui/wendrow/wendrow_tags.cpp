@@ -11,9 +11,10 @@
 #include "widgets/dropdownbutton.h"
 
 #include <QActionGroup>
+#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
@@ -62,9 +63,9 @@ struct Id3v2Choice
 };
 
 constexpr Id3v2Choice id3v2Choices[] = {
-    {Id3v2Version::V24, u"ID3v2 version: 2.4", u"2.4 (UTF-8)"},
-    {Id3v2Version::V23, u"ID3v2 version: 2.3", u"2.3 (UTF-16, for old hardware players)"},
-    {Id3v2Version::None, u"ID3v2 version: none", u"None: the ID3v1 block alone"},
+    {Id3v2Version::V24, u"2.4", u"2.4 (UTF-8)"},
+    {Id3v2Version::V23, u"2.3", u"2.3 (UTF-16, for old hardware players)"},
+    {Id3v2Version::None, u"None", u"None: the ID3v1 block alone"},
 };
 
 } // namespace
@@ -73,8 +74,7 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
 {
     auto *group = new QGroupBox(u"Tags"_s, page);
     group->setObjectName(u"TagsGroup"_s);
-    auto *layout = new QHBoxLayout(group);
-    layout->setSpacing(0);
+    auto *layout = new QFormLayout(group);
 
     m_id3v2Menu = new QMenu(this);
     m_id3v2Menu->setObjectName(u"Id3v2Menu"_s);
@@ -90,7 +90,10 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
     }
     m_id3v2Button = new DropDownButton(group);
     m_id3v2Button->setObjectName(u"Id3v2Button"_s);
-    m_id3v2Button->setAutoRaise(true);
+    // A field of the form, framed as the bit rate and the priority are.
+    m_id3v2Button->setAutoRaise(false);
+    m_id3v2Button->setMinimumWidth(m_id3v2Button->fontMetrics().horizontalAdvance(u"320kbps"_s) +
+                                   36);
     m_id3v2Button->setFocusPolicy(Qt::TabFocus);
     m_id3v2Button->setMenu(m_id3v2Menu);
     m_id3v2Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -101,8 +104,10 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
     cover->setToolTip(u"Otherwise the source's picture, or cover.jpg, folder.jpg or front.jpg "
                       u"beside it, goes in as the front cover (up to 1 MiB)"_s);
     m_coverArtButton = cover;
-    layout->addWidget(m_id3v2Button);
-    layout->addWidget(m_coverArtButton);
+    auto *label = new QLabel(u"&ID3v2 version"_s, group);
+    label->setBuddy(m_id3v2Button);
+    layout->addRow(label, m_id3v2Button);
+    layout->addRow(m_coverArtButton);
     setId3v2Version(Id3v2Version::V24);
     return group;
 }

@@ -219,12 +219,17 @@ void TWendrow::installApplicationHooks()
 QAccessibleInterface *TWendrow::runningStatusCell(const QModelIndex &topLeft,
                                                   const QModelIndex &bottomRight) const
 {
-    const QueueRow *running = m_batch->runningRow();
-    if (!running)
+    if (bottomRight.column() < QueueModel::StatusColumn)
         return nullptr;
-    const int row = running->data.Position;
-    if (row < topLeft.row() || row > bottomRight.row() ||
-        bottomRight.column() < QueueModel::StatusColumn)
+    int row = -1;
+    for (const QueueRow *running : m_batch->runningRows()) {
+        if (running->data.Position >= topLeft.row() &&
+            running->data.Position <= bottomRight.row()) {
+            row = running->data.Position;
+            break;
+        }
+    }
+    if (row < 0)
         return nullptr;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Queue);
     QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;

@@ -124,10 +124,11 @@ WholeFileResult keepAside(const QString &path, const QString &kept, bool link)
 
 } // namespace
 
-QSettingsStore::QSettingsStore(const QString &configHome)
-    : m_path(QDir(configHome).absoluteFilePath(u"Ulvesk/Wendrow.conf"_s))
+QSettingsStore::QSettingsStore(const QString &configHome, Access access)
+    : m_path(QDir(configHome).absoluteFilePath(u"Ulvesk/Wendrow.conf"_s)), m_access(access)
 {
-    makeFolder(QFileInfo(m_path).absolutePath());
+    if (m_access == Access::ReadWrite)
+        makeFolder(QFileInfo(m_path).absolutePath());
     const OnDisk disk = readDisk(m_path);
     if (disk.kind == OnDisk::Kind::NotAFile) {
         m_state = ReadState::NotAFile;
@@ -139,7 +140,8 @@ QSettingsStore::QSettingsStore(const QString &configHome)
     if (damaged(disk, parsed)) {
         m_state = ReadState::Damaged;
         // Kept at once, so it is there whatever comes next; a sync tries again.
-        (void)keepAside(m_path, keptFileName(), disk.link);
+        if (m_access == Access::ReadWrite)
+            (void)keepAside(m_path, keptFileName(), disk.link);
     }
 }
 
@@ -189,6 +191,8 @@ bool QSettingsStore::sync()
     m_error.clear();
     if (!m_erasePending && m_changed.isEmpty())
         return true;
+    if (m_access == Access::ReadOnly)
+        return failed(u"opened to be read only"_s);
     makeFolder(QFileInfo(m_path).absolutePath());
     // The lock QSettings takes, so other writers of the file wait for this one.
     // Where it cannot be made at all (a full disk), the write says why.

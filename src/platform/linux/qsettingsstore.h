@@ -21,7 +21,12 @@
 class QSettingsStore final : public ISettingsStore
 {
 public:
-    explicit QSettingsStore(const QString &configHome);
+    enum class Access
+    {
+        ReadWrite,
+        ReadOnly, // reads as ReadWrite does, and never makes, keeps aside or writes a file
+    };
+    explicit QSettingsStore(const QString &configHome, Access access = Access::ReadWrite);
 
     // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
     [[nodiscard]] static QString defaultConfigHome();
@@ -49,6 +54,7 @@ private:
     QMap<QString, Entry> m_values; // by case-folded name
     QSet<QString> m_changed;       // case-folded names set since the last sync
     ReadState m_state = ReadState::Whole;
+    Access m_access = Access::ReadWrite;
     bool m_erasePending = false;
     QString m_error;
 };

@@ -1,7 +1,6 @@
-// The real bladeenc on small generated WAV, AIFF, FLAC, Ogg Vorbis and Opus files: what reaches the frame
-// headers, what a real decoder makes of the output, how the file grows, what it makes
-// of damaged or cut-off sources, and what is left of the source and the MP3 when it
-// gives up.
+// The real bladeenc on small generated WAV, AIFF, FLAC, Ogg Vorbis and Opus files: what reaches the
+// frame headers, what a real decoder makes of the output, how the file grows, what it makes of
+// damaged or cut-off sources, and what is left of the source and the MP3 when it gives up.
 #include "support/audiofixtures.h"
 
 #include <QDir>
@@ -232,12 +231,36 @@ Mp3Stream parseMp3(const QByteArray &bytes)
     return stream;
 }
 
-// A Xing or Info frame names itself right after the side information.
+// A Xing or Info frame names itself where the side information ends without a CRC,
+// with one too (so LAME writes it, and decoders look for it).
 bool startsWithInfoFrame(const QByteArray &bytes, const Mp3Frame &first)
 {
-    const qsizetype at = 4 + (first.crc ? 2 : 0) + (first.mode == 3 ? 17 : 32);
+    const qsizetype at = 4 + (first.mode == 3 ? 17 : 32);
     const QByteArray id = bytes.mid(at, 4);
     return id == "Xing" || id == "Info";
+}
+
+// LAME writes its Info frame only where its 156 bytes fit after the side information
+// (and the CRC): not at the lowest bit rates.
+bool infoFrameFits(const Mp3Frame &first)
+{
+    const int sideInfo = 4 + (first.crc ? 2 : 0) + (first.mode == 3 ? 17 : 32);
+    return 144000 * first.bitrate / first.rate - sideInfo >= 156;
+}
+
+// The MPEG frames of an MP3 file: an ID3v2 tag at the front and an ID3v1 block at the
+// end are left out.
+QByteArray mpegFrames(QByteArray bytes)
+{
+    if (bytes.startsWith("ID3") && bytes.size() >= 10) {
+        const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
+        const qsizetype size =
+            qsizetype(h[6]) << 21 | qsizetype(h[7]) << 14 | qsizetype(h[8]) << 7 | qsizetype(h[9]);
+        bytes.remove(0, 10 + size + ((h[5] & 0x10) ? 10 : 0));
+    }
+    if (bytes.size() >= 128 && bytes.sliced(bytes.size() - 128).startsWith("TAG"))
+        bytes.chop(128);
+    return bytes;
 }
 
 struct Decoded
@@ -303,6 +326,42 @@ struct Run
     QByteArray out;
     QByteArray err;
 };
+
+Run runProgram(const QString &program, const QStringList &args, const QString &workDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    process.start(program, args);
+    Run run;
+    run.started = process.waitForStarted(10000);
+    run.finished = run.started && process.waitForFinished(60000);
+    if (!run.finished)
+        return run;
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The samples per channel that ffprobe counts in the audio frames it hands out, after
+// the trimming an Info frame asks for; -1 when it fails.
+qint64 ffprobeSamples(const QString &ffprobe, const QString &file, const QString &workDir)
+{
+    const Run run =
+        runProgram(ffprobe,
+                   {u"-v"_s, u"error"_s, u"-select_streams"_s, u"a:0"_s, u"-show_entries"_s,
+                    u"frame=nb_samples"_s, u"-of"_s, u"csv=p=0"_s, file},
+                   workDir);
+    if (!run.finished || run.code != 0 || !run.err.isEmpty())
+        return -1;
+    qint64 samples = 0;
+    for (const QByteArray &line : run.out.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            samples += line.trimmed().toLongLong();
+    }
+    return samples;
+}
 
 QString bladeencPath()
 {
@@ -486,7 +545,8 @@ private Q_SLOTS:
         const Mp3Stream stream = parseMp3(mp3);
         QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
         QVERIFY(stream.frames.size() >= rate / 1152);
-        QVERIFY(!startsWithInfoFrame(mp3, stream.frames.first()));
+        QCOMPARE(startsWithInfoFrame(mp3, stream.frames.first()),
+                 infoFrameFits(stream.frames.first()));
         for (const Mp3Frame &frame : stream.frames) {
             QCOMPARE(frame.bitrate, bitrate);
             QCOMPARE(frame.rate, rate);
@@ -612,11 +672,10 @@ private Q_SLOTS:
         QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
         QCOMPARE(decoded.rate, outRate);
         QCOMPARE(decoded.channels, outChannels);
-        // LAME puts 576 samples of delay in front and needs 576 more to finish the last
-        // granule; without an Info frame to say so, a decoder plays them. Beyond those,
-        // only the padding to a whole frame may be added, and nothing may be missing.
-        const qint64 excess = decoded.frames - frames * outRate / rate - kFrameSamples;
-        QVERIFY2(excess >= 0 && excess < kFrameSamples,
+        // The Info frame tells mpg123 LAME's delay and padding, which it trims: the
+        // source's length comes back, at the MP3's rate to the nearest sample.
+        const double expectedFrames = double(frames) * outRate / rate;
+        QVERIFY2(std::abs(double(decoded.frames) - expectedFrames) <= 1,
                  qPrintable(u"%1 samples decoded from %2"_s.arg(decoded.frames).arg(frames)));
         // LAME's presets turn the level down a little (by about 5% at 128 kbit/s, as in the
         // lame program); a fault in scaling or routing is off by far more.
@@ -627,6 +686,143 @@ private Q_SLOTS:
                                     .arg(decoded.rms[c])
                                     .arg(expected[c])));
         }
+    }
+
+    // ffprobe takes the length from the Info frame: LAME's delay in front and its
+    // padding at the end are trimmed, and the source's length is left.
+    void infoFrameGivesTheLength_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("outRate");
+
+        const int wav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        QTest::newRow("wav 16 stereo 44100") << wav16 << 2 << 44100 << QStringList{} << 44100;
+        QTest::newRow("wav 16 stereo 48000") << wav16 << 2 << 48000 << QStringList{} << 48000;
+        QTest::newRow("wav 16 mono 44100 crc")
+            << wav16 << 1 << 44100 << QStringList{u"-CRC"_s} << 44100;
+        QTest::newRow("wav 16 stereo 32000 at 320 kbit")
+            << wav16 << 2 << 32000 << QStringList{u"-320"_s} << 32000;
+        // Resampled, the length is the source's times the ratio of the rates.
+        QTest::newRow("flac 24 stereo 96000 to 48000")
+            << (SF_FORMAT_FLAC | SF_FORMAT_PCM_24) << 2 << 96000 << QStringList{} << 48000;
+    }
+
+    void infoFrameGivesTheLength()
+    {
+        QFETCH(int, format);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(QStringList, args);
+        QFETCH(int, outRate);
+
+        const QString ffprobe = QStandardPaths::findExecutable(u"ffprobe"_s);
+        QVERIFY2(!ffprobe.isEmpty(), "ffprobe is not installed (scripts/test installs ffmpeg)");
+        const sf_count_t frames = rate * 2 + 333;
+        const bool flac = (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
+        const QString source = path(flac ? u"in.flac"_s : u"in.wav"_s);
+        QVERIFY(writeSignal(source, format, channels, rate, frames, true));
+        const Run run = runBladeenc(args + QStringList{source}, m_dir->path());
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+
+        const QByteArray mp3 = readBytes(path(u"in.mp3"_s));
+        const Mp3Stream stream = parseMp3(mp3);
+        QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
+        QVERIFY(startsWithInfoFrame(mp3, stream.frames.first()));
+        const qint64 counted = ffprobeSamples(ffprobe, path(u"in.mp3"_s), m_dir->path());
+        const double expected = double(frames) * outRate / rate;
+        QVERIFY2(std::abs(double(counted) - expected) <= double(kFrameSamples),
+                 qPrintable(u"ffprobe counts %1 samples, the source holds %2"_s.arg(counted).arg(
+                     expected)));
+    }
+
+    // The same library with the same settings as the lame program: only the first frame,
+    // the Info frame with lame's own notes in it, may differ.
+    void audioFramesMatchLame_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("lameArgs");
+
+        const int wav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        const int wav24 = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
+        // bladeenc leaves the original bit clear unless asked, lame sets it unless -o.
+        QTest::newRow("16 stereo 44100, defaults")
+            << wav16 << 2 << 44100 << QStringList{}
+            << QStringList{u"-b"_s, u"128"_s, u"-m"_s, u"j"_s, u"-o"_s};
+        QTest::newRow("24 stereo 48000 at 192 kbit")
+            << wav24 << 2 << 48000 << QStringList{u"-192"_s}
+            << QStringList{u"-b"_s, u"192"_s, u"-m"_s, u"j"_s, u"-o"_s};
+        QTest::newRow("16 mono 44100") << wav16 << 1 << 44100 << QStringList{}
+                                       << QStringList{u"-b"_s, u"128"_s, u"-m"_s, u"m"_s, u"-o"_s};
+        QTest::newRow("16 stereo mixed to mono at 96 kbit")
+            << wav16 << 2 << 44100 << QStringList{u"-MONO"_s, u"-96"_s}
+            << QStringList{u"-b"_s, u"96"_s, u"-m"_s, u"m"_s, u"-o"_s};
+        QTest::newRow("crc, copyright and original at 256 kbit")
+            << wav16 << 2 << 44100
+            << QStringList{u"-CRC"_s, u"-COPYRIGHT"_s, u"-ORIGINAL"_s, u"-256"_s}
+            << QStringList{u"-b"_s, u"256"_s, u"-m"_s, u"j"_s, u"-p"_s, u"-c"_s};
+        QTest::newRow("320 kbit at 32000")
+            << wav16 << 2 << 32000 << QStringList{u"-320"_s}
+            << QStringList{u"-b"_s, u"320"_s, u"-m"_s, u"j"_s, u"-o"_s};
+        // No room for an Info frame in either; lame would also pick a lower rate.
+        QTest::newRow("32 kbit") << wav16 << 2 << 44100 << QStringList{u"-32"_s}
+                                 << QStringList{u"-b"_s, u"32"_s,         u"-m"_s,  u"j"_s,
+                                                u"-o"_s, u"--resample"_s, u"44.1"_s};
+        QTest::newRow("16 stereo 96000 resampled to 48000")
+            << wav16 << 2 << 96000 << QStringList{}
+            << QStringList{u"-b"_s, u"128"_s, u"-m"_s, u"j"_s, u"-o"_s, u"--resample"_s, u"48"_s};
+    }
+
+    void audioFramesMatchLame()
+    {
+        QFETCH(int, format);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, lameArgs);
+
+        const QString lame = QStandardPaths::findExecutable(u"lame"_s);
+        QVERIFY2(!lame.isEmpty(), "lame is not installed (scripts/test installs it)");
+        const QString source = path(u"in.wav"_s);
+        QVERIFY(writeSignal(source, format, channels, rate, rate * 3 / 2 + 77, true));
+        const Run run = runBladeenc(args + QStringList{source}, m_dir->path());
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.code, 0);
+        // LAME's default quality, CBR, its tag on (the default): what bladeenc asks for.
+        const Run byLame = runProgram(lame,
+                                      QStringList{u"--quiet"_s, u"--cbr"_s, u"-q"_s, u"3"_s} +
+                                          lameArgs + QStringList{source, path(u"lame.mp3"_s)},
+                                      m_dir->path());
+        QCOMPARE(byLame.code, 0);
+
+        const QByteArray ours = mpegFrames(readBytes(path(u"in.mp3"_s)));
+        const QByteArray theirs = mpegFrames(readBytes(path(u"lame.mp3"_s)));
+        const Mp3Stream ourStream = parseMp3(ours);
+        const Mp3Stream theirStream = parseMp3(theirs);
+        QVERIFY2(ourStream.error.isEmpty(), qPrintable(ourStream.error));
+        QVERIFY2(theirStream.error.isEmpty(), qPrintable(theirStream.error));
+        const Mp3Frame &ourFirst = ourStream.frames.first();
+        const Mp3Frame &theirFirst = theirStream.frames.first();
+        QCOMPARE(startsWithInfoFrame(ours, ourFirst), startsWithInfoFrame(theirs, theirFirst));
+        QCOMPARE(ours.first(4).toHex(), theirs.first(4).toHex());
+        const QByteArray ourAudio = ours.sliced(ourFirst.length);
+        const QByteArray theirAudio = theirs.sliced(theirFirst.length);
+        qsizetype differ = 0;
+        while (differ < ourAudio.size() && differ < theirAudio.size() &&
+               ourAudio[differ] == theirAudio[differ]) {
+            ++differ;
+        }
+        QVERIFY2(ourAudio == theirAudio,
+                 qPrintable(u"after the first frame, %1 and %2 bytes, first differing at %3"_s
+                                .arg(ourAudio.size())
+                                .arg(theirAudio.size())
+                                .arg(differ)));
     }
 
     void growsWhileEncoding_data()
@@ -1075,9 +1271,8 @@ private Q_SLOTS:
         QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
         const Decoded decoded = decodeWithMpg123(mpg123, path(u"in.mp3"_s), path(u"out.wav"_s));
         QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
-        // All that the file holds, as in decodes(): the codec's delay and the padding.
-        const qint64 excess = decoded.frames - held - kFrameSamples;
-        QVERIFY2(excess >= 0 && excess < kFrameSamples,
+        // All that the file holds, as in decodes(): the Info frame trims the rest.
+        QVERIFY2(decoded.frames == held,
                  qPrintable(u"%1 samples decoded from %2"_s.arg(decoded.frames).arg(held)));
     }
 
@@ -1178,6 +1373,57 @@ private Q_SLOTS:
                      err.count(u'\n') == 1,
                  qPrintable(err));
         QVERIFY(QFileInfo::exists(source));
+    }
+
+    // A pipe cannot be gone back in for the Info frame: the frame kept free for it stays,
+    // and the MP3 is whole all the same, its audio that of an MP3 written to a file.
+    void mp3PathIsAPipeReadToTheEnd()
+    {
+        const QString source = path(u"in.wav"_s);
+        QVERIFY(writeSignal(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 3 * 44100, true));
+        QCOMPARE(runBladeenc({source}, m_dir->path()).code, 0);
+        const QByteArray inFile = readBytes(path(u"in.mp3"_s));
+        QVERIFY(QFile::remove(path(u"in.mp3"_s)));
+
+        const QString mp3 = path(u"in.mp3"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(mp3).constData(), 0600), 0);
+        const int reader =
+            ::open(QFile::encodeName(mp3).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        QProcess process;
+        process.setWorkingDirectory(m_dir->path());
+        process.start(bladeencPath(), {source});
+        QVERIFY(process.waitForStarted(10000));
+        QByteArray piped;
+        char buffer[4096];
+        QElapsedTimer clock;
+        clock.start();
+        // Until bladeenc has ended and the pipe is empty.
+        for (bool ended = false;;) {
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n > 0) {
+                piped.append(buffer, n);
+                continue;
+            }
+            if (ended && n == 0)
+                break;
+            ended = ended || process.waitForFinished(1);
+            if (clock.elapsed() > 30000) {
+                ::close(reader);
+                QFAIL("bladeenc did not end");
+            }
+        }
+        ::close(reader);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+
+        const Mp3Stream stream = parseMp3(piped);
+        QVERIFY2(stream.error.isEmpty(), qPrintable(stream.error));
+        const qsizetype first = stream.frames.first().length;
+        QCOMPARE(piped.size(), inFile.size());
+        QVERIFY(startsWithInfoFrame(inFile, parseMp3(inFile).frames.first()));
+        QVERIFY(piped.sliced(first) == inFile.sliced(first));
     }
 
     void dashPaths_data()

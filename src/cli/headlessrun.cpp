@@ -1,0 +1,525 @@
+#include "headlessrun.h"
+
+#include "encode/encoderpath.h"
+#include "encode/mp3path.h"
+#include "intake/intakecommand.h"
+#include "queue/intakesearch.h"
+#include "seams/encoderlauncher.h"
+#include "seams/settingsstore.h"
+#include "settings/storedvalues.h"
+#include "shard.h"
+#include "space/numbers.h"
+#include "tags/attributes.h"
+#include "tags/cover.h"
+#include "tags/id3v2.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The defaults of the Settings page as the window loads them, read only.
+FileDefaults storedDefaults(ISettingsStore &s)
+{
+    FileDefaults d;
+    d.checksums = readOnOff(s, u"CRC"_s, false);
+    d.deleteSource = readOnOff(s, u"Delete"_s, false);
+    d.mono = readOnOff(s, u"Mono"_s, false);
+    d.privateBit = readOnOff(s, u"Private"_s, false);
+    d.copyrightBit = readOnOff(s, u"Copyright"_s, false);
+    d.copyBit = readOnOff(s, u"Copy"_s, false);
+    d.originalBit = readOnOff(s, u"Original"_s, false);
+    d.bitrate = readInteger(s, u"Bitrate"_s, 128);
+    if (d.bitrate < 15)
+        d.bitrate = 128;
+    d.priority = readInteger(s, u"Priority"_s, 2);
+    if (d.priority < 0 || d.priority > 5)
+        d.priority = 2;
+    if (id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))) == Id3v2Version::None)
+        d.tagTextWidth = TagTextWidth;
+    return d;
+}
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+} // namespace
+
+HeadlessRun::HeadlessRun(HeadlessOptions options, const HeadlessSeams &seams,
+                         HeadlessConsole console, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_seams(seams), m_console(std::move(console))
+{
+}
+
+HeadlessRun::~HeadlessRun() = default;
+
+void HeadlessRun::error(const QString &text)
+{
+    clearProgress();
+    std::fprintf(m_console.err, "wendrow: %s\n", text.toLocal8Bit().constData());
+    std::fflush(m_console.err);
+}
+
+bool HeadlessRun::stopping() const
+{
+    return m_console.stopRequested && m_console.stopRequested->load();
+}
+
+bool HeadlessRun::prepare()
+{
+    ISettingsStore &s = *m_seams.settings;
+    m_defaults = storedDefaults(s);
+    if (m_options.bitrate)
+        m_defaults.bitrate = *m_options.bitrate;
+    if (m_options.priority)
+        m_defaults.priority = *m_options.priority;
+    if (m_options.mono)
+        m_defaults.mono = *m_options.mono;
+    if (m_options.crc)
+        m_defaults.checksums = *m_options.crc;
+    if (m_options.deleteSource)
+        m_defaults.deleteSource = *m_options.deleteSource;
+
+    m_settings.encoderPath = m_options.encoder.value_or(readText(s, u"BladePath"_s, u"bladeenc"_s));
+    m_settings.outputFolder = m_options.output.value_or(readText(s, u"Output"_s, QString()));
+    m_settings.estimateMode = readOnOff(s, u"Selector"_s, true) ? 1 : 0;
+    m_settings.filesAtOnce = m_options.filesAtOnce.value_or(0);
+    // The engine always asks; the policies answer.
+    m_settings.askOverwrite = true;
+    m_settings.checkSpace = true;
+
+    // Nobody may be there to undo an overwrite: without a terminal, or an option
+    // that says otherwise, nothing is replaced and a short disk skips the file,
+    // whatever checks the window has turned off.
+    m_overwrite =
+        m_options.overwrite.value_or(m_console.canAsk ? OverwritePolicy::Ask : OverwritePolicy::No);
+    m_lowSpace =
+        m_options.lowSpace.value_or(m_console.canAsk ? LowSpacePolicy::Ask : LowSpacePolicy::Skip);
+    const bool listOnInput = m_options.filesFrom == u"-"_s;
+    const bool canAsk = m_console.canAsk && !listOnInput;
+    if ((m_overwrite == OverwritePolicy::Ask || m_lowSpace == LowSpacePolicy::Ask) && !canAsk) {
+        if (m_options.overwrite == OverwritePolicy::Ask ||
+            m_options.lowSpace == LowSpacePolicy::Ask) {
+            error(listOnInput ? u"'ask' cannot read answers from standard input: it holds the "
+                                u"list of paths"_s
+                              : u"'ask' needs a terminal on standard input and error"_s);
+            return false;
+        }
+        if (m_overwrite == OverwritePolicy::Ask)
+            m_overwrite = OverwritePolicy::No;
+        if (m_lowSpace == LowSpacePolicy::Ask)
+            m_lowSpace = LowSpacePolicy::Skip;
+    }
+
+    if (resolveEncoderPath(m_settings.encoderPath, m_console.programFolder).isEmpty()) {
+        error(u"encoder not found: %1"_s.arg(printablePath(m_settings.encoderPath)));
+        return false;
+    }
+    if (!m_settings.outputFolder.isEmpty()) {
+        m_settings.outputFolder = queuePathOf(m_settings.outputFolder);
+        if (!QFileInfo(m_settings.outputFolder).isDir()) {
+            error(u"the target folder is not a folder: %1"_s.arg(
+                printablePath(m_settings.outputFolder)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessRun::readListed(QStringList &paths)
+{
+    if (!m_options.filesFrom)
+        return true;
+    const QString &name = *m_options.filesFrom;
+    QFile file;
+    const bool opened = name == u"-" ? file.open(m_console.inFd, QIODevice::ReadOnly)
+                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        error(u"cannot read %1: %2"_s.arg(printablePath(name), file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error(u"cannot read %1: %2"_s.arg(printablePath(name), file.errorString()));
+        return false;
+    }
+    const char separator = m_options.nulSeparated ? '\0' : '\n';
+    for (const QByteArray &entry : bytes.split(separator)) {
+        // Empty entries (the end of the last line, a blank line) name nothing.
+        if (!entry.isEmpty())
+            paths << QFile::decodeName(entry);
+    }
+    return true;
+}
+
+int HeadlessRun::exec()
+{
+    if (!prepare())
+        return 2;
+    QStringList listed;
+    if (!readListed(listed))
+        return 2;
+    m_clock.start();
+    // Paths as the window takes them from its command line; listed ones as they are.
+    for (const QString &arg : std::as_const(m_options.paths)) {
+        if (!stopping())
+            gather(queuePathOf(pathFromArgument(arg)));
+    }
+    for (const QString &path : std::as_const(listed)) {
+        if (!stopping())
+            gather(queuePathOf(path));
+    }
+    if (stopping()) {
+        finish(128 + (m_console.stopSignal ? m_console.stopSignal->load() : 0));
+        return m_exitCode;
+    }
+    if (m_queue.count() == 0) {
+        finish(exitStatusFor(m_counts));
+        return m_exitCode;
+    }
+
+    m_engine = new BatchEngine(
+        m_queue, {m_seams.launchers, m_seams.ticks, m_seams.volumes, this},
+        [this] { return m_settings; }, this);
+    // The tags as the window writes them, by its stored choices.
+    CompletionSteps steps;
+    const Id3v2Version version =
+        id3v2VersionOf(readInteger(*m_seams.settings, u"Id3v2"_s, qint32(Id3v2Version::V24)));
+    const bool covers = !readOnOff(*m_seams.settings, u"OffCoverArt"_s, false);
+    steps.writeTag = [version, covers](const TFileData &record) {
+        const CoverArt cover =
+            version != Id3v2Version::None && covers ? findCover(record.Path) : CoverArt{};
+        return writeTagsFile(record.mp3Path, record, version, cover);
+    };
+    m_engine->setCompletionSteps(std::move(steps));
+    long double source = 0;
+    for (int i = 0; i < m_queue.count(); ++i)
+        source += static_cast<long double>(m_queue.row(i)->data.SourceSize);
+    m_engine->setBatchBytes(source, 0);
+    connect(m_engine, &BatchEngine::jobStarted, this, &HeadlessRun::jobStarted);
+    connect(m_engine, &BatchEngine::jobSampled, this,
+            [this](QueueRow *, const TickOutput &sample) { m_lastSample = sample; });
+    connect(m_engine, &BatchEngine::jobEnded, this, &HeadlessRun::jobEnded);
+    connect(m_engine, &BatchEngine::runEnded, this, &HeadlessRun::runEnded);
+    if (m_console.outIsTerminal) {
+        m_progress = new QTimer(this);
+        m_progress->setInterval(1000);
+        connect(m_progress, &QTimer::timeout, this, &HeadlessRun::drawProgress);
+        m_progress->start();
+    }
+    QTimer::singleShot(0, this, [this] { m_engine->encode(); });
+    if (!m_finished)
+        m_exitCode = m_loop.exec();
+    return m_exitCode;
+}
+
+void HeadlessRun::gather(const QString &path)
+{
+    static const std::atomic<bool> never = false;
+    carryOutIntakePath(
+        path, [this](SearchStep &&step) { queueStep(step); },
+        m_console.stopRequested ? *m_console.stopRequested : never);
+}
+
+void HeadlessRun::queueStep(const SearchStep &step)
+{
+    if (step.kind != SearchStep::Kind::File && step.kind != SearchStep::Kind::Refused)
+        return;
+    const ProbedFile &probed = step.file;
+    const QString mp3 = mp3PathFor(probed.path);
+    const QString target = targetPathFor(m_settings.outputFolder, mp3);
+    // By where the MP3 lands, so two sources of one MP3 meet on one machine.
+    if (m_options.shard && !inShard(*m_options.shard, target.isEmpty() ? mp3 : target))
+        return;
+    Refusal refusal = probed.refusal;
+    if (step.kind == SearchStep::Kind::File &&
+        (m_queue.findPath(probed.path) || (probed.identity && m_queue.findFile(*probed.identity))))
+        refusal = Refusal::Duplicate;
+    if (step.kind == SearchStep::Kind::Refused || refusal != Refusal::None) {
+        report(Outcome::Refused, probed.path, {}, refusalText(refusal));
+        return;
+    }
+    m_queue.append(newQueueRow(probed, m_defaults), probed.identity);
+}
+
+void HeadlessRun::report(Outcome outcome, const QString &source, const QString &mp3,
+                         const QString &reason)
+{
+    m_counts.add(outcome);
+    clearProgress();
+    std::fprintf(m_console.out, "%s\n",
+                 fileLine(outcome, source, mp3, reason).toLocal8Bit().constData());
+    std::fflush(m_console.out);
+    drawProgress();
+}
+
+void HeadlessRun::jobStarted(QueueRow *row)
+{
+    m_running.append(row);
+    drawProgress();
+}
+
+void HeadlessRun::jobEnded(QueueRow *row, JobEnd how)
+{
+    m_running.removeAll(row);
+    if (m_ended.contains(row))
+        return;
+    const TFileData &d = row->data;
+    const QString mp3 = mp3PathFor(d.Path);
+    const QString target = targetPathFor(m_settings.outputFolder, mp3);
+    switch (how) {
+    case JobEnd::Completed:
+        m_ended.insert(row);
+        // Encoded, but not where it was asked to go, or without its tag: not done.
+        if (row->status.startsWith(u"Completed in "_s) &&
+            tagMarkOf(row->status) == TagTrouble::None)
+            report(Outcome::Encoded, d.Path, d.mp3Path, row->statusNote);
+        else
+            report(Outcome::Failed, d.Path, d.mp3Path, row->statusNote);
+        break;
+    case JobEnd::Kept:
+        m_ended.insert(row);
+        report(Outcome::Kept, d.Path, !target.isEmpty() && QFileInfo::exists(target) ? target : mp3,
+               u"its MP3 is there already"_s);
+        break;
+    case JobEnd::Skipped:
+        m_ended.insert(row);
+        report(Outcome::Skipped, d.Path, {}, std::exchange(m_skipReason, QString()));
+        break;
+    case JobEnd::Halted:
+        markFailed(row, std::exchange(m_haltReason, QString()));
+        break;
+    case JobEnd::Stopped:
+        break;
+    }
+}
+
+void HeadlessRun::markFailed(QueueRow *row, const QString &reason)
+{
+    m_ended.insert(row);
+    // Out of the queue's way: the next turn takes the file after it.
+    m_queue.setStatus(row, u"Failed"_s, reason);
+    report(Outcome::Failed, row->data.Path, {}, reason);
+}
+
+void HeadlessRun::runEnded(RunEnd how)
+{
+    switch (how) {
+    case RunEnd::Done:
+    case RunEnd::NothingToDo:
+        finish(exitStatusFor(m_counts));
+        break;
+    case RunEnd::CheckFailed:
+    case RunEnd::Halted:
+        // A window would wait for the user; here the batch goes on with the next file,
+        // once the engine has put the failed one back.
+        QTimer::singleShot(0, this, &HeadlessRun::carryOn);
+        break;
+    case RunEnd::Stopped:
+        break;
+    }
+}
+
+void HeadlessRun::carryOn()
+{
+    if (m_finished)
+        return;
+    if (QueueRow *row = std::exchange(m_failing, nullptr))
+        markFailed(row, std::exchange(m_failingReason, QString()));
+    if (m_encoderGone) {
+        for (int i = 0; i < m_queue.count(); ++i) {
+            QueueRow *row = m_queue.row(i);
+            if (!m_ended.contains(row))
+                markFailed(row, u"encoder not found: "_s + m_settings.encoderPath);
+        }
+    }
+    m_engine->encode();
+}
+
+void HeadlessRun::stopOnSignal(int signal)
+{
+    if (m_finished)
+        return;
+    if (m_engine) {
+        const QList<QueueRow *> running = m_running;
+        m_engine->AbortEncoder();
+        for (QueueRow *row : running) {
+            m_ended.insert(row);
+            report(Outcome::Stopped, row->data.Path, {}, u"stopped by signal %1"_s.arg(signal));
+        }
+    }
+    finish(128 + signal);
+}
+
+void HeadlessRun::finish(int code)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_progress)
+        m_progress->stop();
+    // What never ended was left by a stop.
+    for (int i = 0; i < m_queue.count(); ++i) {
+        if (!m_ended.contains(m_queue.row(i)))
+            m_counts.add(Outcome::Stopped);
+    }
+    clearProgress();
+    std::fprintf(
+        m_console.out, "%s\n",
+        summaryLine(m_counts, m_clock.isValid() ? m_clock.elapsed() : 0).toLocal8Bit().constData());
+    std::fflush(m_console.out);
+    m_exitCode = code;
+    m_loop.exit(code);
+}
+
+void HeadlessRun::drawProgress()
+{
+    if (!m_console.outIsTerminal || !m_engine || m_finished)
+        return;
+    ProgressFigures f;
+    f.percent = m_engine->BatchSourceBytes > 0
+                    ? roundTo32(m_engine->BatchEncodedBytes / m_engine->BatchSourceBytes * 100)
+                    : 0;
+    f.done = int(m_ended.size());
+    f.all = m_queue.count();
+    f.elapsedMs = m_clock.elapsed();
+    f.remaining = m_lastSample.remainingText;
+    f.speed = m_lastSample.speedText;
+    for (const QueueRow *row : std::as_const(m_running))
+        f.running << fileNameOf(row->data.Path);
+    std::fprintf(m_console.out, "\r%s\x1b[K",
+                 progressLine(f, m_console.columns()).toLocal8Bit().constData());
+    std::fflush(m_console.out);
+    m_progressShown = true;
+}
+
+void HeadlessRun::clearProgress()
+{
+    if (!m_progressShown)
+        return;
+    std::fputs("\r\x1b[K", m_console.out);
+    std::fflush(m_console.out);
+    m_progressShown = false;
+}
+
+bool HeadlessRun::askYesNo(const QString &question, bool fallback)
+{
+    clearProgress();
+    for (;;) {
+        std::fprintf(m_console.err, "wendrow: %s [y/n] ", question.toLocal8Bit().constData());
+        std::fflush(m_console.err);
+        QByteArray answer;
+        for (;;) {
+            if (stopping())
+                return fallback;
+            pollfd p{m_console.inFd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, 200);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready == 0)
+                continue;
+            char c = 0;
+            const ssize_t got = ready > 0 ? ::read(m_console.inFd, &c, 1) : -1;
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                std::fputc('\n', m_console.err);
+                return fallback;
+            }
+            if (c == '\n')
+                break;
+            answer += c;
+        }
+        const QString text = QString::fromLocal8Bit(answer).trimmed().toLower();
+        if (text == u"y" || text == u"yes")
+            return true;
+        if (text == u"n" || text == u"no")
+            return false;
+    }
+}
+
+bool HeadlessRun::overwrite(const QString &name)
+{
+    switch (m_overwrite) {
+    case OverwritePolicy::Yes:
+        return true;
+    case OverwritePolicy::No:
+        return false;
+    case OverwritePolicy::Ask:
+        break;
+    }
+    return askYesNo(u"the MP3 of %1 is there already; encode over it?"_s.arg(printablePath(name)),
+                    false);
+}
+
+bool HeadlessRun::skipShortSpace(Volume volume, const QString &name)
+{
+    const QString where =
+        volume == Volume::Source ? u"beside the source"_s : u"in the target folder"_s;
+    bool skip = true;
+    switch (m_lowSpace) {
+    case LowSpacePolicy::Skip:
+        break;
+    case LowSpacePolicy::Encode:
+        skip = false;
+        break;
+    case LowSpacePolicy::Ask:
+        skip = askYesNo(u"there may not be enough free space %1 for the MP3 of %2; skip it?"_s.arg(
+                            where, printablePath(name)),
+                        true);
+        break;
+    }
+    if (skip)
+        m_skipReason = u"not enough free space "_s + where;
+    return skip;
+}
+
+void HeadlessRun::notice(Notice notice)
+{
+    switch (notice) {
+    case Notice::NothingToDo:
+        break;
+    case Notice::EncoderMissing:
+        m_encoderGone = true;
+        break;
+    case Notice::SourceMissing:
+    case Notice::StartFailed:
+        // The file being checked: the one a free job holds, still "Preparing...".
+        for (int i = 0; i < m_engine->jobCount(); ++i) {
+            const TNowEncoding &job = m_engine->job(i);
+            if (!m_engine->jobActive(job) && job.CurrentItem &&
+                job.CurrentItem->status == u"Preparing...") {
+                m_failing = job.CurrentItem;
+                m_failingReason = notice == Notice::SourceMissing
+                                      ? u"the source is gone"_s
+                                      : u"the encoder could not be started"_s;
+            }
+        }
+        break;
+    }
+}
+
+void HeadlessRun::unsafeMp3(UnsafeMp3 why, const QString &, const QString &mp3Path)
+{
+    m_skipReason = (why == UnsafeMp3::IsTheSource ? u"its MP3 path leads to the source itself: "_s
+                                                  : u"its MP3 path is not a regular file: "_s) +
+                   mp3Path;
+}
+
+void HeadlessRun::halted(const QStringList &lines)
+{
+    // The file's name comes first; the encoder's last word last.
+    m_haltReason = lines.size() > 1 ? lines.mid(1).join(u"; "_s) : u"the encoder failed"_s;
+}
