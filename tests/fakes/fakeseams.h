@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fakeconflictquestion.h"
 #include "fakefilechooser.h"
+#include "fakefolderopener.h"
 #include "fakelauncher.h"
 #include "fakenotifier.h"
 #include "fakepoweroff.h"
@@ -27,6 +29,8 @@ struct FakeSeams
     FakeShellVerb shellVerb;
     FakeNotifier notifier;
     FakeTaskbarProgress taskbar;
+    FakeFolderOpener folderOpener;
+    FakeConflictQuestion conflicts;
 
     WendrowSeams seams()
     {
@@ -42,6 +46,8 @@ struct FakeSeams
         s.shellVerb = &shellVerb;
         s.notifier = &notifier;
         s.taskbar = &taskbar;
+        s.folderOpener = &folderOpener;
+        s.conflicts = &conflicts;
         return s;
     }
 };

@@ -37,10 +37,10 @@ namespace {
 
 // Every on/off button of the window.
 const QStringList toggleNames{
-    u"Encode"_s,         u"Stop"_s,          u"Pause"_s,      u"OutFolderButton"_s, u"MonoBit"_s,
-    u"DeleteBit"_s,      u"CRCBit"_s,        u"PrivateBit"_s, u"CopyrightBit"_s,    u"CopyBit"_s,
-    u"OriginalBit"_s,    u"OffOverWrite"_s,  u"OffSpace"_s,   u"CloseProg"_s,       u"ShutDown"_s,
-    u"SaveListButton"_s, u"RegistryButton"_s};
+    u"Encode"_s,         u"Stop"_s,           u"Pause"_s,       u"OutFolderButton"_s, u"MonoBit"_s,
+    u"DeleteBit"_s,      u"CRCBit"_s,         u"PrivateBit"_s,  u"CopyrightBit"_s,    u"CopyBit"_s,
+    u"OriginalBit"_s,    u"OffOverWrite"_s,   u"OffSpace"_s,    u"CloseProg"_s,       u"ShutDown"_s,
+    u"SaveListButton"_s, u"RegistryButton"_s, u"KeepFolders"_s, u"SkipEncoded"_s};
 
 // Every button of the window that opens a menu.
 const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
@@ -393,7 +393,7 @@ private Q_SLOTS:
             QCOMPARE(clicked.size(), 1);
             ++buttons;
         }
-        QCOMPARE(buttons, 23); // the 17 toggles and six push buttons
+        QCOMPARE(buttons, 26); // the 19 toggles and seven push buttons
     }
 
     // The Settings page's toggles show their state by a check box's shape, and say
@@ -676,6 +676,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QToolButton *b = button(name);
         b->setEnabled(true);
+        b->setChecked(false); // "Keep folder structure" starts on
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name), b->text());
@@ -720,7 +721,8 @@ private Q_SLOTS:
         tearDownWindow();
         setUpWindow();
         const QStringList byClick = operate(name, enabledThen([](QToolButton *b) { b->click(); }));
-        QVERIFY(byClick.contains(u"clicked on"_s));
+        // The one toggle that starts on is turned off.
+        QVERIFY(byClick.contains(name == u"KeepFolders" ? u"clicked off"_s : u"clicked on"_s));
         QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fakeconflictquestion.h"
 #include "fakefilechooser.h"
+#include "fakefolderopener.h"
 #include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
@@ -28,10 +30,12 @@ struct RealEncoderSeams
     FakeShellVerb shellVerb;
     FakeNotifier notifier;
     FakeTaskbarProgress taskbar;
+    FakeFolderOpener folderOpener;
+    FakeConflictQuestion conflicts;
 
     WendrowSeams seams()
     {
-        return {&single,   &prompter, &launcher,  &ticks,    &powerOff, &volumes,
-                &settings, &chooser,  &shellVerb, &notifier, &taskbar};
+        return {&single,  &prompter,  &launcher, &ticks,   &powerOff,     &volumes,  &settings,
+                &chooser, &shellVerb, &notifier, &taskbar, &folderOpener, &conflicts};
     }
 };

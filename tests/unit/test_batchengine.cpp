@@ -209,13 +209,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("status");
-        QTest::newRow("overwrite: yes") << u"mp3 there"_s << QList<bool>{true}
-                                        << QStringList{u"overwrite a.wav"_s} << u"Preparing..."_s;
-        QTest::newRow("overwrite: no") << u"mp3 there"_s << QList<bool>{false}
-                                       << QStringList{u"overwrite a.wav"_s} << u"Completed above"_s;
+        // Asked once for the batch first; "ask for each" then asks as before.
+        QTest::newRow("overwrite: yes")
+            << u"mp3 there"_s << QList<bool>{true}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Preparing..."_s;
+        QTest::newRow("overwrite: no")
+            << u"mp3 there"_s << QList<bool>{false}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Completed above"_s;
         QTest::newRow("overwrite in the target: no")
-            << u"mp3 in target"_s << QList<bool>{false} << QStringList{u"overwrite a.wav"_s}
-            << u"Completed above"_s;
+            << u"mp3 in target"_s << QList<bool>{false}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Completed above"_s;
         QTest::newRow("short source volume: skip")
             << u"short"_s << QList<bool>{true} << QStringList{u"space source a.wav"_s}
             << u"Skipped"_s;
@@ -472,21 +475,19 @@ private Q_SLOTS:
                  picked < 0 ? nullptr : row(picked));
     }
 
-    // a.wav and a.aiff write one MP3: the second waits its turn, then is asked as
-    // any file whose MP3 is there.
+    // a.wav and a.aiff write one MP3: without the overwrite check the second waits
+    // its turn, then writes it again, as it always did.
     void sameMp3WaitsItsTurn()
     {
+        m_settings.askOverwrite = false;
         queue(u"a.wav"_s);
         queue(u"a.aiff"_s);
         e().encode();
-        QFile mp3(e().job(0).CurrentOutputPath);
-        QVERIFY(mp3.open(QIODevice::Append));
-        mp3.write("whole");
-        mp3.close();
-        m_questions.answers = {false};
+        QCOMPARE(m_launcher->starts.size(), 1);
         finish(0, 1000);
-        QCOMPARE(m_questions.asked, QStringList{u"overwrite a.aiff"_s});
-        QCOMPARE(row(1)->status, u"Completed above"_s);
+        QCOMPARE(m_launcher->starts.size(), 2);
+        QCOMPARE(started(1), path(u"a.aiff"_s));
+        QVERIFY(m_questions.asked.isEmpty());
     }
 
     // A slow move into the target folder runs off the engine's thread; the next file

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/batchplan.h"
+#include "batch/batchsummary.h"
 #include "encode/completiontexts.h"
 #include "encode/mp3move.h"
 #include "encode/nowencoding.h"
@@ -32,6 +34,8 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
+    bool keepFolders = true;  // a searched folder's tree is made again in the target folder
+    bool skipEncoded = false; // a row whose MP3 is newer than its source is done already
 };
 
 struct BatchSeams
@@ -72,7 +76,7 @@ enum class RunEnd
 
 // The first "Queued" row whose MP3 and target paths no running job writes.
 [[nodiscard]] QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                                        const QSet<QString> &written);
+                                        const QSet<QString> &written, bool keepFolders = true);
 
 // One batch over the queue: picks the rows, runs the encoder on them, samples their
 // progress every second, completes, halts, pauses and stops them, and keeps the
@@ -141,6 +145,8 @@ public:
     // The row a running job encodes, or none.
     [[nodiscard]] QueueRow *runningRow() const;
     [[nodiscard]] QTimer *timer() const { return m_timer; }
+    // What the last batch did; filled when its run ends.
+    [[nodiscard]] const BatchSummary &lastSummary() const { return m_summary; }
 
     quint32 BatchStartTick = 0;
     quint32 BatchLastTick = 0;
@@ -178,11 +184,29 @@ private:
     void completionSample(TNowEncoding &job);
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
     void requeueCurrentFile(TNowEncoding &job);
-    void passOver(QueueRow *row, const QString &status, JobEnd how);
+    void passOver(QueueRow *row, const QString &status, JobEnd how, const QString &note = {});
     void endRun(RunEnd how);
     [[nodiscard]] bool ask(const std::function<bool()> &question);
     void tell(const std::function<void()> &notice);
     [[nodiscard]] QSet<QString> writtenPaths() const;
+
+    // Before the first file: the batch's conflicts asked about once. False when the
+    // user cancelled the batch.
+    [[nodiscard]] bool checkBeforeBatch();
+    enum class Verdict
+    {
+        Go,
+        Keep, // its MP3 stays: "Completed above"
+        Skip,
+    };
+    // What the batch's policy, or the user, says of a row about to start.
+    [[nodiscard]] Verdict overwriteVerdict(QueueRow *row, const TNowEncoding &now,
+                                           const BatchSettings &settings);
+    // The row's target path, with the distinct name the batch gave it.
+    [[nodiscard]] QString targetOf(const QueueRow *row, const BatchSettings &settings) const;
+    void countJobEnd(QueueRow *row, JobEnd how);
+    void beginSummary();
+    void endSummary(RunEnd how);
 
     QueueModel &m_queue;
     BatchSeams m_seams;
@@ -195,4 +219,9 @@ private:
     bool m_paused = false;
     int m_questionsOpen = 0;
     std::unique_ptr<QFutureWatcher<Mp3Move>> m_move; // a completion's move under way
+    OverwritePolicy m_policy;                        // of the batch under way
+    BatchSummary m_summary;
+    quint32 m_summaryStart = 0;  // tick of the batch's Encode
+    quint32 m_summaryPaused = 0; // ms paused since
+    QSet<QString> m_mp3Folders;  // where the batch's MP3s went
 };

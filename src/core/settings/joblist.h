@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,6 +38,9 @@ struct JobRecord
     QByteArray TagYear;
     QByteArray TagComment;
     qint32 TagGenre = -1;
+    // The row's folders below the folder it was found in, from the list's extension
+    // (file system bytes, "/"-ended); empty for a file queued on its own.
+    QByteArray RelativeFolder;
 
     friend bool operator==(const JobRecord &, const JobRecord &) = default;
 };
@@ -45,7 +49,13 @@ struct JobRecord
 // of the block itself, so the restored row writes the same block.
 [[nodiscard]] JobRecord jobRecordOf(const TFileData &row);
 
-// The whole file: magic, the records, the end marker.
+// After the end marker, where a reader of the plain list never looks, and last in
+// the file: "WRPATHS", the byte length of what follows, then for each record with
+// folders its index and its relative folder, then -1. Found from the file's end, so
+// other extensions may stand between the marker and it.
+inline constexpr char JobListPathsMagic[] = "WRPATHS";
+
+// The whole file: magic, the records, the end marker, the extension.
 [[nodiscard]] QByteArray encodeJobList(const std::vector<JobRecord> &records);
 
 // Reads the records one at a time, so the window can handle its events in between.
@@ -72,6 +82,9 @@ public:
     [[nodiscard]] End end() const { return m_end; }
 
 private:
+    [[nodiscard]] std::optional<JobRecord> record();
+    // The extension's folders by record index; none when it is missing or damaged.
+    void readRelativeFolders();
     [[nodiscard]] std::optional<qint32> integer();
     [[nodiscard]] std::optional<QByteArray> text();
     [[nodiscard]] std::optional<char> byte();
@@ -80,11 +93,14 @@ private:
     qsizetype m_at = 0;
     bool m_magicMatched = false;
     End m_end = End::NotYet;
+    QHash<qint32, QByteArray> m_relativeFolders;
+    qint32 m_index = 0; // of the next record
 };
 
 // Gives a row just queued for the record's path what the record kept: Priority,
 // Bitrate, the seven flags, and with a tag HasTag, its texts (each cut to 30
-// characters, the year to 4) and TagGenre. A record without a tag leaves the row's
+// characters, the year to 4) and TagGenre, and its relative folder when it is a plain
+// one below and the row's path ends in it. A record without a tag leaves the row's
 // own, read from the source, as it is. ExpectedBytes is left alone: the window
 // works it out again for the restored bit rate, as it does for any bit rate change.
 void applyJobRecord(TFileData &row, const JobRecord &record);

@@ -120,6 +120,7 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(PathButton, &QToolButton::clicked, this, &TWendrow::PathButtonClick);
     connect(OutFolderButton, &QToolButton::clicked, this, &TWendrow::OutFolderButtonClick);
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
+    connect(OpenFolder, &QToolButton::clicked, this, &TWendrow::OpenFolderClick);
     connect(SettingsTimer, &QTimer::timeout, this, &TWendrow::SettingsTimerTimer);
     buildJobList();
     for (QToolButton *toggle : {RegistryButton, OffSpace, OffOverWrite})
@@ -196,6 +197,12 @@ void TWendrow::buildWindow()
     Messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Messages->installEventFilter(this);
     messageLayout->addWidget(Messages);
+    OpenFolder = new QToolButton(Panel4);
+    OpenFolder->setObjectName(u"OpenFolder"_s);
+    OpenFolder->setText(u"Open folder"_s);
+    OpenFolder->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    OpenFolder->hide();
+    messageLayout->addWidget(OpenFolder);
     layout->addWidget(Panel4);
 
     setCentralWidget(central);
@@ -356,8 +363,11 @@ QWidget *TWendrow::buildSettingsPage()
     ShutDown = makeButton(options, "ShutDown", u"Shutdown after done"_s, true);
     SaveListButton = makeButton(options, "SaveListButton", u"Save unfinished job"_s, true);
     RegistryButton = makeButton(options, "RegistryButton", u"File manager menu"_s, true);
-    for (QToolButton *b :
-         {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+    KeepFolders = makeButton(options, "KeepFolders", u"Keep folder structure"_s, true);
+    KeepFolders->setChecked(true);
+    SkipEncoded = makeButton(options, "SkipEncoded", u"Skip files already encoded"_s, true);
+    for (QToolButton *b : {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton,
+                           RegistryButton, KeepFolders, SkipEncoded})
         optLayout->addWidget(b);
     // At most one of the two, both may be up.
     for (QToolButton *b : {CloseProg, ShutDown})
@@ -387,7 +397,7 @@ QWidget *TWendrow::buildSettingsPage()
     // On or off at a glance: a check box beside each caption of the page.
     for (QToolButton *b :
          {MonoBit, DeleteBit, CRCBit, PrivateBit, CopyrightBit, OriginalBit, CopyBit, OffOverWrite,
-          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+          OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton, KeepFolders, SkipEncoded})
         static_cast<ToggleButton *>(b)->showCheckMark();
     return page;
 }

@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/mp3path.h"
 #include "files/boundedcall.h"
 #include "intake/intakecommand.h"
 #include "queue/probe.h"
@@ -71,6 +72,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     d.PrivateBit = PrivateBit->isChecked();
     d.Checksums = CRCBit->isChecked();
     d.DeleteSource = DeleteBit->isChecked();
+    d.relativeFolder = safeRelativeFolder(probed.relativeFolder);
     // The source's own tag, until the user gives it another.
     if (!probed.tags.isEmpty()) {
         storeTagFields(d, tagFieldsOf(probed.tags));

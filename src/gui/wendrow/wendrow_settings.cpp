@@ -78,6 +78,8 @@ void TWendrow::LoadSettings()
     RegistryButton->setChecked(readOnOff(s, u"Shell"_s, false));
     OffSpace->setChecked(readOnOff(s, u"OffSpace"_s, false));
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
+    KeepFolders->setChecked(readOnOff(s, u"KeepFolders"_s, true));
+    SkipEncoded->setChecked(readOnOff(s, u"SkipEncoded"_s, false));
 
     // Said once, at the start; a reset reloads without saying it again.
     if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
@@ -125,6 +127,8 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
+    writeOnOff(s, u"KeepFolders"_s, KeepFolders->isChecked());
+    writeOnOff(s, u"SkipEncoded"_s, SkipEncoded->isChecked());
     writeText(s, u"Output"_s, OutputFolder->text());
     // The last chance to keep these: asked until they are saved or given up, as
     // the user may free some space meanwhile. A session that is ending has no one
