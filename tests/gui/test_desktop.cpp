@@ -68,11 +68,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("minimized");
         QTest::addColumn<QList<Note>>("notes");
         QTest::newRow("three files, in the background")
-            << 3 << true << false << QList<Note>{{u"Batch done"_s, u"3 files in 00:01:05"_s}};
+            << 3 << true << false
+            << QList<Note>{
+                   {u"Batch done"_s, u"3 files encoded in 00:01:05\n3 files in 00:01:05"_s}};
         QTest::newRow("one file, in the background")
-            << 1 << true << false << QList<Note>{{u"Batch done"_s, u"1 file in 00:01:05"_s}};
+            << 1 << true << false
+            << QList<Note>{{u"Batch done"_s, u"1 file encoded in 00:01:05\n1 file in 00:01:05"_s}};
         QTest::newRow("minimized")
-            << 1 << false << true << QList<Note>{{u"Batch done"_s, u"1 file in 00:01:05"_s}};
+            << 1 << false << true
+            << QList<Note>{{u"Batch done"_s, u"1 file encoded in 00:01:05\n1 file in 00:01:05"_s}};
         QTest::newRow("active") << 3 << false << false << QList<Note>{};
     }
     // The elapsed time as the panel shows it: 20 s, 40 s and 5 s make 00:01:05.
@@ -109,11 +113,14 @@ private Q_SLOTS:
         w().Encode->click();
         finish(1000);
         finish(2000);
-        QCOMPARE(f().notifier.notes, (QList<Note>{{u"Batch done"_s, u"2 files in 00:00:03"_s}}));
+        QCOMPARE(f().notifier.notes,
+                 (QList<Note>{
+                     {u"Batch done"_s, u"2 files encoded in 00:00:03\n2 files in 00:00:03"_s}}));
         queue(u"d.wav"_s);
         w().Encode->click();
         finish(4000);
-        QCOMPARE(f().notifier.notes.last(), (Note{u"Batch done"_s, u"3 files in 00:00:07"_s}));
+        QCOMPARE(f().notifier.notes.last(),
+                 (Note{u"Batch done"_s, u"1 file encoded in 00:00:04\n3 files in 00:00:07"_s}));
     }
 
     void batchDoneComesLast_data()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/batchplan.h"
+#include "batch/batchsummary.h"
 #include "encode/completiontexts.h"
 #include "encode/mp3move.h"
 #include "encode/nowencoding.h"
@@ -32,7 +34,9 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
-    int filesAtOnce = 0; // 0: automatic
+    int filesAtOnce = 0;      // 0: automatic
+    bool keepFolders = true;  // a searched folder's tree is made again in the target folder
+    bool skipEncoded = false; // a row whose MP3 is newer than its source is done already
 };
 
 // Makes the launcher of one more file running at once.
@@ -86,7 +90,7 @@ enum class RunEnd
 
 // The first "Queued" row whose MP3 and target paths no running job writes.
 [[nodiscard]] QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                                        const QSet<QString> &written);
+                                        const QSet<QString> &written, bool keepFolders = true);
 
 // One batch over the queue: picks the rows, runs the encoder on them, samples their
 // progress every second, completes, halts, pauses and stops them, and keeps the
@@ -157,6 +161,8 @@ public:
     [[nodiscard]] std::vector<QueueRow *> runningRows() const;
     [[nodiscard]] QueueRow *runningRow() const;
     [[nodiscard]] QTimer *timer() const { return m_timer; }
+    // What the last batch did; filled when its run ends.
+    [[nodiscard]] const BatchSummary &lastSummary() const { return m_summary; }
 
     quint32 BatchStartTick = 0;
     quint32 BatchLastTick = 0;
@@ -211,7 +217,7 @@ private:
     void completionSample(TNowEncoding &job);
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
     void requeue(const std::vector<TNowEncoding *> &jobs);
-    void passOver(QueueRow *row, const QString &status, JobEnd how);
+    void passOver(QueueRow *row, const QString &status, JobEnd how, const QString &note = {});
     // Something stops new starts while other files still run: the notice waits for
     // the last of them.
     void drain(RunEnd how, std::function<void()> notice);
@@ -222,6 +228,24 @@ private:
     [[nodiscard]] bool ask(const std::function<bool()> &question);
     void tell(const std::function<void()> &notice);
     [[nodiscard]] QSet<QString> writtenPaths() const;
+
+    // Before the first file: the batch's conflicts asked about once. False when the
+    // user cancelled the batch.
+    [[nodiscard]] bool checkBeforeBatch();
+    enum class Verdict
+    {
+        Go,
+        Keep, // its MP3 stays: "Completed above"
+        Skip,
+    };
+    // What the batch's policy, or the user, says of a row about to start.
+    [[nodiscard]] Verdict overwriteVerdict(QueueRow *row, const TNowEncoding &now,
+                                           const BatchSettings &settings);
+    // The row's target path, with the distinct name the batch gave it.
+    [[nodiscard]] QString targetOf(const QueueRow *row, const BatchSettings &settings) const;
+    void countJobEnd(QueueRow *row, JobEnd how);
+    void beginSummary();
+    void endSummary(RunEnd how);
 
     QueueModel &m_queue;
     BatchSeams m_seams;
@@ -237,4 +261,9 @@ private:
     std::optional<RunEnd> m_draining; // no new start; the run ends with the last file
     std::vector<std::function<void()>> m_drainNotices;
     std::optional<quint32> m_doneUntil; // the last tick of the latest completed file
+    OverwritePolicy m_policy;           // of the batch under way
+    BatchSummary m_summary;
+    quint32 m_summaryStart = 0;  // tick of the batch's Encode
+    quint32 m_summaryPaused = 0; // ms paused since
+    QSet<QString> m_mp3Folders;  // where the batch's MP3s went
 };

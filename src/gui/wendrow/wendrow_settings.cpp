@@ -95,6 +95,8 @@ void TWendrow::LoadSettings()
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
     setId3v2Version(id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))));
     m_coverArtButton->setChecked(readOnOff(s, u"OffCoverArt"_s, false));
+    KeepFolders->setChecked(readOnOff(s, u"KeepFolders"_s, true));
+    SkipEncoded->setChecked(readOnOff(s, u"SkipEncoded"_s, false));
 
     // Said once, at the start; a reset reloads without saying it again.
     if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
@@ -142,6 +144,8 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
+    writeOnOff(s, u"KeepFolders"_s, KeepFolders->isChecked());
+    writeOnOff(s, u"SkipEncoded"_s, SkipEncoded->isChecked());
     writeText(s, u"Output"_s, OutputFolder->text());
     writeInteger(s, u"Id3v2"_s, qint32(id3v2Version()));
     writeOnOff(s, u"OffCoverArt"_s, !coverArtOn());
