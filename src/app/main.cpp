@@ -11,6 +11,8 @@
 #include "linux/processlauncher.h"
 #include "linux/qsettingsstore.h"
 #include "linux/shellverbfiles.h"
+#include "linux/xdgfolderopener.h"
+#include "qtdialogs/conflictdialogquestion.h"
 #include "qtdialogs/messageboxprompter.h"
 #include "qtdialogs/qtfilechooser.h"
 #include "unixsignals.h"
@@ -228,7 +230,12 @@ int main(int argc, char **argv)
     LauncherEntry taskbar;
     seams.notifier = &notifier;
     seams.taskbar = &taskbar;
+    XdgFolderOpener folderOpener;
+    seams.folderOpener = &folderOpener;
+    ConflictDialogQuestion conflicts;
+    seams.conflicts = &conflicts;
     TWendrow window(seams, pathList);
+    conflicts.setOwner(&window);
     prompter.setOwner(&window);
     chooser.setOwner(&window);
     QObject::connect(&unixSignals, &UnixSignals::terminationRequested, &window,

@@ -122,20 +122,20 @@ QString apply(HeadlessOptions &o, QStringView name, const QString &value)
         o.encoder = value;
     } else if (name == u"overwrite") {
         if (value == u"ask")
-            o.overwrite = OverwritePolicy::Ask;
+            o.overwrite = OverwriteOption::Ask;
         else if (value == u"yes")
-            o.overwrite = OverwritePolicy::Yes;
+            o.overwrite = OverwriteOption::Yes;
         else if (value == u"no")
-            o.overwrite = OverwritePolicy::No;
+            o.overwrite = OverwriteOption::No;
         else
             return invalid(value, name, u"ask, yes, no"_s);
     } else if (name == u"low-space") {
         if (value == u"ask")
-            o.lowSpace = LowSpacePolicy::Ask;
+            o.lowSpace = LowSpaceOption::Ask;
         else if (value == u"skip")
-            o.lowSpace = LowSpacePolicy::Skip;
+            o.lowSpace = LowSpaceOption::Skip;
         else if (value == u"encode")
-            o.lowSpace = LowSpacePolicy::Encode;
+            o.lowSpace = LowSpaceOption::Encode;
         else
             return invalid(value, name, u"ask, skip, encode"_s);
     } else if (name == u"shard") {

@@ -6,7 +6,7 @@
 #include <optional>
 
 // What to do with an MP3 that is there already.
-enum class OverwritePolicy
+enum class OverwriteOption
 {
     Ask,
     Yes,
@@ -14,7 +14,7 @@ enum class OverwritePolicy
 };
 
 // What to do with a file whose volume looks too full for its MP3.
-enum class LowSpacePolicy
+enum class LowSpaceOption
 {
     Ask,
     Skip,
@@ -44,8 +44,8 @@ struct HeadlessOptions
     std::optional<qint32> priority; // index of the priority names
     std::optional<int> filesAtOnce; // 0: automatic
     std::optional<QString> encoder;
-    std::optional<OverwritePolicy> overwrite;
-    std::optional<LowSpacePolicy> lowSpace;
+    std::optional<OverwriteOption> overwrite;
+    std::optional<LowSpaceOption> lowSpace;
     std::optional<Shard> shard;
     bool help = false;
     bool version = false;

@@ -104,23 +104,23 @@ bool HeadlessRun::prepare()
     // that says otherwise, nothing is replaced and a short disk skips the file,
     // whatever checks the window has turned off.
     m_overwrite =
-        m_options.overwrite.value_or(m_console.canAsk ? OverwritePolicy::Ask : OverwritePolicy::No);
+        m_options.overwrite.value_or(m_console.canAsk ? OverwriteOption::Ask : OverwriteOption::No);
     m_lowSpace =
-        m_options.lowSpace.value_or(m_console.canAsk ? LowSpacePolicy::Ask : LowSpacePolicy::Skip);
+        m_options.lowSpace.value_or(m_console.canAsk ? LowSpaceOption::Ask : LowSpaceOption::Skip);
     const bool listOnInput = m_options.filesFrom == u"-"_s;
     const bool canAsk = m_console.canAsk && !listOnInput;
-    if ((m_overwrite == OverwritePolicy::Ask || m_lowSpace == LowSpacePolicy::Ask) && !canAsk) {
-        if (m_options.overwrite == OverwritePolicy::Ask ||
-            m_options.lowSpace == LowSpacePolicy::Ask) {
+    if ((m_overwrite == OverwriteOption::Ask || m_lowSpace == LowSpaceOption::Ask) && !canAsk) {
+        if (m_options.overwrite == OverwriteOption::Ask ||
+            m_options.lowSpace == LowSpaceOption::Ask) {
             error(listOnInput ? u"'ask' cannot read answers from standard input: it holds the "
                                 u"list of paths"_s
                               : u"'ask' needs a terminal on standard input and error"_s);
             return false;
         }
-        if (m_overwrite == OverwritePolicy::Ask)
-            m_overwrite = OverwritePolicy::No;
-        if (m_lowSpace == LowSpacePolicy::Ask)
-            m_lowSpace = LowSpacePolicy::Skip;
+        if (m_overwrite == OverwriteOption::Ask)
+            m_overwrite = OverwriteOption::No;
+        if (m_lowSpace == LowSpaceOption::Ask)
+            m_lowSpace = LowSpaceOption::Skip;
     }
 
     if (resolveEncoderPath(m_settings.encoderPath, m_console.programFolder).isEmpty()) {
@@ -450,14 +450,36 @@ bool HeadlessRun::askYesNo(const QString &question, bool fallback)
     }
 }
 
+// Asked of nobody: MP3s that are there follow the overwrite policy, file by file
+// when it asks; a second source of one MP3 never writes over the first's.
+std::optional<IBatchQuestions::ConflictAnswer> HeadlessRun::conflicts(const Conflicts &)
+{
+    ConflictAnswer answer;
+    switch (m_overwrite) {
+    case OverwriteOption::Yes:
+        answer.existing = Existing::ReplaceAll;
+        answer.sameMp3 = SameMp3::DistinctNames;
+        break;
+    case OverwriteOption::No:
+        answer.existing = Existing::SkipAll;
+        answer.sameMp3 = SameMp3::Skip;
+        break;
+    case OverwriteOption::Ask:
+        answer.existing = Existing::AskEach;
+        answer.sameMp3 = SameMp3::Skip;
+        break;
+    }
+    return answer;
+}
+
 bool HeadlessRun::overwrite(const QString &name)
 {
     switch (m_overwrite) {
-    case OverwritePolicy::Yes:
+    case OverwriteOption::Yes:
         return true;
-    case OverwritePolicy::No:
+    case OverwriteOption::No:
         return false;
-    case OverwritePolicy::Ask:
+    case OverwriteOption::Ask:
         break;
     }
     return askYesNo(u"the MP3 of %1 is there already; encode over it?"_s.arg(printablePath(name)),
@@ -470,12 +492,12 @@ bool HeadlessRun::skipShortSpace(Volume volume, const QString &name)
         volume == Volume::Source ? u"beside the source"_s : u"in the target folder"_s;
     bool skip = true;
     switch (m_lowSpace) {
-    case LowSpacePolicy::Skip:
+    case LowSpaceOption::Skip:
         break;
-    case LowSpacePolicy::Encode:
+    case LowSpaceOption::Encode:
         skip = false;
         break;
-    case LowSpacePolicy::Ask:
+    case LowSpaceOption::Ask:
         skip = askYesNo(u"there may not be enough free space %1 for the MP3 of %2; skip it?"_s.arg(
                             where, printablePath(name)),
                         true);

@@ -81,6 +81,7 @@ private:
 
     // IBatchQuestions
     bool overwrite(const QString &name) override;
+    std::optional<ConflictAnswer> conflicts(const Conflicts &conflicts) override;
     bool skipShortSpace(Volume volume, const QString &name) override;
     void notice(Notice notice) override;
     void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) override;
@@ -91,8 +92,8 @@ private:
     HeadlessConsole m_console;
     FileDefaults m_defaults;
     BatchSettings m_settings;
-    OverwritePolicy m_overwrite = OverwritePolicy::No;
-    LowSpacePolicy m_lowSpace = LowSpacePolicy::Skip;
+    OverwriteOption m_overwrite = OverwriteOption::No;
+    LowSpaceOption m_lowSpace = LowSpaceOption::Skip;
     QueueModel m_queue;
     BatchEngine *m_engine = nullptr;
     QTimer *m_progress = nullptr;

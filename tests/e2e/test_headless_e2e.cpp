@@ -320,7 +320,7 @@ private Q_SLOTS:
             all << u"t%1.mp3"_s.arg(i);
         }
         // A second source of one MP3: it meets the first in the same shard, where the
-        // second to come is kept out by the overwrite policy.
+        // second is skipped rather than written over the first's MP3.
         QVERIFY(writeTone(in + u"/y/t0.wav"_s, 0.5, 20));
         const QString config = dir.filePath(u"config"_s);
 
@@ -331,7 +331,7 @@ private Q_SLOTS:
             const Run run = wendrow(config, {u"--shard=%1/3"_s.arg(k), u"-o"_s, out, in});
             QVERIFY2(run.status == 0 || run.status == 1, qPrintable(run.errors));
             encoded += withPrefix(run.lines, u"encoded: "_s);
-            kept += int(withPrefix(run.lines, u"kept: "_s).size());
+            kept += int(withPrefix(run.lines, u"skipped: "_s).size());
             const QStringList t0 = run.lines.filter(u"/t0.wav"_s);
             QVERIFY(t0.size() == 0 || t0.size() == 2);
             shardsWithT0 += t0.isEmpty() ? 0 : 1;

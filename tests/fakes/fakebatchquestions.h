@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 // "overwrite a.wav", "space source a.wav", "space target a.wav", "nothing to do",
 // "encoder missing", "source missing", "start failed", "is the source a.wav",
 // "not a regular file a.wav", "halted a.wav|Exit code 3", "failed a.wav|Exit code 3"
-// (the batch goes on).
+// (the batch goes on), "conflicts a.mp3 b.mp3 | c.mp3" (the file names of the MP3s
+// there, then of those written twice).
 class FakeBatchQuestions : public IBatchQuestions
 {
 public:
@@ -38,8 +39,28 @@ public:
     {
         record(u"failed "_s + lines.join(u'|'));
     }
+    Overwrite overwriteOrAll(const QString &name) override
+    {
+        if (overwriteAnswers.isEmpty())
+            return IBatchQuestions::overwriteOrAll(name);
+        record(u"overwrite "_s + name);
+        return overwriteAnswers.takeFirst();
+    }
+    std::optional<ConflictAnswer> conflicts(const Conflicts &conflicts) override
+    {
+        const auto names = [](const QStringList &paths) {
+            QStringList n;
+            for (const QString &p : paths)
+                n << p.mid(p.lastIndexOf(u'/') + 1);
+            return n.join(u' ');
+        };
+        record(u"conflicts "_s + names(conflicts.existing) + u" | "_s + names(conflicts.sameMp3));
+        return conflictAnswer;
+    }
 
     QList<bool> answers; // for the yes-or-no questions in order; false when it runs out
+    QList<Overwrite> overwriteAnswers; // with "to all"; the yes-or-no answers once empty
+    std::optional<ConflictAnswer> conflictAnswer = ConflictAnswer{};
     std::function<void()> whileAsking;
     QStringList asked;
 

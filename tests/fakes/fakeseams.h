@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fakeconflictquestion.h"
 #include "fakefilechooser.h"
+#include "fakefolderopener.h"
 #include "fakelauncher.h"
 #include "fakenotifier.h"
 #include "fakepoweroff.h"
@@ -30,6 +32,8 @@ struct FakeSeams
     FakeNotifier notifier;
     FakeTaskbarProgress taskbar;
     int processors = 1; // one file at a time, unless a test wants more
+    FakeFolderOpener folderOpener;
+    FakeConflictQuestion conflicts;
 
     WendrowSeams seams()
     {
@@ -46,6 +50,8 @@ struct FakeSeams
         s.notifier = &notifier;
         s.taskbar = &taskbar;
         s.processors = processors;
+        s.folderOpener = &folderOpener;
+        s.conflicts = &conflicts;
         return s;
     }
 };

@@ -161,7 +161,8 @@ private Q_SLOTS:
         }
         QCOMPARE(f().notifier.notes.size(), 1);
         QCOMPARE(f().notifier.notes.first().body,
-                 u"1 file in 00:00:01\n1 file not moved into the target folder"_s);
+                 u"1 file encoded in 00:00:01 → "_s + folder +
+                     u"\n1 file in 00:00:01\n1 file not moved into the target folder"_s);
 
         // Done, so no batch takes it again over its MP3; and the user may remove it.
         QCOMPARE(row(0)->data.Done, quint8(1));
@@ -334,7 +335,8 @@ private Q_SLOTS:
         QCOMPARE(row(0)->status, u"Completed in 00:00:01, tag not written"_s);
         QCOMPARE(tooltip(0), row(0)->status + u"\nTag not written: "_s + tooLarge);
         QCOMPARE(readAll(mp3), audio);
-        QCOMPARE(f().notifier.notes.first().body, u"1 file in 00:00:01\n1 tag not written"_s);
+        QCOMPARE(f().notifier.notes.first().body,
+                 u"1 file encoded in 00:00:01\n1 file in 00:00:01\n1 tag not written"_s);
 
         {
             FileSizeLimit limit(audio.size() + 10);

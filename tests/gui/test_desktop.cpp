@@ -69,11 +69,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("minimized");
         QTest::addColumn<QList<Note>>("notes");
         QTest::newRow("three files, in the background")
-            << 3 << true << false << QList<Note>{{u"Batch done"_s, u"3 files in 00:01:05"_s}};
+            << 3 << true << false
+            << QList<Note>{
+                   {u"Batch done"_s, u"3 files encoded in 00:01:05\n3 files in 00:01:05"_s}};
         QTest::newRow("one file, in the background")
-            << 1 << true << false << QList<Note>{{u"Batch done"_s, u"1 file in 00:01:05"_s}};
+            << 1 << true << false
+            << QList<Note>{{u"Batch done"_s, u"1 file encoded in 00:01:05\n1 file in 00:01:05"_s}};
         QTest::newRow("minimized")
-            << 1 << false << true << QList<Note>{{u"Batch done"_s, u"1 file in 00:01:05"_s}};
+            << 1 << false << true
+            << QList<Note>{{u"Batch done"_s, u"1 file encoded in 00:01:05\n1 file in 00:01:05"_s}};
         QTest::newRow("active") << 3 << false << false << QList<Note>{};
     }
     // The elapsed time as the panel shows it: 20 s, 40 s and 5 s make 00:01:05.
@@ -110,11 +114,14 @@ private Q_SLOTS:
         w().Encode->click();
         finish(1000);
         finish(2000);
-        QCOMPARE(f().notifier.notes, (QList<Note>{{u"Batch done"_s, u"2 files in 00:00:03"_s}}));
+        QCOMPARE(f().notifier.notes,
+                 (QList<Note>{
+                     {u"Batch done"_s, u"2 files encoded in 00:00:03\n2 files in 00:00:03"_s}}));
         queue(u"d.wav"_s);
         w().Encode->click();
         finish(4000);
-        QCOMPARE(f().notifier.notes.last(), (Note{u"Batch done"_s, u"3 files in 00:00:07"_s}));
+        QCOMPARE(f().notifier.notes.last(),
+                 (Note{u"Batch done"_s, u"1 file encoded in 00:00:04\n3 files in 00:00:07"_s}));
     }
 
     void batchDoneComesLast_data()
@@ -203,12 +210,19 @@ private Q_SLOTS:
         const Note cHalts{u"BladeEnc halts!"_s, u"c.wav\nExit code 3\noops"_s};
         QTest::newRow("one failed")
             << true << u"f.."_s
-            << QList<Note>{halts, {u"Batch done"_s, u"2 files in 00:00:02\n1 failed"_s}};
+            << QList<Note>{halts,
+                           {u"Batch done"_s,
+                            u"2 files encoded, 1 failed in 00:00:03\n2 files in 00:00:02"_s}};
         QTest::newRow("two failed")
             << true << u"f.f"_s
-            << QList<Note>{halts, cHalts, {u"Batch done"_s, u"1 file in 00:00:01\n2 failed"_s}};
+            << QList<Note>{halts,
+                           cHalts,
+                           {u"Batch done"_s,
+                            u"1 file encoded, 2 failed in 00:00:03\n1 file in 00:00:01"_s}};
         QTest::newRow("none failed")
-            << true << u"..."_s << QList<Note>{{u"Batch done"_s, u"3 files in 00:00:03"_s}};
+            << true << u"..."_s
+            << QList<Note>{
+                   {u"Batch done"_s, u"3 files encoded in 00:00:03\n3 files in 00:00:03"_s}};
         QTest::newRow("active") << false << u"f.f"_s << QList<Note>{};
     }
     void goingOnAfterFailures()
@@ -227,6 +241,8 @@ private Q_SLOTS:
         QTEST(f().notifier.notes, "notes");
         QVERIFY(f().prompter.asked.isEmpty());
         QVERIFY(w().Encode->isEnabled() && !w().Timer->isActive());
+        // The message bar's account says it too.
+        QCOMPARE(w().messageText().contains(u" failed"_s), outcomes.contains(u'f'));
     }
 
     // Up with the batch, told once per change, gone when the batch is done.

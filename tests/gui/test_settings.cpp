@@ -91,13 +91,13 @@ private Q_SLOTS:
         for (const QString &entry : std::as_const(f().settings.writes))
             names << entry.section(u'=', 0, 0);
         QCOMPARE(names,
-                 (QStringList{u"CRC"_s,       u"Delete"_s,   u"Mono"_s,        u"Copy"_s,
-                              u"Copyright"_s, u"Original"_s, u"Private"_s,     u"Close"_s,
-                              u"Shutdown"_s,  u"Selector"_s, u"Savelist"_s,    u"Bitrate"_s,
-                              u"Priority"_s,  u"Top"_s,      u"Left"_s,        u"Width"_s,
-                              u"Height"_s,    u"Shell"_s,    u"OffSpace"_s,    u"OffOverwrite"_s,
-                              u"Output"_s,    u"Id3v2"_s,    u"OffCoverArt"_s, u"FilesAtOnce"_s,
-                              u"OnFailure"_s}));
+                 (QStringList{u"CRC"_s,         u"Delete"_s,      u"Mono"_s,     u"Copy"_s,
+                              u"Copyright"_s,   u"Original"_s,    u"Private"_s,  u"Close"_s,
+                              u"Shutdown"_s,    u"Selector"_s,    u"Savelist"_s, u"Bitrate"_s,
+                              u"Priority"_s,    u"Top"_s,         u"Left"_s,     u"Width"_s,
+                              u"Height"_s,      u"Shell"_s,       u"OffSpace"_s, u"OffOverwrite"_s,
+                              u"KeepFolders"_s, u"SkipEncoded"_s, u"Output"_s,   u"Id3v2"_s,
+                              u"OffCoverArt"_s, u"FilesAtOnce"_s, u"OnFailure"_s}));
         QCOMPARE(written(u"Bitrate"_s), u"192"_s);
         QCOMPARE(written(u"Selector"_s), u"0"_s);
         QCOMPARE(written(u"Top"_s), QString::number(w().pos().y()));

@@ -41,12 +41,14 @@ using namespace fixtures;
 namespace {
 
 // Every on/off button of the window.
-const QStringList toggleNames{
-    u"Encode"_s,         u"Stop"_s,           u"Pause"_s,         u"OutFolderButton"_s,
-    u"MonoBit"_s,        u"DeleteBit"_s,      u"CRCBit"_s,        u"PrivateBit"_s,
-    u"CopyrightBit"_s,   u"CopyBit"_s,        u"OriginalBit"_s,   u"OffOverWrite"_s,
-    u"OffSpace"_s,       u"CloseProg"_s,      u"ShutDown"_s,      u"SaveListButton"_s,
-    u"RegistryButton"_s, u"CoverArtButton"_s, u"StopOnFailure"_s, u"GoOnAfterFailure"_s};
+const QStringList toggleNames{u"Encode"_s,          u"Stop"_s,           u"Pause"_s,
+                              u"OutFolderButton"_s, u"MonoBit"_s,        u"DeleteBit"_s,
+                              u"CRCBit"_s,          u"PrivateBit"_s,     u"CopyrightBit"_s,
+                              u"CopyBit"_s,         u"OriginalBit"_s,    u"OffOverWrite"_s,
+                              u"OffSpace"_s,        u"CloseProg"_s,      u"ShutDown"_s,
+                              u"SaveListButton"_s,  u"RegistryButton"_s, u"CoverArtButton"_s,
+                              u"KeepFolders"_s,     u"SkipEncoded"_s,    u"StopOnFailure"_s,
+                              u"GoOnAfterFailure"_s};
 
 // Every button of the window that opens a menu.
 const QStringList dropDownNames{u"Mp3BitrateButton"_s, u"Mp3PrioButton"_s, u"Mp3BitsButton"_s,
@@ -547,7 +549,7 @@ private Q_SLOTS:
             QCOMPARE(clicked.size(), 1);
             ++buttons;
         }
-        QCOMPARE(buttons, 26); // the 20 toggles and six push buttons
+        QCOMPARE(buttons, 29); // the 22 toggles and seven push buttons
     }
 
     // The Settings page's on/off settings are check boxes with their captions, in
@@ -844,10 +846,13 @@ private Q_SLOTS:
         b->setEnabled(true);
         // A choice of a radio group is off once another one is on.
         const auto *radio = qobject_cast<QRadioButton *>(b);
-        if (radio)
+        if (radio) {
             for (QRadioButton *other : b->parentWidget()->findChildren<QRadioButton *>())
                 if (other != b)
                     other->setChecked(true);
+        } else {
+            b->setChecked(false); // "Keep folder structure" starts on
+        }
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         QCOMPARE(iface->role(), radio ? QAccessible::RadioButton : QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name), b->text().remove(u'&'));
@@ -893,7 +898,8 @@ private Q_SLOTS:
         setUpWindow();
         const QStringList byClick =
             operate(name, enabledThen([](QAbstractButton *b) { b->click(); }));
-        QVERIFY(byClick.contains(u"clicked on"_s));
+        // The one toggle that starts on is turned off.
+        QVERIFY(byClick.contains(name == u"KeepFolders" ? u"clicked off"_s : u"clicked on"_s));
         QCOMPARE(byAction.join(u" | "_s), byClick.join(u" | "_s));
     }
 

@@ -6,10 +6,12 @@
 #include "wendrow/wendrow.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -41,6 +43,17 @@ protected:
         m_window.reset();
         m_fakes.reset();
         m_dir.reset();
+    }
+
+    // An encoder file the start checks find, for the fake launcher to run; the
+    // space check off.
+    void setUpEncoder()
+    {
+        const QString encoder = fixtures::write(QDir(m_dir->path()),
+                                                QString::fromLatin1("bin/bladeenc"), "#!/bin/sh\n");
+        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_window->BladePath->setText(encoder);
+        m_window->OffSpace->setChecked(true);
     }
 
     TWendrow &w() const { return *m_window; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fakeconflictquestion.h"
 #include "fakefilechooser.h"
+#include "fakefolderopener.h"
 #include "fakenotifier.h"
 #include "fakepoweroff.h"
 #include "fakeprompter.h"
@@ -27,12 +29,15 @@ struct RealEncoderSeams
     FakeShellVerb shellVerb;
     FakeNotifier notifier;
     FakeTaskbarProgress taskbar;
+    FakeFolderOpener folderOpener;
+    FakeConflictQuestion conflicts;
 
     WendrowSeams seams()
     {
         return {&single,   &prompter, [] { return std::make_unique<ProcessEncoderLauncher>(); },
                 &ticks,    &powerOff, &volumes,
                 &settings, &chooser,  &shellVerb,
-                &notifier, &taskbar};
+                &notifier, &taskbar,  &folderOpener,
+                &conflicts};
     }
 };

@@ -5,7 +5,9 @@
 #include "fakevolumes.h"
 #include "queue/queuemodel.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QSemaphore>
@@ -20,6 +22,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(JobEnd)
 Q_DECLARE_METATYPE(RunEnd)
+Q_DECLARE_METATYPE(IBatchQuestions::Overwrite)
 
 // The engine alone, on fakes: no window, no encoder.
 class BatchEngineTest : public QObject
@@ -248,13 +251,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("status");
-        QTest::newRow("overwrite: yes") << u"mp3 there"_s << QList<bool>{true}
-                                        << QStringList{u"overwrite a.wav"_s} << u"Preparing..."_s;
-        QTest::newRow("overwrite: no") << u"mp3 there"_s << QList<bool>{false}
-                                       << QStringList{u"overwrite a.wav"_s} << u"Completed above"_s;
+        // Asked once for the batch first; "ask for each" then asks as before.
+        QTest::newRow("overwrite: yes")
+            << u"mp3 there"_s << QList<bool>{true}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Preparing..."_s;
+        QTest::newRow("overwrite: no")
+            << u"mp3 there"_s << QList<bool>{false}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Completed above"_s;
         QTest::newRow("overwrite in the target: no")
-            << u"mp3 in target"_s << QList<bool>{false} << QStringList{u"overwrite a.wav"_s}
-            << u"Completed above"_s;
+            << u"mp3 in target"_s << QList<bool>{false}
+            << QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s} << u"Completed above"_s;
         QTest::newRow("short source volume: skip")
             << u"short"_s << QList<bool>{true} << QStringList{u"space source a.wav"_s}
             << u"Skipped"_s;
@@ -654,21 +660,19 @@ private Q_SLOTS:
                  picked < 0 ? nullptr : row(picked));
     }
 
-    // a.wav and a.aiff write one MP3: the second waits its turn, then is asked as
-    // any file whose MP3 is there.
+    // a.wav and a.aiff write one MP3: without the overwrite check the second waits
+    // its turn, then writes it again, as it always did.
     void sameMp3WaitsItsTurn()
     {
+        m_settings.askOverwrite = false;
         queue(u"a.wav"_s);
         queue(u"a.aiff"_s);
         e().encode();
-        QFile mp3(e().job(0).CurrentOutputPath);
-        QVERIFY(mp3.open(QIODevice::Append));
-        mp3.write("whole");
-        mp3.close();
-        m_questions.answers = {false};
+        QCOMPARE(m_launcher->starts.size(), 1);
         finish(0, 1000);
-        QCOMPARE(m_questions.asked, QStringList{u"overwrite a.aiff"_s});
-        QCOMPARE(row(1)->status, u"Completed above"_s);
+        QCOMPARE(m_launcher->starts.size(), 2);
+        QCOMPARE(started(1), path(u"a.aiff"_s));
+        QVERIFY(m_questions.asked.isEmpty());
     }
 
     // A slow move into the target folder runs off the engine's thread; the next file
@@ -947,9 +951,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("aWritten");
         QTest::addColumn<QStringList>("asked");
         // 600,000 free: 384,000 fits, but not beside a's 320,000 still to come.
+        const QString conflicts = u"conflicts x.mp3 | "_s;
         QTest::newRow("a has all to write")
-            << 0 << QStringList{u"overwrite x.wav"_s, u"space source b.wav"_s};
-        QTest::newRow("a has written most") << 300000 << QStringList{u"overwrite x.wav"_s};
+            << 0 << QStringList{conflicts, u"overwrite x.wav"_s, u"space source b.wav"_s};
+        QTest::newRow("a has written most")
+            << 300000 << QStringList{conflicts, u"overwrite x.wav"_s};
     }
     void spaceReserveOfRunningFiles()
     {
@@ -962,9 +968,8 @@ private Q_SLOTS:
         queue(u"b.wav"_s);
         QVERIFY(QFile(path(u"x.mp3"_s)).open(QIODevice::WriteOnly));
         m_questions.answers = {false, false}; // x.wav is kept; b.wav goes on
-        bool once = true;
         m_questions.whileAsking = [&] {
-            if (std::exchange(once, false))
+            if (m_questions.asked.last() == u"overwrite x.wav")
                 grow(u"a.mp3"_s, aWritten);
         };
         e().encode();
@@ -1004,6 +1009,8 @@ private Q_SLOTS:
         m_questions.answers = {true};
         QStringList during;
         m_questions.whileAsking = [&] {
+            if (m_questions.asked.last() != u"overwrite b.wav")
+                return; // the batch's own question comes before any start
             grow(u"a.mp3"_s, 16000);
             tick(1000);
             during << row(0)->status;
@@ -1043,13 +1050,184 @@ private Q_SLOTS:
                  (QStringList{u"start 0"_s, u"suspend 0"_s, u"resume 0"_s, u"start 0"_s,
                               u"start 0"_s, u"suspend 0"_s, u"terminate 0"_s}));
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"b.wav"_s}));
-        QCOMPARE(m_questions.asked, (QStringList{u"overwrite a.wav"_s, u"halted b.wav"_s}));
+        QCOMPARE(m_questions.asked,
+                 (QStringList{u"conflicts a.mp3 | "_s, u"overwrite a.wav"_s, u"halted b.wav"_s}));
         QCOMPARE(m_runEnds, (QList<RunEnd>{RunEnd::Halted, RunEnd::Stopped}));
         QCOMPARE(m_launchers->made, 1);
         QCOMPARE(row(2)->status, u"Queued"_s);
     }
 
     // Closing: the encoder ends at once and its half MP3 goes; the row stays.
+    // The batch's conflicts, found before the first file and asked about once, with
+    // each answer carried out to the batch's end.
+    void conflicts_data()
+    {
+        using O = IBatchQuestions::Overwrite;
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("answer"); // replace, skip, ask, cancel; with "skip same"
+        QTest::addColumn<QList<O>>("eachAnswers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("ends"); // of the rows in order
+        QTest::addColumn<QStringList>("inTarget");
+        const QStringList both{u"a.mp3"_s, u"b.mp3"_s};
+        QTest::newRow("there: replace all") << u"there"_s << u"replace"_s << QList<O>{}
+                                            << QStringList{u"conflicts a.mp3 b.mp3 | "_s}
+                                            << QStringList{u"done"_s, u"done"_s} << both;
+        QTest::newRow("there: skip all")
+            << u"there"_s << u"skip"_s << QList<O>{}
+            << QStringList{u"conflicts a.mp3 b.mp3 | "_s, u"nothing to do"_s}
+            << QStringList{u"kept"_s, u"kept"_s} << both;
+        QTest::newRow("there: ask, yes to all")
+            << u"there"_s << u"ask"_s << QList<O>{O::YesToAll}
+            << QStringList{u"conflicts a.mp3 b.mp3 | "_s, u"overwrite a.wav"_s}
+            << QStringList{u"done"_s, u"done"_s} << both;
+        QTest::newRow("there: ask, no to all")
+            << u"there"_s << u"ask"_s << QList<O>{O::NoToAll}
+            << QStringList{u"conflicts a.mp3 b.mp3 | "_s, u"overwrite a.wav"_s, u"nothing to do"_s}
+            << QStringList{u"kept"_s, u"kept"_s} << both;
+        QTest::newRow("there: ask, yes then no")
+            << u"there"_s << u"ask"_s << QList<O>{O::Yes, O::No}
+            << QStringList{u"conflicts a.mp3 b.mp3 | "_s, u"overwrite a.wav"_s,
+                           u"overwrite b.wav"_s}
+            << QStringList{u"done"_s, u"kept"_s} << both;
+        QTest::newRow("there: cancelled")
+            << u"there"_s << u"cancel"_s << QList<O>{} << QStringList{u"conflicts a.mp3 b.mp3 | "_s}
+            << QStringList{u"queued"_s, u"queued"_s} << both;
+        QTest::newRow("two sources, one MP3: distinct names")
+            << u"flat"_s << u"replace"_s << QList<O>{} << QStringList{u"conflicts  | 01.mp3"_s}
+            << QStringList{u"done"_s, u"done"_s} << QStringList{u"01 (2).mp3"_s, u"01.mp3"_s};
+        QTest::newRow("two sources, one MP3: skip")
+            << u"flat"_s << u"replace skip same"_s << QList<O>{}
+            << QStringList{u"conflicts  | 01.mp3"_s} << QStringList{u"done"_s, u"skipped"_s}
+            << QStringList{u"01.mp3"_s};
+        QTest::newRow("the tree against a file queued alone")
+            << u"tree and alone"_s << u"replace"_s << QList<O>{}
+            << QStringList{u"conflicts  | 01.mp3"_s} << QStringList{u"done"_s, u"done"_s}
+            << QStringList{u"01 (2).mp3"_s, u"01.mp3"_s};
+        QTest::newRow("the tree kept: no conflict")
+            << u"tree"_s << u"replace"_s << QList<O>{} << QStringList{}
+            << QStringList{u"done"_s, u"done"_s} << QStringList{u"CD1/01.mp3"_s, u"CD2/01.mp3"_s};
+        QTest::newRow("one MP3 beside, no target folder")
+            << u"beside"_s << u"replace"_s << QList<O>{} << QStringList{u"conflicts  | a.mp3"_s}
+            << QStringList{u"done"_s, u"skipped"_s} << QStringList{};
+        QTest::newRow("check off: nothing asked")
+            << u"there, check off"_s << u"skip"_s << QList<O>{} << QStringList{}
+            << QStringList{u"done"_s, u"done"_s} << both;
+        QTest::newRow("done already: not asked, not encoded")
+            << u"there, newer"_s << u"replace"_s << QList<O>{} << QStringList{u"nothing to do"_s}
+            << QStringList{u"kept"_s, u"kept"_s} << both;
+    }
+    void conflicts()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, answer);
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        const auto put = [](const QString &file) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile f(file);
+            return f.open(QIODevice::WriteOnly) && f.write("old") == 3;
+        };
+        if (setup.startsWith(u"there")) {
+            queue(u"a.wav"_s);
+            queue(u"b.wav"_s);
+            QVERIFY(put(out + u"/a.mp3"_s) && put(out + u"/b.mp3"_s));
+            if (setup.contains(u"newer")) {
+                m_settings.skipEncoded = true;
+                const QDateTime later = QDateTime::currentDateTime().addSecs(60);
+                for (const QString &mp3 : {u"/a.mp3"_s, u"/b.mp3"_s}) {
+                    QFile f(out + mp3);
+                    QVERIFY(f.open(QIODevice::ReadWrite));
+                    QVERIFY(f.setFileTime(later, QFileDevice::FileModificationTime));
+                }
+            }
+            m_settings.askOverwrite = !setup.contains(u"check off");
+        } else if (setup == u"beside") {
+            m_settings.outputFolder.clear();
+            queue(u"a.wav"_s);
+            queue(u"a.aiff"_s);
+        } else {
+            // CD1/01.wav and CD2/01.wav, found below the folder searched.
+            QueueRow *first = queue(setup == u"tree and alone" ? u"01.wav"_s : u"CD1/01.wav"_s);
+            QueueRow *second = queue(u"CD2/01.wav"_s);
+            m_settings.keepFolders = setup != u"flat";
+            if (setup != u"tree and alone")
+                first->data.relativeFolder = u"CD1/"_s;
+            second->data.relativeFolder = setup == u"tree and alone" ? QString() : u"CD2/"_s;
+        }
+        using E = IBatchQuestions::Existing;
+        m_questions.conflictAnswer =
+            answer == u"cancel"
+                ? std::nullopt
+                : std::optional(IBatchQuestions::ConflictAnswer{
+                      answer.startsWith(u"replace") ? E::ReplaceAll
+                      : answer == u"skip"           ? E::SkipAll
+                                                    : E::AskEach,
+                      answer.contains(u"skip same") ? IBatchQuestions::SameMp3::Skip
+                                                    : IBatchQuestions::SameMp3::DistinctNames});
+        QFETCH(QList<IBatchQuestions::Overwrite>, eachAnswers);
+        m_questions.overwriteAnswers = eachAnswers;
+        e().encode();
+        for (int guard = 0; e().running() && guard < 10; ++guard)
+            finish(0, 1000);
+        QVERIFY(!e().running());
+        QTEST(m_questions.asked, "asked");
+        QStringList ends;
+        for (int i = 0; i < m_queue->count(); ++i) {
+            const QString &status = row(i)->status;
+            ends << (status.startsWith(u"Completed in") ? u"done"_s
+                     : status == u"Completed above"     ? u"kept"_s
+                     : status == u"Skipped"             ? u"skipped"_s
+                     : status == u"Queued"              ? u"queued"_s
+                                                        : status);
+        }
+        QTEST(ends, "ends");
+        QStringList inTarget;
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            inTarget << QDir(out).relativeFilePath(it.next());
+        inTarget.sort();
+        QTEST(inTarget, "inTarget");
+        // Replaced means written anew, kept means the old bytes.
+        if (setup.startsWith(u"there"))
+            for (int i = 0; i < 2; ++i) {
+                QFile mp3(out + (i == 0 ? u"/a.mp3"_s : u"/b.mp3"_s));
+                QVERIFY(mp3.open(QIODevice::ReadOnly));
+                QCOMPARE(mp3.readAll() == "old", ends[i] != u"done");
+            }
+    }
+
+    // What a batch did, as the front ends say it.
+    void summary()
+    {
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        queue(u"c.wav"_s);
+        QFile f(out + u"/b.mp3"_s);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        m_questions.conflictAnswer = IBatchQuestions::ConflictAnswer{
+            IBatchQuestions::Existing::SkipAll, IBatchQuestions::SameMp3::DistinctNames};
+        e().encode();
+        finish(0, 2000);
+        e().pause();
+        m_ticks.advance(60000); // a pause does not count
+        e().resume();
+        finish(3, 1000);
+        const BatchSummary &s = e().lastSummary();
+        QCOMPARE(s.end, BatchSummary::End::Halted);
+        QCOMPARE(s.encoded, 1);
+        QCOMPARE(s.skipped, 1);
+        QCOMPARE(s.failed, 1);
+        QCOMPARE(s.elapsedMs, 3000);
+        QCOMPARE(s.targetFolder, out);
+        QCOMPARE(s.openFolder, out);
+    }
+
     void abort()
     {
         queue(u"a.wav"_s);

@@ -70,8 +70,9 @@ private Q_SLOTS:
             for (int i = 0; i < count; ++i) {
                 if (burst && i % burst == 0)
                     QThread::msleep(2);
-                sink(SearchStep{SearchStep::Kind::File,
-                                ProbedFile{QString::number(i), AddOk, Refusal::None, {}, {}}});
+                sink(SearchStep{
+                    SearchStep::Kind::File,
+                    ProbedFile{QString::number(i), AddOk, Refusal::None, {}, {}, {}, {}}});
             }
         });
         QStringList got;
@@ -105,10 +106,11 @@ private Q_SLOTS:
         std::atomic<bool> returned = false;
         IntakeSearch search(nullptr, [&](const QString &, const IntakeSearch::Sink &sink,
                                          const std::atomic<bool> &) {
-            sink(SearchStep{SearchStep::Kind::Folder, ProbedFile{u"/net/"_s, AddOk, {}, {}, {}}});
+            sink(SearchStep{SearchStep::Kind::Folder,
+                            ProbedFile{u"/net/"_s, AddOk, {}, {}, {}, {}, {}}});
             mount.acquire();
-            sink(
-                SearchStep{SearchStep::Kind::File, ProbedFile{u"/net/a.wav"_s, AddOk, {}, {}, {}}});
+            sink(SearchStep{SearchStep::Kind::File,
+                            ProbedFile{u"/net/a.wav"_s, AddOk, {}, {}, {}, {}, {}}});
             returned = true;
         });
         int waiting = 0;

@@ -446,6 +446,67 @@ private Q_SLOTS:
         QCOMPARE(id3v1Block(restored), id3v1Block(row));
     }
 
+    // The folders below the searched one go after the end marker: a list with them
+    // reads back whole, and a reader that stops at the marker sees the list as ever.
+    void relativeFolders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("folders");
+        JobRecord alone = untagged();
+        JobRecord inTree = tagged();
+        inTree.RelativeFolder = "Album/CD 1/F\xc3\xbcr/";
+        const QByteArray plain = encodeJobList({untagged(), tagged()});
+        const QByteArray withFolders = encodeJobList({alone, inTree});
+        const qsizetype markerEnd = plain.size();
+        QTest::newRow("none: the list as it always was") << plain << QList<QByteArray>{{}, {}};
+        QTest::newRow("round trip") << withFolders << QList<QByteArray>{{}, inTree.RelativeFolder};
+        // Another extension between the marker and this one is stepped over.
+        QTest::newRow("after another extension")
+            << plain + QByteArray("WRTEXTS\x00\x00\x00\x00\xff\xff\xff\xff", 15) +
+                   withFolders.mid(markerEnd)
+            << QList<QByteArray>{{}, inTree.RelativeFolder};
+        QTest::newRow("cut short: not taken")
+            << withFolders.left(withFolders.size() - 1) << QList<QByteArray>{{}, {}};
+        QByteArray longer = withFolders;
+        longer[markerEnd + 7] = char(longer[markerEnd + 7] + 1);
+        QTest::newRow("length past the end: not taken") << longer << QList<QByteArray>{{}, {}};
+    }
+    void relativeFolders()
+    {
+        QFETCH(QByteArray, bytes);
+        const ReadResult read = readAll(bytes);
+        QCOMPARE(read.end, End::Marker);
+        QList<QByteArray> folders;
+        for (const JobRecord &r : read.records)
+            folders << r.RelativeFolder;
+        QTEST(folders, "folders");
+    }
+
+    // A row takes folders only when they are plain names its own path ends in.
+    void applyRelativeFolder_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("its own") << QByteArray("Album/CD1/") << u"Album/CD1/"_s;
+        QTest::newRow("part of its own") << QByteArray("CD1/") << u"CD1/"_s;
+        QTest::newRow("not its own") << QByteArray("Other/") << QString();
+        QTest::newRow("a way out") << QByteArray("../CD1/") << QString();
+        QTest::newRow("absolute") << QByteArray("/m/Album/CD1/") << QString();
+        QTest::newRow("none") << QByteArray() << QString();
+    }
+    void applyRelativeFolder()
+    {
+        QFETCH(QByteArray, stored);
+        JobRecord r = untagged();
+        r.RelativeFolder = stored;
+        TFileData row;
+        row.Path = u"/m/Album/CD1/01.wav"_s;
+        applyJobRecord(row, r);
+        QTEST(row.relativeFolder, "applied");
+        row.relativeFolder = u"Album/CD1/"_s;
+        QCOMPARE(jobRecordOf(row).RelativeFolder, QByteArray("Album/CD1/"));
+    }
+
     void apply()
     {
         JobRecord r;

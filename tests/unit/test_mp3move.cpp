@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +142,25 @@ private slots:
         QTEST(int(move.result), "result");
         QTEST(move.error, "error");
         QCOMPARE(readAll(mp3), QByteArray("audio"));
+    }
+
+    // The folders of a kept tree are made on the way, with the modes the umask
+    // gives; a target folder that has gone is not made again.
+    void makesTheFolders()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"Album/CD 1/a.mp3"_s);
+        QVERIFY(!makeTargetFolders(dir.filePath(u"gone"_s), dir.filePath(u"gone/CD 1/a.mp3"_s)));
+        QVERIFY(!QFile::exists(dir.filePath(u"gone"_s)));
+        const mode_t mask = ::umask(027);
+        const bool made = makeTargetFolders(dir.path(), target);
+        ::umask(mask);
+        QVERIFY(made);
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(u"Album/CD 1"_s)).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0750));
     }
 
     // The window deletes a source only while the path names the file encoded.

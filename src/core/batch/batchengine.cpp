@@ -28,7 +28,8 @@
 using namespace Qt::StringLiterals;
 
 QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                          const QSet<QString> &written, const QSet<const QueueRow *> &failed)
+                          const QSet<QString> &written, bool keepFolders,
+                          const QSet<const QueueRow *> &failed)
 {
     for (int i = 0; i < queue.count(); ++i) {
         QueueRow *row = queue.row(i);
@@ -39,7 +40,7 @@ QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
             return row;
         // Two encoders writing one file would leave neither MP3 whole.
         const QString mp3 = mp3PathFor(row->data.Path);
-        const QString target = targetPathFor(outputFolder, mp3);
+        const QString target = rowTargetPath(row->data, outputFolder, keepFolders);
         if (!written.contains(mp3) && (target.isEmpty() || !written.contains(target)))
             return row;
     }
@@ -72,6 +73,7 @@ BatchEngine::BatchEngine(QueueModel &queue, const BatchSeams &seams,
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &BatchEngine::ProgressTick);
     (void)idleJob(); // the first record is there before any start
+    connect(this, &BatchEngine::jobEnded, this, &BatchEngine::countJobEnd);
 }
 
 BatchEngine::~BatchEngine() = default;
@@ -211,6 +213,7 @@ void BatchEngine::tell(const std::function<void()> &notice)
 
 void BatchEngine::endRun(RunEnd how)
 {
+    endSummary(how);
     m_timer->stop();
     m_running = false;
     m_paused = false;
@@ -242,6 +245,11 @@ void BatchEngine::encode()
     m_running = true;
     m_doneUntil.reset();
     m_failed.clear();
+    beginSummary();
+    if (!checkBeforeBatch()) {
+        endRun(RunEnd::Stopped);
+        return;
+    }
     switch (StartNextFile()) {
     case Start::Started:
         // The idle time since the last sample does not count.
@@ -290,7 +298,8 @@ BatchEngine::Start BatchEngine::StartNextFile()
             endRun(RunEnd::CheckFailed);
             return Start::Stopped;
         }
-        QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths(), m_failed);
+        QueueRow *row = nextRunnableRow(m_queue, settings.outputFolder, writtenPaths(),
+                                        settings.keepFolders, m_failed);
         if (!row)
             return started || others ? Start::Started : Start::NothingQueued;
 
@@ -319,14 +328,15 @@ BatchEngine::Start BatchEngine::StartNextFile()
         }
 
         now.CurrentOutputPath = mp3PathFor(file.Path);
-        now.targetPath = targetPathFor(settings.outputFolder, now.CurrentOutputPath);
+        now.targetPath = targetOf(row, settings);
         const QString name = QFileInfo(file.Path).fileName();
 
-        if (settings.askOverwrite &&
-            (QFileInfo::exists(now.CurrentOutputPath) ||
-             (!now.targetPath.isEmpty() && QFileInfo::exists(now.targetPath))) &&
-            !ask([&] { return questions.overwrite(name); })) {
-            passOver(row, u"Completed above"_s, JobEnd::Kept);
+        if (const Verdict verdict = overwriteVerdict(row, now, settings); verdict != Verdict::Go) {
+            if (verdict == Verdict::Keep)
+                passOver(row, u"Completed above"_s, JobEnd::Kept);
+            else
+                passOver(row, u"Skipped"_s, JobEnd::Skipped,
+                         u"Another file of the batch writes the same MP3"_s);
             continue;
         }
 
@@ -415,9 +425,9 @@ BatchEngine::Start BatchEngine::StartNextFile()
     }
 }
 
-void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how)
+void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how, const QString &note)
 {
-    m_queue.setStatus(row, status);
+    m_queue.setStatus(row, status, note);
     if (activeJobs() == 0)
         m_timer->stop();
     row->data.EncodedBytes = row->data.SourceSize; // counts as done in the batch
@@ -433,7 +443,9 @@ void BatchEngine::startNextOrEnd()
         return;
     }
     // Nothing starts behind a pressed Pause: the next file waits for the resume.
-    if (m_paused && nextRunnableRow(m_queue, m_settings().outputFolder, writtenPaths(), m_failed))
+    const BatchSettings settings = m_settings();
+    if (m_paused && nextRunnableRow(m_queue, settings.outputFolder, writtenPaths(),
+                                    settings.keepFolders, m_failed))
         return;
     if (StartNextFile() == Start::NothingQueued)
         endRun(RunEnd::Done);
@@ -578,7 +590,8 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
     file.Done = 1;
 
     // The target folder as it is now: the user may have changed it meanwhile.
-    job.targetPath = targetPathFor(m_settings().outputFolder, job.CurrentOutputPath);
+    const QString outputFolder = m_settings().outputFolder;
+    job.targetPath = targetOf(job.CurrentItem, m_settings());
     if (job.targetPath.isEmpty()) {
         finishCompletion(job, std::nullopt, notes, warning, tag);
         return;
@@ -586,8 +599,10 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
     // A copy across file systems can take minutes: it goes on off this thread, and
     // only a quick one is waited for here.
     const auto wait = std::make_shared<MoveWait>();
-    QFuture<Mp3Move> future = runDetached(
-        [wait, move = m_steps.moveMp3, mp3 = job.CurrentOutputPath, target = job.targetPath] {
+    QFuture<Mp3Move> future =
+        runDetached([wait, move = m_steps.moveMp3, mp3 = job.CurrentOutputPath,
+                     target = job.targetPath, outputFolder] {
+            (void)makeTargetFolders(outputFolder, target);
             Mp3Move result = move(mp3, target);
             {
                 const std::lock_guard hold(wait->lock);
@@ -597,6 +612,7 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
             return result;
         });
     if (future.isCanceled()) { // no thread to run it on
+        (void)makeTargetFolders(outputFolder, job.targetPath);
         finishCompletion(job, m_steps.moveMp3(job.CurrentOutputPath, job.targetPath), notes,
                          warning, tag);
         return;
@@ -790,6 +806,7 @@ void BatchEngine::resume()
     resumeAll();
     const quint32 d = m_seams.ticks->now() - PauseTick;
     PauseTick = d;
+    m_summaryPaused += d;
     BatchStartTick += d;
     if (m_doneUntil)
         *m_doneUntil += d;
@@ -896,4 +913,125 @@ void BatchEngine::setBatchBytes(long double source, long double encoded)
 {
     BatchSourceBytes = source;
     BatchEncodedBytes = encoded;
+}
+
+bool BatchEngine::checkBeforeBatch()
+{
+    const BatchSettings s = m_settings();
+    m_policy = {};
+    const BatchCheck check =
+        checkBatch(m_queue, s.outputFolder, s.keepFolders, s.askOverwrite, s.skipEncoded);
+    IBatchQuestions::ConflictAnswer answer;
+    if (const IBatchQuestions::Conflicts conflicts = check.conflicts(); !conflicts.isEmpty()) {
+        questionOpened();
+        const std::optional<IBatchQuestions::ConflictAnswer> given =
+            m_seams.questions->conflicts(conflicts);
+        questionClosed();
+        if (!given)
+            return false;
+        answer = *given;
+    }
+    m_policy = policyFor(check, answer, s.outputFolder);
+    return true;
+}
+
+BatchEngine::Verdict BatchEngine::overwriteVerdict(QueueRow *row, const TNowEncoding &now,
+                                                   const BatchSettings &settings)
+{
+    if (const auto encoded = m_policy.encoded.constFind(row); encoded != m_policy.encoded.cend()) {
+        row->data.mp3Path = *encoded;
+        return Verdict::Keep;
+    }
+    if (m_policy.skipped.contains(row))
+        return Verdict::Skip;
+    if (!settings.askOverwrite ||
+        (!QFileInfo::exists(now.CurrentOutputPath) &&
+         (now.targetPath.isEmpty() || !QFileInfo::exists(now.targetPath))))
+        return Verdict::Go;
+    switch (m_policy.existing) {
+    case IBatchQuestions::Existing::ReplaceAll:
+        return Verdict::Go;
+    case IBatchQuestions::Existing::SkipAll:
+        return Verdict::Keep;
+    case IBatchQuestions::Existing::AskEach:
+        break;
+    }
+    questionOpened();
+    const IBatchQuestions::Overwrite answer =
+        m_seams.questions->overwriteOrAll(QFileInfo(row->data.Path).fileName());
+    questionClosed();
+    switch (answer) {
+    case IBatchQuestions::Overwrite::YesToAll:
+        m_policy.existing = IBatchQuestions::Existing::ReplaceAll;
+        return Verdict::Go;
+    case IBatchQuestions::Overwrite::Yes:
+        return Verdict::Go;
+    case IBatchQuestions::Overwrite::NoToAll:
+        m_policy.existing = IBatchQuestions::Existing::SkipAll;
+        return Verdict::Keep;
+    case IBatchQuestions::Overwrite::No:
+        break;
+    }
+    return Verdict::Keep;
+}
+
+QString BatchEngine::targetOf(const QueueRow *row, const BatchSettings &settings) const
+{
+    const QString target = rowTargetPath(row->data, settings.outputFolder, settings.keepFolders);
+    const auto renamed = m_policy.renamed.constFind(row);
+    if (target.isEmpty() || renamed == m_policy.renamed.cend())
+        return target;
+    return target.left(target.lastIndexOf(u'/') + 1) + *renamed;
+}
+
+void BatchEngine::countJobEnd(QueueRow *row, JobEnd how)
+{
+    switch (how) {
+    case JobEnd::Completed:
+        ++m_summary.encoded;
+        m_mp3Folders.insert(QFileInfo(row->data.mp3Path).path());
+        break;
+    case JobEnd::Kept:
+    case JobEnd::Skipped:
+        ++m_summary.skipped;
+        break;
+    case JobEnd::Halted:
+        ++m_summary.failed;
+        break;
+    case JobEnd::Stopped:
+        break;
+    }
+}
+
+void BatchEngine::beginSummary()
+{
+    m_summary = {};
+    m_mp3Folders.clear();
+    m_summaryStart = m_seams.ticks->now();
+    m_summaryPaused = 0;
+}
+
+void BatchEngine::endSummary(RunEnd how)
+{
+    switch (how) {
+    case RunEnd::Done:
+    case RunEnd::NothingToDo:
+        m_summary.end = BatchSummary::End::Done;
+        break;
+    case RunEnd::Stopped:
+        m_summary.end = BatchSummary::End::Stopped;
+        break;
+    case RunEnd::CheckFailed:
+    case RunEnd::Halted:
+        m_summary.end = BatchSummary::End::Halted;
+        break;
+    }
+    const quint32 paused =
+        m_paused ? m_summaryPaused + (m_seams.ticks->now() - PauseTick) : m_summaryPaused;
+    m_summary.elapsedMs = qint64(quint32(m_seams.ticks->now() - m_summaryStart - paused));
+    const BatchSettings settings = m_settings();
+    m_summary.targetFolder = settings.outputFolder;
+    m_summary.openFolder = !settings.outputFolder.isEmpty() ? settings.outputFolder
+                           : m_mp3Folders.size() == 1       ? *m_mp3Folders.cbegin()
+                                                            : QString();
 }

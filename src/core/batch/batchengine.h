@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/batchplan.h"
+#include "batch/batchsummary.h"
 #include "encode/completiontexts.h"
 #include "encode/mp3move.h"
 #include "encode/nowencoding.h"
@@ -39,7 +41,9 @@ struct BatchSettings
     bool askOverwrite = true;
     bool checkSpace = true;
     quint8 estimateMode = 1;
-    int filesAtOnce = 0; // 0: automatic
+    int filesAtOnce = 0;      // 0: automatic
+    bool keepFolders = true;  // a searched folder's tree is made again in the target folder
+    bool skipEncoded = false; // a row whose MP3 is newer than its source is done already
     FailurePolicy onFailure = FailurePolicy::StopBatch;
 };
 
@@ -95,7 +99,7 @@ enum class RunEnd
 // The first "Queued" row whose MP3 and target paths no running job writes, and
 // that has not failed in this batch.
 [[nodiscard]] QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
-                                        const QSet<QString> &written,
+                                        const QSet<QString> &written, bool keepFolders = true,
                                         const QSet<const QueueRow *> &failed = {});
 
 // One batch over the queue: picks the rows, runs the encoder on them, samples their
@@ -169,6 +173,8 @@ public:
     [[nodiscard]] QTimer *timer() const { return m_timer; }
     // The rows whose encoder failed since the last Encode.
     [[nodiscard]] qsizetype failedInBatch() const { return m_failed.size(); }
+    // What the last batch did; filled when its run ends.
+    [[nodiscard]] const BatchSummary &lastSummary() const { return m_summary; }
 
     quint32 BatchStartTick = 0;
     quint32 BatchLastTick = 0;
@@ -224,7 +230,7 @@ private:
     void HaltFile(TNowEncoding &job, qint32 code, qint32 signal);
     void requeue(const std::vector<TNowEncoding *> &jobs);
     void goOnAfterFailure(TNowEncoding &job, const QStringList &lines);
-    void passOver(QueueRow *row, const QString &status, JobEnd how);
+    void passOver(QueueRow *row, const QString &status, JobEnd how, const QString &note = {});
     // Something stops new starts while other files still run: the notice waits for
     // the last of them.
     void drain(RunEnd how, std::function<void()> notice);
@@ -235,6 +241,24 @@ private:
     [[nodiscard]] bool ask(const std::function<bool()> &question);
     void tell(const std::function<void()> &notice);
     [[nodiscard]] QSet<QString> writtenPaths() const;
+
+    // Before the first file: the batch's conflicts asked about once. False when the
+    // user cancelled the batch.
+    [[nodiscard]] bool checkBeforeBatch();
+    enum class Verdict
+    {
+        Go,
+        Keep, // its MP3 stays: "Completed above"
+        Skip,
+    };
+    // What the batch's policy, or the user, says of a row about to start.
+    [[nodiscard]] Verdict overwriteVerdict(QueueRow *row, const TNowEncoding &now,
+                                           const BatchSettings &settings);
+    // The row's target path, with the distinct name the batch gave it.
+    [[nodiscard]] QString targetOf(const QueueRow *row, const BatchSettings &settings) const;
+    void countJobEnd(QueueRow *row, JobEnd how);
+    void beginSummary();
+    void endSummary(RunEnd how);
 
     QueueModel &m_queue;
     BatchSeams m_seams;
@@ -250,5 +274,10 @@ private:
     std::optional<RunEnd> m_draining; // no new start; the run ends with the last file
     std::vector<std::function<void()>> m_drainNotices;
     std::optional<quint32> m_doneUntil; // the last tick of the latest completed file
-    QSet<const QueueRow *> m_failed;    // not picked again in this batch
+    OverwritePolicy m_policy;           // of the batch under way
+    BatchSummary m_summary;
+    quint32 m_summaryStart = 0;      // tick of the batch's Encode
+    quint32 m_summaryPaused = 0;     // ms paused since
+    QSet<QString> m_mp3Folders;      // where the batch's MP3s went
+    QSet<const QueueRow *> m_failed; // not picked again in this batch
 };

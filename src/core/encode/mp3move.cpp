@@ -2,7 +2,9 @@
 
 #include "files/wholefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -54,4 +56,13 @@ QString removeEncodedSource(const QString &sourcePath, const std::optional<FileI
     if (::unlink(QFile::encodeName(sourcePath).constData()) != 0)
         return qt_error_string(errno);
     return {};
+}
+
+bool makeTargetFolders(const QString &outputFolder, const QString &targetPath)
+{
+    // A target folder that has gone may be a drive not mounted now: never made
+    // again on the disk below its mount point.
+    if (!QFileInfo(outputFolder).isDir())
+        return false;
+    return QDir().mkpath(QFileInfo(targetPath).path());
 }

@@ -30,6 +30,10 @@ struct Mp3Move
 // of that name. A target that is the MP3 itself is left alone.
 [[nodiscard]] Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath);
 
+// The folders between an existing target folder and a target path below it, made
+// with the modes the user's umask gives; false when there are none now.
+bool makeTargetFolders(const QString &outputFolder, const QString &targetPath);
+
 // Deletes a source once its MP3 is whole in its place, unless the path no longer
 // names the file that was encoded (moved or replaced meanwhile). Empty when it is
 // gone; otherwise why it is kept.

@@ -46,6 +46,9 @@ public:
     // Where the finished MP3 is (in the target folder once moved there); empty
     // until the file is done.
     QString mp3Path;
+    // The folders between the searched folder and the file, "/"-ended; empty for a
+    // file queued on its own. The target folder gets the same folders.
+    QString relativeFolder;
 };
 
 // Pictures of the image list Wav2mp3.

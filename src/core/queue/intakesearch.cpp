@@ -45,7 +45,8 @@ public:
     {
     }
 
-    void AddFolder(const QString &folder)
+    // relative: the subfolders' names from the searched folder down to this one.
+    void AddFolder(const QString &folder, const QString &relative = {})
     {
         if (m_stop)
             return;
@@ -56,25 +57,27 @@ public:
         if (!id || m_chain.contains(*id))
             return;
         m_chain.insert(*id);
-        m_sink(
-            SearchStep{SearchStep::Kind::Folder, ProbedFile{folder, AddOk, Refusal::None, {}, {}}});
+        m_sink(SearchStep{SearchStep::Kind::Folder,
+                          ProbedFile{folder, AddOk, Refusal::None, {}, {}, {}, {}}});
         for (const QString &name : listSubfolders(folder)) {
             if (m_stop)
                 return;
-            AddFolder(folder + name + u'/');
+            AddFolder(folder + name + u'/', relative + name + u'/');
         }
         // Read once for all the patterns, after the subfolders as each pattern was.
         for (const QStringList &names : listMatchingEach(folder, sourcePatterns()))
-            AddMatching(folder, names);
+            AddMatching(folder, names, relative);
         m_chain.remove(*id);
     }
 
-    void file(const QString &path)
+    void file(const QString &path, const QString &relative = {})
     {
         if (m_stop)
             return;
         ++m_offered;
-        m_sink(SearchStep{SearchStep::Kind::File, probeForQueue(path)});
+        ProbedFile probed = probeForQueue(path);
+        probed.relativeFolder = relative;
+        m_sink(SearchStep{SearchStep::Kind::File, std::move(probed)});
     }
 
     // Files and refusals sent so far: what the queue gets to say anything about.
@@ -83,16 +86,17 @@ public:
     void refuse(const QString &path, quint32 flags, Refusal refusal)
     {
         ++m_offered;
-        m_sink(SearchStep{SearchStep::Kind::Refused, ProbedFile{path, flags, refusal, {}, {}}});
+        m_sink(SearchStep{SearchStep::Kind::Refused,
+                          ProbedFile{path, flags, refusal, {}, {}, {}, {}}});
     }
 
 private:
-    void AddMatching(const QString &folder, const QStringList &names)
+    void AddMatching(const QString &folder, const QStringList &names, const QString &relative)
     {
         if (m_stop)
             return;
         for (const QString &name : names)
-            file(folder + name);
+            file(folder + name, relative);
     }
 
     const std::function<void(SearchStep &&)> &m_sink;
@@ -106,7 +110,7 @@ private:
 ProbedFile probeForQueue(const QString &path)
 {
     const ProbeResult probe = probeAudioFile(path);
-    ProbedFile probed{path, probe.flags, probe.refusal, probe.header, probe.identity};
+    ProbedFile probed{path, probe.flags, probe.refusal, probe.header, probe.identity, {}, {}};
     if (probed.refusal == Refusal::CannotOpen && isMangledName(path)) {
         probed.flags = AddBadName;
         probed.refusal = Refusal::BadName;
@@ -133,7 +137,7 @@ void carryOutIntakePath(const QString &path, const std::function<void(SearchStep
                     mangled ? Refusal::BadName : Refusal::Missing);
     } else if (!opensAsFile(path)) {
         sink(SearchStep{SearchStep::Kind::FolderCommand,
-                        ProbedFile{path, AddOk, Refusal::None, {}, {}}});
+                        ProbedFile{path, AddOk, Refusal::None, {}, {}, {}, {}}});
         walk.AddFolder(path.endsWith(u'/') ? path : path + u'/');
         // Otherwise a folder with nothing to offer, or a file that cannot be read,
         // would pass without a word.

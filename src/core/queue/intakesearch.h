@@ -23,7 +23,8 @@ struct ProbedFile
     Refusal refusal = Refusal::None;
     AudioHeader header;
     std::optional<FileIdentity> identity; // the file the probe read
-    SourceTags tags{}; // what a file for the queue brings; read off the window's thread
+    SourceTags tags{};      // what a file for the queue brings; read off the window's thread
+    QString relativeFolder; // below the folder searched, "/"-ended; empty for a file alone
 };
 [[nodiscard]] ProbedFile probeForQueue(const QString &path);
 
@@ -43,7 +44,8 @@ struct SearchStep
 
 // One command's path (absolute and clean): a file is probed; anything that does not
 // open as a file is searched as a folder, subfolders first and depth first, then
-// sourcePatterns() of each folder, all in file-manager order. Steps go
+// sourcePatterns() of each folder, all in file-manager order. A file found in a
+// folder carries the names of the folders between the searched one and it. Steps go
 // to the sink as they are found; the walk ends early once stop is set.
 void carryOutIntakePath(const QString &path, const std::function<void(SearchStep &&)> &sink,
                         const std::atomic<bool> &stop);

@@ -27,8 +27,12 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        if (index.column() == NameColumn)
-            return role == Qt::ToolTipRole ? r.data.Path : r.caption;
+        if (index.column() == NameColumn) {
+            if (role != Qt::ToolTipRole)
+                return r.caption;
+            const QString target = m_targetOf ? m_targetOf(r.data) : QString();
+            return target.isEmpty() ? r.data.Path : r.data.Path + u"\n→ "_s + target;
+        }
         if (role == Qt::ToolTipRole && !notes.isEmpty())
             return QString(r.status + u'\n' + notes);
         return r.status;

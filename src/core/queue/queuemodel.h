@@ -41,6 +41,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Where a row's MP3 will go, for the name's tooltip; none shows the source only.
+    void setTargetOf(std::function<QString(const TFileData &)> targetOf)
+    {
+        m_targetOf = std::move(targetOf);
+    }
+
     [[nodiscard]] int count() const { return int(m_rows.size()); }
     [[nodiscard]] QueueRow *row(int index) const { return m_rows[size_t(index)].get(); }
     [[nodiscard]] QueueRow *findPath(const QString &path) const { return m_byPath.value(path); }
@@ -97,4 +103,5 @@ private:
     QHash<FileIdentity, QueueRow *> m_byFile;
     QHash<const QueueRow *, FileIdentity> m_fileOf;
     quint64 m_generation = 0;
+    std::function<QString(const TFileData &)> m_targetOf;
 };

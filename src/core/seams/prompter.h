@@ -8,8 +8,25 @@ class IPrompter
 {
 public:
     virtual ~IPrompter() = default;
-    enum class Icon { Error, Warning, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Icon
+    {
+        Error,
+        Warning,
+        Question
+    };
+    enum class Buttons
+    {
+        Ok,
+        YesNo,
+        YesNoAll
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        YesToAll,
+        NoToAll
+    };
     virtual Answer ask(const QString &text, const QString &title, Icon icon, Buttons buttons) = 0;
 };

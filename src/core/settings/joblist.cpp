@@ -1,5 +1,6 @@
 #include "settings/joblist.h"
 
+#include "encode/mp3path.h"
 #include "queue/filedata.h"
 #include "tags/id3v1.h"
 
@@ -35,6 +36,32 @@ void putText(QByteArray &out, const QByteArray &text)
     out += text;
 }
 
+// The extension's entries, whole and ending exactly with its marker, or none.
+std::optional<QHash<qint32, QByteArray>> foldersSection(QByteArrayView bytes)
+{
+    QHash<qint32, QByteArray> folders;
+    qsizetype at = 0;
+    const auto integer = [&]() -> std::optional<qint32> {
+        if (bytes.size() - at < 4)
+            return std::nullopt;
+        const qint32 value = qFromLittleEndian<qint32>(bytes.data() + at);
+        at += 4;
+        return value;
+    };
+    for (;;) {
+        const std::optional<qint32> index = integer();
+        if (!index || (*index < 0 && *index != EndMarker))
+            return std::nullopt;
+        if (*index == EndMarker)
+            return at == bytes.size() ? std::optional(folders) : std::nullopt;
+        const std::optional<qint32> length = integer();
+        if (!length || *length < 0 || *length > bytes.size() - at)
+            return std::nullopt;
+        folders.insert(*index, bytes.sliced(at, *length).toByteArray());
+        at += *length;
+    }
+}
+
 } // namespace
 
 JobRecord jobRecordOf(const TFileData &row)
@@ -60,6 +87,7 @@ JobRecord jobRecordOf(const TFileData &row)
         r.TagGenre = row.TagGenre;
         r.FullTexts = {row.TagTitle, row.TagArtist, row.TagAlbum, row.TagYear, row.TagComment};
     }
+    r.RelativeFolder = QFile::encodeName(row.relativeFolder);
     return r;
 }
 
@@ -96,6 +124,20 @@ QByteArray encodeJobList(const std::vector<JobRecord> &records)
         putInteger(texts, EndMarker);
         out += texts;
     }
+    // A list of files queued on their own stays as it always was.
+    QByteArray folders;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].RelativeFolder.isEmpty())
+            continue;
+        putInteger(folders, qint32(i));
+        putText(folders, records[i].RelativeFolder);
+    }
+    if (!folders.isEmpty()) {
+        putInteger(folders, EndMarker);
+        out.append(JobListPathsMagic, JobListMagicSize);
+        putInteger(out, qint32(folders.size()));
+        out += folders;
+    }
     return out;
 }
 
@@ -104,18 +146,20 @@ JobListReader::JobListReader(QByteArray bytes) : m_bytes(std::move(bytes))
     m_magicMatched = m_bytes.startsWith(QByteArrayView(JobListMagic, JobListMagicSize));
     if (m_magicMatched) {
         m_at = JobListMagicSize;
-        readFullTexts();
+        readExtensions();
     } else {
         m_end = End::WrongMagic;
     }
 }
 
-void JobListReader::readFullTexts()
+void JobListReader::readExtensions()
 {
     // The records are walked once to find the marker; then reading starts over.
     while (record()) {
     }
-    if (m_end == End::Marker && m_bytes.size() - m_at >= JobListMagicSize &&
+    const qsizetype markerEnd = m_at;
+    const bool marked = m_end == End::Marker;
+    if (marked && m_bytes.size() - m_at >= JobListMagicSize &&
         QByteArrayView(m_bytes).sliced(m_at, JobListMagicSize) ==
             QByteArrayView(JobListTextsMagic, JobListMagicSize)) {
         m_at += JobListMagicSize;
@@ -147,6 +191,22 @@ void JobListReader::readFullTexts()
     }
     m_at = JobListMagicSize;
     m_end = End::NotYet;
+    if (!marked)
+        return;
+    const QByteArrayView magic(JobListPathsMagic, JobListMagicSize);
+    for (qsizetype at = m_bytes.lastIndexOf(magic); at >= markerEnd;
+         at = at > 0 ? m_bytes.lastIndexOf(magic, at - 1) : -1) {
+        if (m_bytes.size() - at < JobListMagicSize + 4)
+            continue;
+        const qint32 length =
+            qFromLittleEndian<qint32>(m_bytes.constData() + at + JobListMagicSize);
+        if (length < 4 || at + JobListMagicSize + 4 + length != m_bytes.size())
+            continue;
+        if (std::optional<QHash<qint32, QByteArray>> folders =
+                foldersSection(QByteArrayView(m_bytes).sliced(at + JobListMagicSize + 4)))
+            m_relativeFolders = std::move(*folders);
+        return;
+    }
 }
 
 std::optional<qint32> JobListReader::integer()
@@ -193,6 +253,7 @@ std::optional<JobRecord> JobListReader::next()
     if (!r)
         return r;
     const qint32 index = m_index++;
+    r->RelativeFolder = m_relativeFolders.value(index);
     const auto texts = std::find_if(m_fullTexts.begin(), m_fullTexts.end(),
                                     [index](const auto &entry) { return entry.first == index; });
     if (r->HasTag && texts != m_fullTexts.end()) {
@@ -264,6 +325,11 @@ void applyJobRecord(TFileData &row, const JobRecord &record, int textWidth)
     row.Checksums = record.Checksums;
     row.DeleteSource = record.DeleteSource;
     row.Mono = record.Mono;
+    // Only folders that the row's own path ends in: a list from elsewhere cannot
+    // send an MP3 out of the target folder, nor anywhere its source was not.
+    const QString relative = safeRelativeFolder(QFile::decodeName(record.RelativeFolder));
+    const QString folder = row.Path.left(row.Path.lastIndexOf(u'/') + 1);
+    row.relativeFolder = folder.endsWith(u'/' + relative) ? relative : QString();
     // A record without a tag says nothing of the source's own, which the row has again.
     if (!record.HasTag)
         return;

@@ -3,6 +3,7 @@
 #include "tags/id3v1.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -43,6 +44,9 @@ struct JobRecord
     // The row's texts whole, from the list's extension: title, artist, album, year,
     // comment. Taken only where their ID3v1 cut is the record's bytes above.
     std::optional<std::array<QString, 5>> FullTexts;
+    // The row's folders below the folder it was found in, from the list's extension
+    // (file system bytes, "/"-ended); empty for a file queued on its own.
+    QByteArray RelativeFolder;
 
     friend bool operator==(const JobRecord &, const JobRecord &) = default;
 };
@@ -55,7 +59,13 @@ struct JobRecord
 // for each record with a tag its index and its five texts whole in UTF-8, then -1.
 inline constexpr char JobListTextsMagic[] = "WRTEXTS";
 
-// The whole file: magic, the records, the end marker, the texts' extension.
+// After the end marker, where a reader of the plain list never looks, and last in
+// the file: "WRPATHS", the byte length of what follows, then for each record with
+// folders its index and its relative folder, then -1. Found from the file's end, so
+// other extensions may stand between the marker and it.
+inline constexpr char JobListPathsMagic[] = "WRPATHS";
+
+// The whole file: magic, the records, the end marker, the extensions.
 [[nodiscard]] QByteArray encodeJobList(const std::vector<JobRecord> &records);
 
 // Reads the records one at a time, so the window can handle its events in between.
@@ -83,8 +93,9 @@ public:
 
 private:
     [[nodiscard]] std::optional<JobRecord> record();
-    // The extension's texts by record index; none when it is missing or damaged.
-    void readFullTexts();
+    // The extensions' texts and folders by record index; none of either when it is
+    // missing or damaged.
+    void readExtensions();
     [[nodiscard]] std::optional<qint32> integer();
     [[nodiscard]] std::optional<QByteArray> text();
     [[nodiscard]] std::optional<char> byte();
@@ -94,13 +105,15 @@ private:
     bool m_magicMatched = false;
     End m_end = End::NotYet;
     std::vector<std::pair<qint32, std::array<QString, 5>>> m_fullTexts;
+    QHash<qint32, QByteArray> m_relativeFolders;
     qint32 m_index = 0; // of the next record
 };
 
 // Gives a row just queued for the record's path what the record kept: Priority,
 // Bitrate, the seven flags, and with a tag HasTag, its texts (whole when the
 // extension kept them, each cut to textWidth characters, the year to 4) and
-// TagGenre. A record without a tag leaves the row's own, read from the source, as
+// TagGenre, and its relative folder when it is a plain one below and the row's path
+// ends in it. A record without a tag leaves the row's own, read from the source, as
 // it is. ExpectedBytes is left alone: the window works it out again for the
 // restored bit rate, as it does for any bit rate change.
 void applyJobRecord(TFileData &row, const JobRecord &record, int textWidth = TagTextWidth);

@@ -138,6 +138,7 @@ TWendrow::TWendrow(const WendrowSeams &seams, QStringList pathList, QWidget *par
     connect(PathButton, &QToolButton::clicked, this, &TWendrow::PathButtonClick);
     connect(OutFolderButton, &QToolButton::clicked, this, &TWendrow::OutFolderButtonClick);
     connect(ClearFolder, &QToolButton::clicked, this, &TWendrow::ClearFolderClick);
+    connect(OpenFolder, &QToolButton::clicked, this, &TWendrow::OpenFolderClick);
     connect(SettingsTimer, &QTimer::timeout, this, &TWendrow::SettingsTimerTimer);
     buildJobList();
     for (QCheckBox *toggle : {RegistryButton, OffSpace, OffOverWrite})
@@ -217,6 +218,12 @@ void TWendrow::buildWindow()
     Messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Messages->installEventFilter(this);
     messageLayout->addWidget(Messages);
+    OpenFolder = new QToolButton(Panel4);
+    OpenFolder->setObjectName(u"OpenFolder"_s);
+    OpenFolder->setText(u"Open folder"_s);
+    OpenFolder->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    OpenFolder->hide();
+    messageLayout->addWidget(OpenFolder);
     layout->addWidget(Panel4);
 
     setCentralWidget(central);
@@ -416,8 +423,11 @@ QWidget *TWendrow::buildSettingsPage()
     ShutDown = makeCheckBox(options, "ShutDown", u"Shutdown after done"_s);
     SaveListButton = makeCheckBox(options, "SaveListButton", u"Save unfinished job"_s);
     RegistryButton = makeCheckBox(options, "RegistryButton", u"File manager menu"_s);
-    for (QCheckBox *b :
-         {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton, RegistryButton})
+    KeepFolders = makeCheckBox(options, "KeepFolders", u"Keep folder structure"_s);
+    KeepFolders->setChecked(true);
+    SkipEncoded = makeCheckBox(options, "SkipEncoded", u"Skip files already encoded"_s);
+    for (QCheckBox *b : {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton,
+                         RegistryButton, KeepFolders, SkipEncoded})
         optLayout->addWidget(b);
     optLayout->addStretch(1);
     // At most one of the two, both may be off.

@@ -27,6 +27,8 @@
 
 class IEncoderLauncher;
 class IFileChooser;
+class IConflictQuestion;
+class IFolderOpener;
 class ISettingsStore;
 class IShellVerb;
 class TIDForm;
@@ -77,6 +79,8 @@ struct WendrowSeams
     IShellVerb *shellVerb = nullptr;
     INotifier *notifier = nullptr;
     ITaskbarProgress *taskbar = nullptr;
+    IFolderOpener *folderOpener = nullptr;
+    IConflictQuestion *conflicts = nullptr;
     int processors = 0; // 0: as many as the machine has
 };
 
@@ -137,6 +141,8 @@ public:
     QCheckBox *ShutDown = nullptr;
     QCheckBox *SaveListButton = nullptr;
     QCheckBox *RegistryButton = nullptr;
+    QCheckBox *KeepFolders = nullptr; // a searched folder's tree in the target folder
+    QCheckBox *SkipEncoded = nullptr; // rows whose MP3 is newer than the source are done
     QToolButton *ResetButton = nullptr;
     // Tool bar and run display
     QWidget *MinPanel = nullptr;
@@ -155,6 +161,7 @@ public:
     // Message bar
     QWidget *Panel4 = nullptr;
     QLabel *Messages = nullptr;
+    QToolButton *OpenFolder = nullptr; // beside a batch's summary: its MP3s' folder
 
     QTimer *Timer = nullptr;         // progress, 1000 ms: the batch engine's
     QTimer *SettingsTimer = nullptr; // restore-defaults countdown, 100 ms
@@ -536,6 +543,8 @@ private:
     void jobEnded(QueueRow *row, JobEnd how);
     void runEnded(RunEnd how);
     bool overwrite(const QString &name) override;
+    Overwrite overwriteOrAll(const QString &name) override;
+    std::optional<ConflictAnswer> conflicts(const Conflicts &conflicts) override;
     bool skipShortSpace(Volume volume, const QString &name) override;
     void notice(Notice notice) override;
     void unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path) override;
@@ -553,11 +562,15 @@ private:
 public:
     // The timer's tick, as the engine takes it.
     void ProgressTick();
+    // The folder of the last batch's MP3s in the file manager.
+    void OpenFolderClick();
 
 private:
     void showSample(const TickOutput &out);
     void showBatchSample(const QString &elapsedText, qint32 percent);
     void endOfBatch();
+    // What the batch did, in the message bar, with its folder to open.
+    void showBatchSummary();
     void showElapsed(bool shown);
     // Minimized or not active: what the user should hear of goes to the desktop too.
     [[nodiscard]] bool inBackground() const;
@@ -566,6 +579,7 @@ private:
     void hideTaskbarProgress();
     QString m_elapsedText;        // the elapsed-time panel's text while it blinks
     qint32 m_taskbarPercent = -1; // what the task-bar entry shows; -1 hidden
+    QString m_summaryFolder;      // what OpenFolder opens
 
     // ==== src/gui/wendrow/wendrow_shutdown.cpp: powering off after a batch ====
 public:

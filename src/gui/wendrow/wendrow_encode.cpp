@@ -2,6 +2,7 @@
 
 #include "encode/completiontexts.h"
 #include "queue/queuemodel.h"
+#include "seams/conflictquestion.h"
 #include "seams/notifier.h"
 #include "seams/prompter.h"
 #include "seams/tickcounter.h"
@@ -34,12 +35,24 @@ void TWendrow::buildBatch()
     connect(m_batch, &BatchEngine::batchSampled, this, &TWendrow::showBatchSample);
     connect(m_batch, &BatchEngine::jobEnded, this, &TWendrow::jobEnded);
     connect(m_batch, &BatchEngine::runEnded, this, &TWendrow::runEnded);
+    m_queue->setTargetOf([this](const TFileData &d) {
+        if (d.Done && !d.mp3Path.isEmpty())
+            return d.mp3Path;
+        const BatchSettings s = batchSettings();
+        return rowFinalPath(d, s.outputFolder, s.keepFolders);
+    });
 }
 
 BatchSettings TWendrow::batchSettings() const
 {
-    BatchSettings settings{BladePath->text(),      OutputFolder->text(), !OffOverWrite->isChecked(),
-                           !OffSpace->isChecked(), EstimateMode,         m_filesAtOnce};
+    BatchSettings settings{BladePath->text(),
+                           OutputFolder->text(),
+                           !OffOverWrite->isChecked(),
+                           !OffSpace->isChecked(),
+                           EstimateMode,
+                           m_filesAtOnce,
+                           KeepFolders->isChecked(),
+                           SkipEncoded->isChecked()};
     settings.onFailure = failurePolicy();
     return settings;
 }
@@ -49,6 +62,7 @@ void TWendrow::EncodeClick()
     // Disabled while the batch runs, Encode hands the focus on to Bye, where the
     // next Space would quit; it comes back when the run ends.
     m_focusBeforeRun = focusWidget();
+    OpenFolder->hide(); // the last batch's folder; this batch brings its own
     m_batch->encode();
 }
 
@@ -89,6 +103,7 @@ void TWendrow::runEnded(RunEnd how)
 {
     ResetRunControls();
     showElapsed(true);
+    showBatchSummary();
     if (how == RunEnd::Done)
         endOfBatch();
 }
@@ -96,6 +111,31 @@ void TWendrow::runEnded(RunEnd how)
 bool TWendrow::overwrite(const QString &name)
 {
     return ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s);
+}
+
+IBatchQuestions::Overwrite TWendrow::overwriteOrAll(const QString &name)
+{
+    const BatchEngine::QuestionOpen open(m_batch);
+    switch (m_seams.prompter->ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s,
+                                  u"Warning!"_s, IPrompter::Icon::Warning,
+                                  IPrompter::Buttons::YesNoAll)) {
+    case IPrompter::Answer::Yes:
+        return Overwrite::Yes;
+    case IPrompter::Answer::YesToAll:
+        return Overwrite::YesToAll;
+    case IPrompter::Answer::NoToAll:
+        return Overwrite::NoToAll;
+    case IPrompter::Answer::Ok:
+    case IPrompter::Answer::No:
+        break;
+    }
+    return Overwrite::No;
+}
+
+std::optional<IBatchQuestions::ConflictAnswer> TWendrow::conflicts(const Conflicts &conflicts)
+{
+    const BatchEngine::QuestionOpen open(m_batch);
+    return m_seams.conflicts->ask(conflicts, !OutputFolder->text().isEmpty());
 }
 
 bool TWendrow::skipShortSpace(Volume volume, const QString &name)

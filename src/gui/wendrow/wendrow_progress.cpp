@@ -1,14 +1,18 @@
 #include "wendrow/wendrow.h"
 
+#include "batch/batchsummary.h"
 #include "encode/completiontexts.h"
 #include "queue/queuemodel.h"
+#include "seams/folderopener.h"
 #include "seams/notifier.h"
 #include "seams/taskbarprogress.h"
 #include "space/space.h"
 #include "space/textformats.h"
 #include "widgets/panelstrip.h"
 
+#include <QLabel>
 #include <QProgressBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -74,10 +78,11 @@ void TWendrow::endOfBatch()
             notMoved += isNotMoved(row->status);
             untagged += tagMarkOf(row->status) == TagTrouble::NotWritten;
         }
-        QStringList lines{QString::number(files) + (files == 1 ? u" file in "_s : u" files in "_s) +
-                          AllBar3->text(1)};
-        if (const qsizetype failed = m_batch->failedInBatch(); failed > 0)
-            lines << QString::number(failed) + u" failed"_s;
+        // The batch's own account first, as the message bar says it; then the rows
+        // the batch clock holds.
+        QStringList lines{batchSummaryText(m_batch->lastSummary()),
+                          QString::number(files) + (files == 1 ? u" file in "_s : u" files in "_s) +
+                              AllBar3->text(1)};
         if (notMoved > 0)
             lines << QString::number(notMoved) +
                          (notMoved == 1 ? u" file not moved into the target folder"_s
@@ -87,6 +92,25 @@ void TWendrow::endOfBatch()
                          (untagged == 1 ? u" tag not written"_s : u" tags not written"_s);
         m_seams.notifier->notify(u"Batch done"_s, lines.join(u'\n'));
     }
+}
+
+void TWendrow::showBatchSummary()
+{
+    const BatchSummary &summary = m_batch->lastSummary();
+    // A batch cancelled at its question, or with nothing queued, did nothing to tell.
+    if (summary.encoded + summary.skipped + summary.failed == 0)
+        return;
+    Messages->setText(batchSummaryText(summary));
+    Messages->setToolTip(QString());
+    m_summaryFolder = summary.openFolder;
+    OpenFolder->setVisible(!m_summaryFolder.isEmpty());
+    OpenFolder->setToolTip(m_summaryFolder);
+}
+
+void TWendrow::OpenFolderClick()
+{
+    if (!m_summaryFolder.isEmpty() && !m_seams.folderOpener->openFolder(m_summaryFolder))
+        Messages->setText(u"The file manager could not be started to show "_s + m_summaryFolder);
 }
 
 bool TWendrow::inBackground() const

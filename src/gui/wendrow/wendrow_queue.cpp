@@ -1,5 +1,6 @@
 #include "wendrow/wendrow.h"
 
+#include "encode/mp3path.h"
 #include "files/boundedcall.h"
 #include "intake/intakecommand.h"
 #include "queue/newrow.h"
@@ -62,6 +63,7 @@ TWendrow::QueueResult TWendrow::QueueFile(const ProbedFile &probed)
     defaults.originalBit = OriginalBit->isChecked();
     defaults.tagTextWidth = tagTextWidth();
     std::unique_ptr<QueueRow> row = newQueueRow(probed, defaults);
+    row->data.relativeFolder = safeRelativeFolder(probed.relativeFolder);
     result.record = &m_queue->append(std::move(row), probed.identity)->data;
     qCDebug(lcQueue).noquote() << "queued" << path;
     return result;

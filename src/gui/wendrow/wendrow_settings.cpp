@@ -99,6 +99,8 @@ void TWendrow::LoadSettings()
     OffOverWrite->setChecked(readOnOff(s, u"OffOverWrite"_s, false));
     setId3v2Version(id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))));
     m_coverArtButton->setChecked(readOnOff(s, u"OffCoverArt"_s, false));
+    KeepFolders->setChecked(readOnOff(s, u"KeepFolders"_s, true));
+    SkipEncoded->setChecked(readOnOff(s, u"SkipEncoded"_s, false));
     // A number no choice names is the safe reading: the batch stops.
     setFailurePolicy(readInteger(s, u"OnFailure"_s, 0) == 1 ? FailurePolicy::GoOn
                                                             : FailurePolicy::StopBatch);
@@ -149,6 +151,8 @@ void TWendrow::SaveSettings()
     writeOnOff(s, u"Shell"_s, RegistryButton->isChecked());
     writeOnOff(s, u"OffSpace"_s, OffSpace->isChecked());
     writeOnOff(s, u"OffOverwrite"_s, OffOverWrite->isChecked());
+    writeOnOff(s, u"KeepFolders"_s, KeepFolders->isChecked());
+    writeOnOff(s, u"SkipEncoded"_s, SkipEncoded->isChecked());
     writeText(s, u"Output"_s, OutputFolder->text());
     writeInteger(s, u"Id3v2"_s, qint32(id3v2Version()));
     writeOnOff(s, u"OffCoverArt"_s, !coverArtOn());

@@ -110,6 +110,7 @@ void TWendrow::MessagesClick()
 {
     Messages->clear();
     Messages->setToolTip(QString());
+    OpenFolder->hide();
 }
 
 void TWendrow::moveEvent(QMoveEvent *event)
