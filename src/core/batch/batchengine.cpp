@@ -143,7 +143,7 @@ int BatchEngine::rowsLeft() const
 {
     int queued = 0;
     for (int i = 0; i < m_queue.count(); ++i)
-        queued += m_queue.row(i)->status == u"Queued" && !m_failed.contains(m_queue.row(i));
+        queued += m_queue.row(i)->status == u"Queued";
     return queued + activeJobs();
 }
 
