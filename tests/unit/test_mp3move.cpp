@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,9 +174,11 @@ private slots:
         QVERIFY(encoded);
 
         // Replaced meanwhile: a new file under the old name is not what was encoded.
-        QVERIFY(QFile::remove(source));
-        QVERIFY(put(dir.filePath(u"other"_s), "spacer")); // so the inode is not reused
-        QVERIFY(put(source, "new recording"));
+        // Made while the old file still holds its inode, so it cannot get it back.
+        const QString fresh = dir.filePath(u"fresh.wav"_s);
+        QVERIFY(put(fresh, "new recording"));
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(),
+                         QFile::encodeName(source).constData()) == 0);
         QCOMPARE(removeEncodedSource(source, encoded),
                  u"it was moved or replaced while encoding"_s);
         QCOMPARE(readAll(source), QByteArray("new recording"));
