@@ -121,6 +121,14 @@ TIDForm::TIDForm(TWendrow &main) : QDialog(&main), m_main(main)
     build();
 }
 
+TIDForm::~TIDForm()
+{
+    // The boxes' validators ask this dialog and the main window; a box losing the
+    // focus while they are torn down must not reach them.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->setValidator(nullptr);
+}
+
 void TIDForm::build()
 {
     const auto lock = [this](const char *name, const QString &caption) {

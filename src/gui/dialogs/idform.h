@@ -20,6 +20,8 @@ class TIDForm : public QDialog
     Q_OBJECT
 public:
     explicit TIDForm(TWendrow &main);
+    ~TIDForm() override;
+    Q_DISABLE_COPY_MOVE(TIDForm)
 
     // Fills IDGenre with the sorted genre names, none chosen.
     void FormCreate();

@@ -157,6 +157,9 @@ TWendrow::~TWendrow()
 {
     // Stop accepting drops before the controls go.
     setAcceptDrops(false);
+    // A path field losing the focus while the window is torn down is no typed path.
+    BladePath->disconnect(this);
+    OutputFolder->disconnect(this);
 }
 
 void TWendrow::FormCreate()
