@@ -268,8 +268,9 @@ private:
     void takeSearchSteps();
     void applySearchStep(const SearchStep &step);
     void endCommand();
-    // A row a hand-off added comes into view, unless the user scrolled lately.
-    void showHandedRow(int row);
+    // The last row a hand-off added comes into view, unless the user scrolled lately.
+    void showHandedRow();
+    int m_handedRow = -1; // added by the take under way
     // Closing: the command stops, and nothing waiting runs any more.
     void stopIntakeWork();
 

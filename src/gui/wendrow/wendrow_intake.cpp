@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -132,6 +133,7 @@ void TWendrow::startCommand(const QString &path, quint64 ticket)
         const std::atomic<bool> never = false;
         carryOutIntakePath(
             path, [this](SearchStep &&step) { applySearchStep(step); }, never);
+        showHandedRow();
         endCommand();
         return;
     }
@@ -173,6 +175,7 @@ void TWendrow::takeSearchSteps()
             applySearchStep(step);
         more = steps.size() == stepsPerTake;
     } while (more && !done && turn.elapsed() < stepTurnMs);
+    showHandedRow();
     if (done) {
         endCommand();
         // What waited for this command may add rows: its turn comes next.
@@ -208,14 +211,19 @@ void TWendrow::applySearchStep(const SearchStep &step)
         const QueueResult added = QueueFile(step.file);
         m_addFlags |= added.flags;
         if (added.record)
-            showHandedRow(m_queue->count() - 1);
+            m_handedRow = m_queue->count() - 1;
         break;
     }
     }
 }
 
-void TWendrow::showHandedRow(int row)
+void TWendrow::showHandedRow()
 {
+    // Once a take: scrolling lays the list out, which for each row would cost
+    // time growing with the queue.
+    const int row = std::exchange(m_handedRow, -1);
+    if (row < 0)
+        return;
     // The user who has just scrolled the list is reading something else.
     if (m_userScrolledAt &&
         tickDifference(m_seams.ticks->now(), *m_userScrolledAt) < userScrollRespite)
