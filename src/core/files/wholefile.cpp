@@ -146,6 +146,56 @@ mode_t modeFor(const QByteArray &target, const WholeFileOptions &options)
     return 0666 & ~currentUmask();
 }
 
+// A regular file opened to be read; error is set when it is none.
+struct Source
+{
+    Source(const QByteArray &name, int flags)
+    {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+        struct stat st
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &st) != 0)
+            error = errno;
+        else if (!S_ISREG(st.st_mode))
+            error = EINVAL;
+        size = st.st_size;
+        mode = st.st_mode & 07777;
+    }
+    ~Source()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Source(const Source &) = delete;
+    Source &operator=(const Source &) = delete;
+
+    int fd = -1;
+    int error = 0;
+    qint64 size = 0;
+    mode_t mode = 0;
+};
+
+// length bytes of in from offset from, written to out; the error, or 0. A file
+// that ends early has shrunk while it was read.
+int copyRange(int in, qint64 from, qint64 length, int out)
+{
+    char buffer[1 << 16];
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got = ::pread(in, buffer, size_t(qMin<qint64>(sizeof buffer, length - done)),
+                                    off_t(from + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : EIO;
+        int error = 0;
+        if (!writeAll(out, buffer, got, &error))
+            return error;
+        done += got;
+    }
+    return 0;
+}
+
 } // namespace
 
 WholeFileResult writeFileWhole(const QString &path, QByteArrayView data,
@@ -164,68 +214,30 @@ WholeFileResult writeFileWhole(const QString &path, QByteArrayView data,
 WholeFileResult copyFileWhole(const QString &from, const QString &to,
                               const WholeFileOptions &options)
 {
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (in < 0)
-        return failed(errno);
-    struct InGuard
-    {
-        int fd;
-        ~InGuard() { ::close(fd); }
-    } guard{in};
-    struct stat source
-    {
-    };
-    if (::fstat(in, &source) != 0)
-        return failed(errno);
-    if (!S_ISREG(source.st_mode))
-        return failed(EINVAL);
-
+    const Source in(QFile::encodeName(from), 0);
+    if (in.error)
+        return failed(in.error);
     const QByteArray target = destination(QFileInfo(to).absoluteFilePath(), options.followLink);
     Scratch scratch(target);
     if (scratch.fd() < 0)
         return failed(scratch.openError());
-    char buffer[1 << 16];
-    qint64 copied = 0;
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return failed(errno);
-        }
-        if (got == 0)
-            break;
-        int error = 0;
-        if (!writeAll(scratch.fd(), buffer, got, &error))
-            return failed(error);
-        copied += got;
-    }
-    // A source that changed while it was read is no whole copy of it.
-    if (copied != source.st_size)
+    if (const int error = copyRange(in.fd, 0, in.size, scratch.fd()))
+        return failed(error);
+    // A source that grew while it was read is no whole copy of it.
+    char more = 0;
+    if (::pread(in.fd, &more, 1, off_t(in.size)) != 0)
         return failed(EIO);
-    return scratch.commit(target, copied, modeFor(target, options));
+    return scratch.commit(target, in.size, modeFor(target, options));
 }
 
 WholeFileResult spliceFileWhole(const QString &path, QByteArrayView head, qint64 from,
                                 qint64 length, QByteArrayView tail)
 {
     const QByteArray target = destination(QFileInfo(path).absoluteFilePath(), true);
-    const int in = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (in < 0)
-        return failed(errno);
-    struct InGuard
-    {
-        int fd;
-        ~InGuard() { ::close(fd); }
-    } guard{in};
-    struct stat source
-    {
-    };
-    if (::fstat(in, &source) != 0)
-        return failed(errno);
-    if (!S_ISREG(source.st_mode))
-        return failed(EINVAL);
-    if (from < 0 || length < 0 || from > source.st_size || length > source.st_size - from)
+    const Source in(target, O_NONBLOCK);
+    if (in.error)
+        return failed(in.error);
+    if (from < 0 || length < 0 || from > in.size || length > in.size - from)
         return failed(EINVAL);
 
     Scratch scratch(target);
@@ -234,20 +246,9 @@ WholeFileResult spliceFileWhole(const QString &path, QByteArrayView head, qint64
     int error = 0;
     if (!writeAll(scratch.fd(), head.data(), head.size(), &error))
         return failed(error);
-    char buffer[1 << 16];
-    for (qint64 done = 0; done < length;) {
-        const ssize_t got = ::pread(in, buffer, size_t(qMin<qint64>(sizeof buffer, length - done)),
-                                    off_t(from + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return failed(got < 0 ? errno : EIO); // the file shrank while it was read
-        if (!writeAll(scratch.fd(), buffer, got, &error))
-            return failed(error);
-        done += got;
-    }
+    if (const int copyError = copyRange(in.fd, from, length, scratch.fd()))
+        return failed(copyError);
     if (!writeAll(scratch.fd(), tail.data(), tail.size(), &error))
         return failed(error);
-    return scratch.commit(target, head.size() + length + tail.size(),
-                          mode_t(source.st_mode & 07777));
+    return scratch.commit(target, head.size() + length + tail.size(), in.mode);
 }
