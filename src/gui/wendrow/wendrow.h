@@ -266,6 +266,17 @@ private:
     void startCommand(const QString &path, quint64 ticket);
     void searchStepsWaiting();
     void takeSearchSteps();
+    struct StepTurn
+    {
+        bool done = false;    // the search has ended
+        bool more = false;    // the last take was full: steps are likely left
+        bool stopped = false; // apply asked to stop
+    };
+    // One turn of a search's steps: takes until one is not full, the search ends,
+    // the turn's time is up or apply returns false. The folder search and the job
+    // list's restore share it, so both keep the window answering alike.
+    static StepTurn takeStepTurn(IntakeSearch &search,
+                                 const std::function<bool(const SearchStep &)> &apply);
     void applySearchStep(const SearchStep &step);
     void endCommand();
     // The last row a hand-off added comes into view, unless the user scrolled lately.

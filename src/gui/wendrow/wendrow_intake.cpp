@@ -164,29 +164,42 @@ void TWendrow::takeSearchSteps()
 {
     if (m_closed || !m_commandRunning)
         return;
-    QElapsedTimer turn;
-    turn.start();
     m_searchTurnStarted.start();
-    bool done = false;
-    bool more = false; // the last take was full: steps are likely left
-    do {
-        const std::vector<SearchStep> steps = m_search->take(stepsPerTake, &done);
-        for (const SearchStep &step : steps)
-            applySearchStep(step);
-        more = steps.size() == stepsPerTake;
-    } while (more && !done && turn.elapsed() < stepTurnMs);
+    const StepTurn turn = takeStepTurn(*m_search, [this](const SearchStep &step) {
+        applySearchStep(step);
+        return true;
+    });
     showHandedRow();
-    if (done) {
+    if (turn.done) {
         endCommand();
         // What waited for this command may add rows: its turn comes next.
         QMetaObject::invokeMethod(this, &TWendrow::runPendingWork, Qt::QueuedConnection);
     } else {
         // Otherwise the search says when it has more.
-        if (more)
+        if (turn.more)
             m_searchTurn->start(0);
         if (!m_searchFolder.isEmpty())
             Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
     }
+}
+
+TWendrow::StepTurn TWendrow::takeStepTurn(IntakeSearch &search,
+                                          const std::function<bool(const SearchStep &)> &apply)
+{
+    QElapsedTimer clock;
+    clock.start();
+    StepTurn turn;
+    do {
+        const std::vector<SearchStep> steps = search.take(stepsPerTake, &turn.done);
+        for (const SearchStep &step : steps) {
+            if (!apply(step)) {
+                turn.stopped = true;
+                return turn;
+            }
+        }
+        turn.more = steps.size() == stepsPerTake;
+    } while (turn.more && !turn.done && clock.elapsed() < stepTurnMs);
+    return turn;
 }
 
 void TWendrow::applySearchStep(const SearchStep &step)

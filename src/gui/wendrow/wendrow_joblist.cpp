@@ -10,7 +10,6 @@
 #include "tags/attributes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,11 +28,6 @@ namespace {
 
 // Far beyond any queue a person gathers; a bigger file is not ours to read whole.
 constexpr qint64 largestJobList = qint64(256) << 20;
-
-// Rows are restored in turns as a folder search adds them, so the window is drawn
-// and answers between turns.
-constexpr qint64 stepTurnMs = 8;
-constexpr std::size_t stepsPerTake = 256;
 
 QByteArray readJobList(const QString &path)
 {
@@ -197,22 +191,15 @@ void TWendrow::takeJobListSteps()
     const std::shared_ptr<const std::vector<JobRecord>> records = m_jobListRecords;
     if (m_closed || !records)
         return;
-    QElapsedTimer turn;
-    turn.start();
-    bool done = false;
-    bool more = false; // the last take was full: steps are likely left
-    do {
-        const std::vector<SearchStep> steps = m_jobListSearch->take(stepsPerTake, &done);
-        for (const SearchStep &step : steps) {
-            restoreJobRow(step.file, (*records)[m_jobListNext++]);
-            if (!m_jobListRecords)
-                return; // stopped meanwhile
-        }
-        more = steps.size() == stepsPerTake;
-    } while (more && !done && turn.elapsed() < stepTurnMs);
-    if (done)
+    const StepTurn turn = takeStepTurn(*m_jobListSearch, [&](const SearchStep &step) {
+        restoreJobRow(step.file, (*records)[m_jobListNext++]);
+        return m_jobListRecords != nullptr; // stopped meanwhile
+    });
+    if (turn.stopped)
+        return;
+    if (turn.done)
         endJobListRestore();
-    else if (more)
+    else if (turn.more)
         m_jobListTurn->start();
 }
 
