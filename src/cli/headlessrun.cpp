@@ -238,11 +238,13 @@ void HeadlessRun::queueStep(const SearchStep &step)
     if (step.kind != SearchStep::Kind::File && step.kind != SearchStep::Kind::Refused)
         return;
     const ProbedFile &probed = step.file;
-    const QString mp3 = mp3PathFor(probed.path);
-    const QString target = targetPathFor(m_settings.outputFolder, mp3);
-    // By where the MP3 lands, so two sources of one MP3 meet on one machine.
-    if (m_options.shard && !inShard(*m_options.shard, target.isEmpty() ? mp3 : target))
-        return;
+    if (m_options.shard) {
+        // By where the MP3 lands, so two sources of one MP3 meet on one machine.
+        const QString mp3 = mp3PathFor(probed.path);
+        const QString target = targetPathFor(m_settings.outputFolder, mp3);
+        if (!inShard(*m_options.shard, target.isEmpty() ? mp3 : target))
+            return;
+    }
     Refusal refusal = probed.refusal;
     if (step.kind == SearchStep::Kind::File &&
         (m_queue.findPath(probed.path) || (probed.identity && m_queue.findFile(*probed.identity))))

@@ -977,6 +977,23 @@ private Q_SLOTS:
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
     }
 
+    // Both space checks of a start, and the reserve of the files already running,
+    // share one read of the mount table.
+    void spaceChecksReadTheMountTableOncePerStart()
+    {
+        m_settings.filesAtOnce = 2;
+        m_settings.checkSpace = true;
+        const QString out = path(u"out"_s);
+        QVERIFY(QDir().mkpath(out));
+        m_settings.outputFolder = out;
+        queue(u"a.wav"_s);
+        queue(u"b.wav"_s);
+        m_volumes.mountTableReads = 0;
+        e().encode();
+        QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
+        QCOMPARE(m_volumes.mountTableReads, 2);
+    }
+
     // Rows writing one MP3 or one target never run together, however many may run.
     void sharedPathsNeverRunTogether()
     {

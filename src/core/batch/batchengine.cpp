@@ -341,15 +341,15 @@ BatchEngine::Start BatchEngine::StartNextFile()
         }
 
         if (settings.checkSpace) {
-            // The running files write on too: each new one sees what they leave.
-            QStringList mounts;
-            if (activeJobs() > 0)
-                mounts = m_seams.volumes->mountPoints();
+            // One read of the mount table serves both checks. The running files write
+            // on too: each new one sees what they leave.
+            const QStringList mounts = m_seams.volumes->mountPoints();
+            const bool othersWrite = activeJobs() > 0;
             const auto short_ = [&](const QString &path) {
-                const double free = DiskFreeText(*m_seams.volumes, path).bytes;
-                return spaceIsShort(
-                    file.ExpectedBytes, free,
-                    mounts.isEmpty() ? 0 : reservedOn(driveRootOf(path, mounts), mounts));
+                const QString root = driveRootOf(path, mounts);
+                const double free = diskFreeOfRoot(*m_seams.volumes, root).bytes;
+                return spaceIsShort(file.ExpectedBytes, free,
+                                    othersWrite ? reservedOn(root, mounts) : 0);
             };
             bool skip = false;
             bool asked = false;
