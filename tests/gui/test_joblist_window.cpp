@@ -172,6 +172,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(listPath()));
     }
 
+    // A list from an earlier run that cannot be taken away would bring its rows
+    // back at the next start: the close says so.
+    void listThatCannotGoIsSaid()
+    {
+        QVERIFY(QDir().mkpath(listPath() + u"/in the way"_s));
+        start();
+        QCOMPARE(w().queueModel()->count(), 0);
+        QVERIFY(w().close());
+        QCOMPARE(f().prompter.asked.size(), 1);
+        QVERIFY2(f().prompter.asked[0].text.startsWith(
+                     u"The unfinished job could not be saved in "_s + listPath()),
+                 qPrintable(f().prompter.asked[0].text));
+    }
+
     // A list saved with the toggle on is dropped when it is off at the next start.
     void toggleOffAtStartDropsTheList()
     {

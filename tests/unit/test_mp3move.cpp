@@ -1,5 +1,6 @@
 #include "encode/completiontexts.h"
 #include "encode/mp3move.h"
+#include "support/filebytes.h"
 #include "support/fulldisk.h"
 
 #include <QFile>
@@ -15,18 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 QStringList entries(const QString &folder)
 {

@@ -187,8 +187,12 @@ bool appendId3v1(int fd, const QByteArray &block)
         }
         written += put;
     }
-    if (written == Id3v1Size)
-        return true;
+    // The block in place says nothing of the disk until the sync has said so.
+    if (written == Id3v1Size) {
+        if (::fdatasync(fd) == 0)
+            return true;
+        error = errno;
+    }
     // No half block may stay: the old bytes go back over the part written, and an
     // appended piece is cut off again.
     if (replacing && written > 0)
@@ -221,8 +225,12 @@ OpenedMp3 openMp3(const QString &mp3Path)
 
 TagFileResult changed(int fd, bool ok)
 {
-    const int error = errno;
-    ::close(fd);
+    int error = errno;
+    // A network file system may say only at the close that the write failed.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     return ok ? TagFileResult{true, {}} : TagFileResult{false, qt_error_string(error)};
 }
 

@@ -19,6 +19,7 @@
 
 #include <tuple>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -117,19 +118,22 @@ bool TWendrow::writeJobList()
     // A failure said earlier is taken back from the bar once a write succeeds.
     const QString failedText =
         m_jobListError.isEmpty() ? QString() : unsavedText(JobListPath, m_jobListError);
+    WholeFileResult written{true, {}};
     if (records.empty()) {
-        QFile::remove(JobListPath);
+        // A list left behind would bring finished rows back at the next start.
+        if (::unlink(QFile::encodeName(JobListPath).constData()) != 0 && errno != ENOENT)
+            written = {false, qt_error_string(errno)};
     } else {
         QDir().mkpath(QFileInfo(JobListPath).path());
         // Whole or not at all, and never through a link put in its place.
-        const WholeFileResult written = writeFileWhole(JobListPath, encodeJobList(records));
-        if (!written) {
-            m_jobListError = written.error;
-            const QString text = unsavedText(JobListPath, written.error);
-            qWarning("wendrow: %s", qPrintable(text));
-            Messages->setText(text);
-            return false;
-        }
+        written = writeFileWhole(JobListPath, encodeJobList(records));
+    }
+    if (!written) {
+        m_jobListError = written.error;
+        const QString text = unsavedText(JobListPath, written.error);
+        qWarning("wendrow: %s", qPrintable(text));
+        Messages->setText(text);
+        return false;
     }
     if (!failedText.isEmpty() && Messages->text() == failedText)
         Messages->clear();
