@@ -39,12 +39,8 @@ FileDefaults storedDefaults(ISettingsStore &s)
     d.copyrightBit = readOnOff(s, u"Copyright"_s, false);
     d.copyBit = readOnOff(s, u"Copy"_s, false);
     d.originalBit = readOnOff(s, u"Original"_s, false);
-    d.bitrate = readInteger(s, u"Bitrate"_s, 128);
-    if (d.bitrate < 15)
-        d.bitrate = 128;
-    d.priority = readInteger(s, u"Priority"_s, 2);
-    if (d.priority < 0 || d.priority > 5)
-        d.priority = 2;
+    d.bitrate = readDefaultBitrate(s);
+    d.priority = readDefaultPriority(s);
     if (id3v2VersionOf(readInteger(s, u"Id3v2"_s, qint32(Id3v2Version::V24))) == Id3v2Version::None)
         d.tagTextWidth = TagTextWidth;
     return d;

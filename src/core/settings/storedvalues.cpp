@@ -100,3 +100,17 @@ void writeText(ISettingsStore &store, const QString &name, const QString &text)
 {
     store.setValue(name, text);
 }
+
+qint32 readDefaultBitrate(ISettingsStore &store, bool *corrected)
+{
+    const qint32 stored = readInteger(store, u"Bitrate"_s, 128);
+    if (corrected)
+        *corrected = stored < 15;
+    return stored < 15 ? 128 : stored;
+}
+
+qint32 readDefaultPriority(ISettingsStore &store)
+{
+    const qint32 stored = readInteger(store, u"Priority"_s, 2);
+    return stored < 0 || stored > 5 ? 2 : stored;
+}

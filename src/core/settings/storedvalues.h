@@ -20,6 +20,12 @@ class ISettingsStore;
 [[nodiscard]] bool readOnOff(ISettingsStore &store, const QString &name, bool fallback);
 [[nodiscard]] QString readText(ISettingsStore &store, const QString &name, const QString &fallback);
 
+// The default bit rate as stored: below 15 is no rate and reads as 128 (corrected
+// says so, for the window to store 128 back).
+[[nodiscard]] qint32 readDefaultBitrate(ISettingsStore &store, bool *corrected = nullptr);
+// The default priority as stored; one outside 0..5 names no priority and reads as 2.
+[[nodiscard]] qint32 readDefaultPriority(ISettingsStore &store);
+
 // Decimal digits, with a minus sign when negative.
 void writeInteger(ISettingsStore &store, const QString &name, qint32 value);
 // "1" or "0".

@@ -56,18 +56,16 @@ void TWendrow::LoadSettings()
     OutputFolder->setText(readText(s, u"Output"_s, QString()));
     m_checkedTarget = OutputFolder->text();
 
-    DefaultBitrate = readInteger(s, u"Bitrate"_s, 128);
-    if (DefaultBitrate < 15) {
-        DefaultBitrate = 128;
+    bool bitrateCorrected = false;
+    DefaultBitrate = readDefaultBitrate(s, &bitrateCorrected);
+    if (bitrateCorrected) {
         writeInteger(s, u"Bitrate"_s, 128);
         (void)syncSettings();
     }
     Bitrate->setText(QString::number(DefaultBitrate) + u"kbps");
-    DefaultPriority = readInteger(s, u"Priority"_s, 2);
     // A priority no menu entry names would reach the encoder as "Normal" and show
     // no caption; the default is the safe reading.
-    if (DefaultPriority < 0 || DefaultPriority >= qint32(PriorityNames.size()))
-        DefaultPriority = 2;
+    DefaultPriority = readDefaultPriority(s);
     Priority->setText(priorityName(DefaultPriority));
     showFilesAtOnce(readInteger(s, u"FilesAtOnce"_s, 0));
 
