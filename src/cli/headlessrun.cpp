@@ -195,9 +195,7 @@ int HeadlessRun::exec()
         id3v2VersionOf(readInteger(*m_seams.settings, u"Id3v2"_s, qint32(Id3v2Version::V24)));
     const bool covers = !readOnOff(*m_seams.settings, u"OffCoverArt"_s, false);
     steps.writeTag = [version, covers](const TFileData &record) {
-        const CoverArt cover =
-            version != Id3v2Version::None && covers ? findCover(record.Path) : CoverArt{};
-        return writeTagsFile(record.mp3Path, record, version, cover);
+        return writeRowTags(record.mp3Path, record, version, covers);
     };
     m_engine->setCompletionSteps(std::move(steps));
     long double source = 0;

@@ -185,3 +185,14 @@ CoverArt findCover(const QString &sourcePath)
     }
     return {{}, {}, note};
 }
+
+TagFileResult writeRowTags(const QString &mp3Path, const TFileData &record, Id3v2Version version,
+                           bool covers, QString *coverNote)
+{
+    // Looked for now: a source picture or a cover file may have come since intake.
+    const CoverArt cover =
+        version != Id3v2Version::None && covers ? findCover(record.Path) : CoverArt{};
+    if (coverNote)
+        *coverNote = cover.note;
+    return writeTagsFile(mp3Path, record, version, cover);
+}

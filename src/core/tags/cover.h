@@ -21,3 +21,10 @@ inline constexpr qint64 CoverLimit = 1 << 20;
 // source's folder. A picture over CoverLimit is left out, and the note says so when
 // no other one is taken.
 [[nodiscard]] CoverArt findCover(const QString &sourcePath);
+
+// The tags of a done row written to its MP3 as the settings ask: the ID3v2 tag
+// (with the front cover when covers are on) beside the ID3v1 block. coverNote gets
+// what the cover search says of a picture left out.
+[[nodiscard]] TagFileResult writeRowTags(const QString &mp3Path, const TFileData &record,
+                                         Id3v2Version version, bool covers,
+                                         QString *coverNote = nullptr);

@@ -35,13 +35,11 @@ QString mp3Of(const TFileData &record)
 
 TagFileResult TWendrow::WriteTag(const TFileData &record)
 {
-    const Id3v2Version version = id3v2Version();
-    // Looked for now: a source picture or a cover file may have come since intake.
-    const CoverArt cover =
-        version != Id3v2Version::None && coverArtOn() ? findCover(record.Path) : CoverArt{};
-    const TagFileResult written = writeTagsFile(mp3Of(record), record, version, cover);
+    QString coverNote;
+    const TagFileResult written =
+        writeRowTags(mp3Of(record), record, id3v2Version(), coverArtOn(), &coverNote);
     if (written && record.Item)
-        m_queue->setTagNote(record.Item, cover.note);
+        m_queue->setTagNote(record.Item, coverNote);
     return written;
 }
 
