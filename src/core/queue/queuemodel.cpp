@@ -21,9 +21,12 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const QueueRow &r = *m_rows[size_t(index.row())];
-    const QString notes = r.tagNote.isEmpty()      ? r.statusNote
-                          : r.statusNote.isEmpty() ? r.tagNote
-                                                   : r.statusNote + u'\n' + r.tagNote;
+    // Built only for the two roles that show them: paints ask for every role.
+    const auto notes = [&r] {
+        return r.tagNote.isEmpty()      ? r.statusNote
+               : r.statusNote.isEmpty() ? r.tagNote
+                                        : r.statusNote + u'\n' + r.tagNote;
+    };
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -33,8 +36,10 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
             const QString target = m_targetOf ? m_targetOf(r.data) : QString();
             return target.isEmpty() ? r.data.Path : r.data.Path + u"\n→ "_s + target;
         }
-        if (role == Qt::ToolTipRole && !notes.isEmpty())
-            return QString(r.status + u'\n' + notes);
+        if (role == Qt::ToolTipRole) {
+            if (const QString n = notes(); !n.isEmpty())
+                return QString(r.status + u'\n' + n);
+        }
         return r.status;
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn) {
@@ -46,8 +51,10 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
                 said << u"ID3 tag"_s;
             return said.isEmpty() ? QVariant() : QVariant(said.join(u", "_s));
         }
-        if (index.column() == StatusColumn && !notes.isEmpty())
-            return notes;
+        if (index.column() == StatusColumn) {
+            if (const QString n = notes(); !n.isEmpty())
+                return n;
+        }
         return {};
     case StatusNoteRole:
         return r.statusNote;
