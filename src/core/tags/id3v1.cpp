@@ -147,7 +147,8 @@ bool removeId3v1(int fd)
         return false;
     if (!startsWithTag(tail))
         return true;
-    return ::ftruncate(fd, st.st_size - Id3v1Size) == 0;
+    // Cut and synced, or a crash could bring the block back after "removed".
+    return ::ftruncate(fd, st.st_size - Id3v1Size) == 0 && ::fdatasync(fd) == 0;
 }
 
 bool appendId3v1(int fd, const QByteArray &block)
