@@ -16,8 +16,8 @@ namespace {
 
 const QStringList languages{u"de"_s, u"es"_s, u"fr"_s};
 
-// The names no translation changes; where the English text names one, so must each
-// translation.
+// The names no translation changes (a plural "MP3s" counts); where the English text
+// names one, so must each translation.
 const QStringList formats{u"MP3"_s, u"WAV"_s,    u"AIFF"_s, u"FLAC"_s,
                           u"Ogg"_s, u"Vorbis"_s, u"Opus"_s};
 
@@ -85,7 +85,9 @@ Metainfo readMetainfo()
             info.keywords[language] << xml.readElementText().simplified();
         } else if (inDescription && (name == u"p"_s || name == u"li"_s)) {
             info.blocks[language] << name;
-            info.paragraphs[language] << xml.readElementText().simplified();
+            // Inline markup (em, code) is part of the paragraph's text.
+            info.paragraphs[language]
+                << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
         } else {
             path << name;
         }
