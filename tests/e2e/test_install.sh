@@ -44,8 +44,10 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 eval "set -- $(printf '%s' "$exec_line" | sed 's/\\\\/\\/g')"
 [ $# -eq 3 ] && [ "$1" = "$prefix/bin/wendrow" ] && [ "$2" = -- ] && [ "$3" = %F ] ||
     fail "Exec=$exec_line"
-out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
-    fail "appstreamcli validate: $out"
+# Its findings below the errors too (a translated summary ending in a full stop, say);
+# only the pedantic one about the capitals of the reverse-DNS id is expected.
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) &&
+    ! printf '%s\n' "$out" | grep -q '^[IWE]: ' || fail "appstreamcli validate: $out"
 
 for page in wendrow bladeenc; do
     man=$prefix/share/man/man1/$page.1.gz

@@ -58,6 +58,34 @@ QStringList printed(const QByteArray &output)
     return args;
 }
 
+// A key's value for a locale (lang_COUNTRY.ENCODING@MODIFIER), looked up as the
+// desktop entry rules have a reader do it, the untranslated value last.
+QString localeValue(const QMap<QString, QString> &group, const QString &key, QString locale)
+{
+    QString modifier;
+    if (const qsizetype at = locale.indexOf(u'@'); at >= 0) {
+        modifier = locale.mid(at);
+        locale.truncate(at);
+    }
+    if (const qsizetype dot = locale.indexOf(u'.'); dot >= 0)
+        locale.truncate(dot);
+    const QString language = locale.section(u'_', 0, 0);
+    QStringList tries;
+    if (locale.contains(u'_')) {
+        if (!modifier.isEmpty())
+            tries << locale + modifier;
+        tries << locale;
+    }
+    if (!modifier.isEmpty())
+        tries << language + modifier;
+    tries << language;
+    for (const QString &each : std::as_const(tries)) {
+        if (group.contains(key + u'[' + each + u']'))
+            return group[key + u'[' + each + u']'];
+    }
+    return group.value(key);
+}
+
 } // namespace
 
 class ShellVerbFilesTest : public QObject
@@ -117,16 +145,18 @@ private Q_SLOTS:
 
         const KeyFile dolphin = readKeyFile(data(serviceMenu));
         QCOMPARE(dolphin[u"Desktop Entry"_s][u"Type"_s], u"Service"_s);
-        QCOMPARE(dolphin[u"Desktop Entry"_s][u"MimeType"_s],
-                 u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
+        QCOMPARE(
+            dolphin[u"Desktop Entry"_s][u"MimeType"_s],
+            u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
         QCOMPARE(dolphin[u"Desktop Entry"_s][u"Actions"_s], u"make-mp3;"_s);
         QCOMPARE(dolphin[u"Desktop Action make-mp3"_s][u"Name"_s], u"Make mp3"_s);
         const KeyFile nemo = readKeyFile(data(nemoAction));
         QCOMPARE(nemo.keys(), QStringList{u"Nemo Action"_s});
         QCOMPARE(nemo[u"Nemo Action"_s][u"Name"_s], u"Make mp3"_s);
         QCOMPARE(nemo[u"Nemo Action"_s][u"Selection"_s], u"notnone"_s);
-        QCOMPARE(nemo[u"Nemo Action"_s][u"Mimetypes"_s],
-                 u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
+        QCOMPARE(
+            nemo[u"Nemo Action"_s][u"Mimetypes"_s],
+            u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
         QVERIFY(contents(data(nautilusScript)).startsWith("#!/bin/sh\n"));
 
         QList<QByteArray> first;
@@ -160,6 +190,45 @@ private Q_SLOTS:
                 unexpected << line;
         }
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // The menu shows the entry in the user's language, a regional locale included,
+    // and in English where the program does not speak it.
+    void entryInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << u"de_DE.UTF-8"_s << u"MP3 erstellen"_s;
+        QTest::newRow("Austrian German") << u"de_AT.UTF-8"_s << u"MP3 erstellen"_s;
+        QTest::newRow("Swiss German, no encoding") << u"de_CH"_s << u"MP3 erstellen"_s;
+        QTest::newRow("French") << u"fr_FR.UTF-8"_s << u"Créer un MP3"_s;
+        QTest::newRow("Canadian French") << u"fr_CA.UTF-8"_s << u"Créer un MP3"_s;
+        QTest::newRow("Belgian French with a modifier")
+            << u"fr_BE.UTF-8@euro"_s << u"Créer un MP3"_s;
+        QTest::newRow("Spanish") << u"es_ES.UTF-8"_s << u"Crear MP3"_s;
+        QTest::newRow("Mexican Spanish") << u"es_MX.UTF-8"_s << u"Crear MP3"_s;
+        QTest::newRow("English") << u"en_GB.UTF-8"_s << u"Make mp3"_s;
+        QTest::newRow("Swedish") << u"sv_SE.UTF-8"_s << u"Make mp3"_s;
+        QTest::newRow("Valencian") << u"ca_ES.UTF-8@valencia"_s << u"Make mp3"_s;
+        QTest::newRow("C") << u"C"_s << u"Make mp3"_s;
+    }
+    void entryInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QCOMPARE(ShellVerbFiles(m_data).add(m_program), QString());
+        const KeyFile dolphin = readKeyFile(data(serviceMenu));
+        const QMap<QString, QString> nemo = readKeyFile(data(nemoAction))[u"Nemo Action"_s];
+        QCOMPARE(localeValue(dolphin[u"Desktop Action make-mp3"_s], u"Name"_s, locale), name);
+        QCOMPARE(localeValue(dolphin[u"Desktop Entry"_s], u"Name"_s, locale), name);
+        QCOMPARE(localeValue(nemo, u"Name"_s, locale), name);
+        // The tooltip in the same language as the name.
+        const QString tooltip = localeValue(nemo, u"Comment"_s, locale);
+        QVERIFY(tooltip.contains(u"Wendrow"_s));
+        QCOMPARE(tooltip == nemo[u"Comment"_s], name == u"Make mp3"_s);
+        // The script keeps its one name: a name that followed the locale would leave
+        // the old script behind.
+        QVERIFY(QFileInfo(data(nautilusScript)).isFile());
     }
 
     // Dolphin: the string escapes undone, the Exec rule, then %F.

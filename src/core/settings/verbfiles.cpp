@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QMimeDatabase>
 
-#include <initializer_list>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,9 +15,39 @@ constexpr QFileDevice::Permissions executableMode =
 constexpr QFileDevice::Permissions plainMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-const QByteArray entryName = "Make mp3";
+// The entry's texts in the languages the program speaks. Both file managers read
+// Key[language] as the desktop entry rules say, so a regional locale (de_AT, fr_CA)
+// finds the language's own text.
+struct EntryText
+{
+    QByteArray language; // empty for the untranslated text
+    QByteArray name;
+    QByteArray comment;
+};
+const EntryText entryTexts[] = {
+    {"", "Make mp3", "Add the selected files and folders to Wendrow's queue to encode them to MP3"},
+    {"de", "MP3 erstellen",
+     "Die ausgewählten Dateien und Ordner zur Warteschlange von Wendrow hinzufügen, um sie in "
+     "MP3 umzuwandeln"},
+    {"es", "Crear MP3",
+     "Añadir los archivos y carpetas seleccionados a la cola de Wendrow para codificarlos a MP3"},
+    {"fr", "Créer un MP3",
+     "Ajouter les fichiers et dossiers sélectionnés à la file d’attente de Wendrow pour les "
+     "encoder en MP3"},
+};
 
-QByteArray lines(std::initializer_list<QByteArray> each)
+// Key=text and Key[language]=text for each language.
+QByteArrayList localized(const QByteArray &key, QByteArray EntryText::*text)
+{
+    QByteArrayList keys;
+    for (const EntryText &each : entryTexts) {
+        const QByteArray name = each.language.isEmpty() ? key : key + '[' + each.language + ']';
+        keys << name + '=' + each.*text;
+    }
+    return keys;
+}
+
+QByteArray lines(const QByteArrayList &each)
 {
     QByteArray text;
     for (const QByteArray &line : each)
@@ -37,9 +65,11 @@ QByteArray mimeTypeList(const QStringList &classes)
 // expected. A service menu in the user's folder must be executable to be used.
 QByteArray dolphinServiceMenu(const QString &exec, const QStringList &classes)
 {
-    return lines({"[Desktop Entry]", "Type=Service", "Name=" + entryName,
-                  "MimeType=" + mimeTypeList(classes), "Actions=make-mp3;", "",
-                  "[Desktop Action make-mp3]", "Name=" + entryName, "Exec=" + exec.toUtf8()});
+    const QByteArrayList name = localized("Name", &EntryText::name);
+    return lines(QByteArrayList{"[Desktop Entry]", "Type=Service"} + name +
+                 QByteArrayList{"MimeType=" + mimeTypeList(classes), "Actions=make-mp3;", "",
+                                "[Desktop Action make-mp3]"} +
+                 name + QByteArrayList{"Exec=" + exec.toUtf8()});
 }
 
 // Nemo undoes the string escapes, expands "%%" and %F, then splits the line as
@@ -48,8 +78,10 @@ QByteArray dolphinServiceMenu(const QString &exec, const QStringList &classes)
 // with spaces stays one argument in Nemo versions that do not escape them.
 QByteArray nemoAction(const QString &exec, const QStringList &classes)
 {
-    return lines({"[Nemo Action]", "Name=" + entryName, "Exec=" + exec.toUtf8(),
-                  "Selection=notnone", "Mimetypes=" + mimeTypeList(classes), "Quote=double"});
+    return lines(QByteArrayList{"[Nemo Action]"} + localized("Name", &EntryText::name) +
+                 localized("Comment", &EntryText::comment) +
+                 QByteArrayList{"Exec=" + exec.toUtf8(), "Selection=notnone",
+                                "Mimetypes=" + mimeTypeList(classes), "Quote=double"});
 }
 
 // Nautilus starts a script in the folder it shows, with the selected names as

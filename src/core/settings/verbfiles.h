@@ -40,7 +40,10 @@ struct ShellVerbFile
 };
 
 // The Dolphin service menu, the Nemo action and the Nautilus script, in the order
-// they are written, each starting executablePath.
+// they are written, each starting executablePath. The first two name the entry (and
+// Nemo's tooltip says what it does) in German, French and Spanish as well. The
+// script's file name is its menu text and stays "Make mp3" in every language: a name
+// that followed the locale would leave the old script behind when it changed.
 [[nodiscard]] std::vector<ShellVerbFile> shellVerbFiles(const QString &executablePath);
 // Their paths below the data folder, in the same order.
 [[nodiscard]] QStringList shellVerbFilePaths();
