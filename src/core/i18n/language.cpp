@@ -1,0 +1,107 @@
+#include "i18n/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLocale g_shown = QLocale::c();
+
+bool isPlainC(const QString &locale)
+{
+    const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    return name == u"C" || name == u"POSIX";
+}
+
+// "de-AT" and "de_AT.UTF-8" alike give "de_AT".
+QString normalName(const QString &language)
+{
+    QString name = language.section(u'.', 0, 0).section(u'@', 0, 0);
+    name.replace(u'-', u'_');
+    return name;
+}
+
+QTranslator *loadInto(QCoreApplication *app, const QString &file)
+{
+    auto *translator = new QTranslator(app);
+    if (translator->load(file) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList desktopLanguages()
+{
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LANG");
+    const QString languages = qEnvironmentVariable("LANGUAGE");
+    if ((messages.isEmpty() && languages.isEmpty()) || isPlainC(messages))
+        return {u"en"_s};
+    return QLocale::system().uiLanguages();
+}
+
+QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)
+{
+    for (const QString &w : wanted) {
+        const QString name = normalName(w);
+        const QString language = name.section(u'_', 0, 0);
+        if (language.isEmpty())
+            continue;
+        if (language == u"en" || isPlainC(name))
+            return u"en"_s;
+        if (shipped.contains(name))
+            return name;
+        if (shipped.contains(language))
+            return language;
+    }
+    return u"en"_s;
+}
+
+QStringList shippedLanguages(const QString &folder)
+{
+    QStringList languages;
+    const QStringList files = QDir(folder).entryList({u"wendrow_*.qm"_s}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages << file.mid(8, file.size() - 8 - 3);
+    return languages;
+}
+
+QString installTranslations(const QStringList &wanted, const QString &folder)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    const QString language = chooseLanguage(wanted, shippedLanguages(folder));
+    // Translators are asked last installed first: the English plural forms answer
+    // only what the chosen language's file leaves out.
+    loadInto(app, u":/i18n/wendrow_en.qm"_s);
+    if (language == u"en") {
+        g_shown = QLocale::c();
+        return language;
+    }
+    loadInto(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_"_s + language +
+                      u".qm"_s);
+    loadInto(app, folder + u"/wendrow_"_s + language + u".qm"_s);
+    // The country the desktop asked for, where it speaks this language.
+    QLocale shown(language);
+    for (const QString &w : wanted) {
+        if (normalName(w).section(u'_', 0, 0) == language.section(u'_', 0, 0)) {
+            shown = QLocale(normalName(w));
+            break;
+        }
+    }
+    g_shown = shown;
+    return language;
+}
+
+QLocale shownLocale()
+{
+    return g_shown;
+}
