@@ -4,7 +4,6 @@
 <context>
     <name>BatchSummary</name>
     <message numerus="yes">
-        <location filename="../src/core/batch/batchsummary.cpp" line="14"/>
         <source>%n file(s) encoded</source>
         <translation>
             <numerusform>%n file encoded</numerusform>
@@ -15,7 +14,6 @@
 <context>
     <name>ConflictDialog</name>
     <message numerus="yes">
-        <location filename="../src/gui/dialogs/conflictdialog.cpp" line="23"/>
         <source>%n MP3 file(s) of this batch are there already.</source>
         <translation>
             <numerusform>%n MP3 file of this batch is there already.</numerusform>
@@ -23,7 +21,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/dialogs/conflictdialog.cpp" line="26"/>
         <source>%n file(s) would write the same MP3 as another file.</source>
         <translation>
             <numerusform>%n file would write the same MP3 as another file.</numerusform>
@@ -34,7 +31,6 @@
 <context>
     <name>TWendrow</name>
     <message numerus="yes">
-        <location filename="../src/gui/wendrow/wendrow_progress.cpp" line="85"/>
         <source>%n file(s) in %1</source>
         <extracomment>%1 is the elapsed time of the batch, as 00:12:34</extracomment>
         <translation>
@@ -43,7 +39,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/wendrow/wendrow_progress.cpp" line="87"/>
         <source>%n file(s) not moved into the target folder</source>
         <translation>
             <numerusform>%n file not moved into the target folder</numerusform>
@@ -51,7 +46,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/wendrow/wendrow_progress.cpp" line="89"/>
         <source>%n tag(s) not written</source>
         <translation>
             <numerusform>%n tag not written</numerusform>
@@ -59,7 +53,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/wendrow/wendrow_shutdown.cpp" line="25"/>
         <source>The computer powers off in %n second(s).</source>
         <translation>
             <numerusform>The computer powers off in %n second.</numerusform>

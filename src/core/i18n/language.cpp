@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +12,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLocale g_shown = QLocale::c();
+// What the last installTranslations() put in, taken out by the next; an
+// application that ended took its own with it.
+QList<QPointer<QTranslator>> g_installed;
 
 bool isPlainC(const QString &locale)
 {
@@ -25,13 +30,13 @@ QString normalName(const QString &language)
     return name;
 }
 
-QTranslator *loadInto(QCoreApplication *app, const QString &file)
+void loadInto(QCoreApplication *app, const QString &file)
 {
     auto *translator = new QTranslator(app);
     if (translator->load(file) && QCoreApplication::installTranslator(translator))
-        return translator;
-    delete translator;
-    return nullptr;
+        g_installed.append(translator);
+    else
+        delete translator;
 }
 
 } // namespace
@@ -78,6 +83,15 @@ QStringList shippedLanguages(const QString &folder)
 QString installTranslations(const QStringList &wanted, const QString &folder)
 {
     QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return chooseLanguage(wanted, shippedLanguages(folder));
+    for (const QPointer<QTranslator> &old : std::as_const(g_installed)) {
+        if (old) {
+            QCoreApplication::removeTranslator(old);
+            delete old;
+        }
+    }
+    g_installed.clear();
     const QString language = chooseLanguage(wanted, shippedLanguages(folder));
     // Translators are asked last installed first: the English plural forms answer
     // only what the chosen language's file leaves out.
@@ -86,8 +100,13 @@ QString installTranslations(const QStringList &wanted, const QString &folder)
         g_shown = QLocale::c();
         return language;
     }
-    loadInto(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_"_s + language +
-                      u".qm"_s);
+    // Qt's own texts (the buttons of message boxes, the file dialog); "de_AT" takes
+    // "de" when Qt has no file for the country.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString qtFile = qtFolder + u"/qtbase_"_s + language + u".qm"_s;
+    loadInto(app, QFile::exists(qtFile)
+                      ? qtFile
+                      : qtFolder + u"/qtbase_"_s + language.section(u'_', 0, 0) + u".qm"_s);
     loadInto(app, folder + u"/wendrow_"_s + language + u".qm"_s);
     // The country the desktop asked for, where it speaks this language.
     QLocale shown(language);

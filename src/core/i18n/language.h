@@ -20,8 +20,9 @@
 [[nodiscard]] QStringList shippedLanguages(const QString &folder);
 
 // Installs the English plural forms (the fallback of every language), then the
-// chosen language's own texts and Qt's, and returns the language. folder holds the
-// program's .qm files; tests may give their own.
+// chosen language's own texts and Qt's, in place of those an earlier call put in,
+// and returns the language. folder holds the program's .qm files; tests may give
+// their own.
 QString installTranslations(const QStringList &wanted = desktopLanguages(),
                             const QString &folder = QStringLiteral(":/i18n"));
 
