@@ -26,3 +26,13 @@ function(wendrow_add_test name)
         LABELS "${T_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/runtime;WENDROW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;WENDROW_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LANGUAGE=en;${T_ENVIRONMENT}")
 endfunction()
+
+# wendrow_add_test_translations(<target>)
+# The tests' own small translations (tests/support/i18n), built and embedded under
+# :/i18n-test, for installTranslations() to be given that folder.
+function(wendrow_add_test_translations target)
+    file(GLOB ts_files ${PROJECT_SOURCE_DIR}/tests/support/i18n/*.ts)
+    qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+    qt_add_resources(${target} ${target}_test_translations PREFIX /i18n-test
+        BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+endfunction()

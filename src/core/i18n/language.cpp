@@ -41,6 +41,14 @@ void loadInto(QCoreApplication *app, const QString &file)
 
 } // namespace
 
+QStringList wantedLanguages(const QString &messagesLocale, const QStringList &uiLanguages)
+{
+    // No locale at all is the C locale, as for GNU programs.
+    if (messagesLocale.isEmpty() || isPlainC(messagesLocale))
+        return {u"en"_s};
+    return uiLanguages;
+}
+
 QStringList desktopLanguages()
 {
     QString messages = qEnvironmentVariable("LC_ALL");
@@ -48,10 +56,7 @@ QStringList desktopLanguages()
         messages = qEnvironmentVariable("LC_MESSAGES");
     if (messages.isEmpty())
         messages = qEnvironmentVariable("LANG");
-    const QString languages = qEnvironmentVariable("LANGUAGE");
-    if ((messages.isEmpty() && languages.isEmpty()) || isPlainC(messages))
-        return {u"en"_s};
-    return QLocale::system().uiLanguages();
+    return wantedLanguages(messages, QLocale::system().uiLanguages());
 }
 
 QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)

@@ -11,6 +11,10 @@
 // LC_MESSAGES, LANG). As with GNU programs, a "C" or "POSIX" locale means English
 // whatever LANGUAGE says, so scripts run with LC_ALL=C read the English texts.
 [[nodiscard]] QStringList desktopLanguages();
+// The rule of desktopLanguages(): messagesLocale is the first set of LC_ALL,
+// LC_MESSAGES and LANG, uiLanguages what the toolkit made of them and LANGUAGE.
+[[nodiscard]] QStringList wantedLanguages(const QString &messagesLocale,
+                                          const QStringList &uiLanguages);
 
 // The first of wanted ("de-AT", "fr", "pt_BR") that shipped holds, by its full name
 // and then by its language alone; "en" when none matches or English comes first.
