@@ -107,9 +107,8 @@ private Q_SLOTS:
         QTest::newRow("fixed") << u"Queued"_s << u"Eingereiht"_s;
         QTest::newRow("percent") << u"42% completed"_s << u"42 % fertig"_s;
         QTest::newRow("time") << u"Completed in 00:01:02"_s << u"Fertig in 00:01:02"_s;
-        QTest::newRow("time and tag mark")
-            << u"Completed in 00:01:02, tag not written"_s
-            << u"Fertig in 00:01:02, Tag nicht geschrieben"_s;
+        QTest::newRow("time and tag mark") << u"Completed in 00:01:02, tag not written"_s
+                                           << u"Fertig in 00:01:02, Tag nicht geschrieben"_s;
         QTest::newRow("not translated yet") << u"Paused"_s << u"Paused"_s;
         QTest::newRow("not a percentage") << u"x% completed"_s << u"x% completed"_s;
         QTest::newRow("empty") << QString() << QString();

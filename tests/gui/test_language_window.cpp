@@ -1,0 +1,163 @@
+// The window in the user's language: run with LANGUAGE=de, it installs the
+// translations as the program does at its start (from the tests' own small German
+// file) and shows German captions, messages and statuses, while what it compares
+// and what it stores stay those of the English window.
+
+#include "i18n/language.h"
+#include "linux/qsettingsstore.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString testFolder = u":/i18n-test"_s;
+
+QAction *entryTagged(QMenu *menu, int tag)
+{
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && a->data().toInt() == tag)
+            return a;
+    return nullptr;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class LanguageWindowTest : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpApplication();
+        // As main() does, from the environment this test runs in.
+        QCOMPARE(installTranslations(desktopLanguages(), testFolder), u"de"_s);
+    }
+    void init()
+    {
+        installTranslations(desktopLanguages(), testFolder);
+        setUpWindow();
+    }
+    void cleanup() { tearDownWindow(); }
+
+    void captions()
+    {
+        QCOMPARE(w().Main->tabText(0), u"Dateien"_s);
+        QCOMPARE(w().Main->tabText(1), u"Einstellungen"_s);
+        QCOMPARE(w().Open->text(), u"&Hinzufügen"_s);
+        QCOMPARE(w().Encode->text(), u"&Kodieren"_s);
+        QCOMPARE(w().ResetButton->text(), u"Standardwerte"_s);
+        QCOMPARE(w().OffSpace->text(), u"Platzprüfung aus"_s);
+        // Captions made from the stored values.
+        QCOMPARE(w().Priority->text(), u"Niedriger"_s);
+        QCOMPARE(w().Selector->text(), u"Stapel"_s);
+        // A text not translated yet stays English.
+        QCOMPARE(w().CloseProg->text(), u"Close after done"_s);
+    }
+
+    void messageBox()
+    {
+        setUpEncoder();
+        w().EncodeClick();
+        QCOMPARE(f().prompter.asked.size(), 1);
+        QCOMPARE(f().prompter.asked.first().text, u"Nichts zu tun!"_s);
+        QCOMPARE(f().prompter.asked.first().title, u"Warnung"_s);
+    }
+
+    // Shown in German, kept and compared in English: the queued row is what a
+    // batch takes and what Remove may take away.
+    void rowStatus()
+    {
+        w().QueueFile(file(u"take.wav"_s));
+        const QModelIndex status = w().queueModel()->index(0, QueueModel::StatusColumn);
+        QCOMPARE(status.data().toString(), u"Eingereiht"_s);
+        QCOMPARE(status.data(QueueModel::StatusKeyRole).toString(), u"Queued"_s);
+        QCOMPARE(row(0)->status, u"Queued"_s);
+    }
+
+    // The captions are German; the choices are made by what the entries stand for.
+    void drivesAndMenus()
+    {
+        w().fillDrivesMenu({u"/"_s, u"/media/usb"_s});
+        const QList<QAction *> drives = w().DrivesMenu->actions();
+        QCOMPARE(drives.at(1)->text(), u"auf Datenträger /media/usb"_s);
+        drives.at(1)->trigger();
+        QCOMPARE(w().chosenDriveRoot(), u"/media/usb"_s);
+
+        w().Main->setCurrentWidget(w().Defaults);
+        entryTagged(w().PrioMenu, 3005)->trigger();
+        QCOMPARE(w().Priority->text(), u"Höchste"_s);
+        QCOMPARE(w().DefaultPriority, 5);
+        // Opened again, the menu marks the entry of the value, not of a caption.
+        entryTagged(w().PrioMenu, 3003)->setChecked(true);
+        w().Mp3MenuPopup(w().PrioMenu);
+        QVERIFY(entryTagged(w().PrioMenu, 3005)->isChecked());
+    }
+
+    // The same actions under German and under English write the same bytes.
+    void settingsFileSameInEveryLanguage()
+    {
+        QByteArray written[2];
+        for (const bool german : {true, false}) {
+            installTranslations(german ? desktopLanguages() : QStringList{u"en"_s}, testFolder);
+            QTemporaryDir home;
+            QSettingsStore settings(home.path());
+            FakeSeams fakes;
+            WendrowSeams seams = fakes.seams();
+            seams.settings = &settings;
+            {
+                TWendrow window(seams, {});
+                QCOMPARE(window.Main->tabText(0), german ? u"Dateien"_s : u"Files"_s);
+                // Its fitted size follows the captions: the same size for both.
+                window.resize(900, 700);
+                window.move(40, 30);
+                window.show();
+                window.Main->setCurrentWidget(window.Defaults);
+                entryTagged(window.BitrateMenu, 2192)->trigger();
+                entryTagged(window.PrioMenu, 3005)->trigger();
+                entryTagged(window.EstMenu, 5001)->trigger();
+                window.CRCBit->click();
+                window.OffSpace->click();
+                window.OutputFolder->setText(home.filePath(u"out"_s));
+                window.fillDrivesMenu({u"/"_s, u"/media/usb"_s});
+                window.DrivesMenu->actions().at(1)->trigger();
+                QVERIFY(window.close());
+            }
+            written[german ? 0 : 1] = contents(home.filePath(u"Ulvesk/Wendrow.conf"_s))
+                                          .replace(home.path().toUtf8(), "HOME");
+        }
+        QVERIFY(written[0].contains("Priority=5"));
+        QCOMPARE(written[0], written[1]);
+    }
+
+    // A pseudo right-to-left language mirrors the whole layout, as Arabic does.
+    void rightToLeft()
+    {
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(installTranslations({u"ar-XB"_s}, testFolder), u"ar_XB"_s);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        tearDownWindow();
+        setUpWindow();
+        QCOMPARE(w().layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w().Open->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(w().Main->tabText(0).contains(u"Files"_s));
+        installTranslations({u"en"_s}, testFolder);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+};
+
+QTEST_MAIN(LanguageWindowTest)
+#include "test_language_window.moc"
