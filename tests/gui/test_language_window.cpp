@@ -139,8 +139,8 @@ private Q_SLOTS:
             written[german ? 0 : 1] = contents(home.filePath(u"Ulvesk/Wendrow.conf"_s))
                                           .replace(home.path().toUtf8(), "HOME");
         }
-        QVERIFY(written[0].contains("Priority=5"));
         QCOMPARE(written[0], written[1]);
+        QVERIFY(written[0].contains("Priority=5"));
     }
 
     // A pseudo right-to-left language mirrors the whole layout, as Arabic does.
