@@ -5,6 +5,7 @@
 
 #include "i18n/language.h"
 #include "linux/qsettingsstore.h"
+#include "settings/joblist.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -141,6 +142,38 @@ private Q_SLOTS:
         }
         QCOMPARE(written[0], written[1]);
         QVERIFY(written[0].contains("Priority=5"));
+    }
+
+    // A finished row says so in German, yet is the finished row that Remove
+    // completed takes and that the saved job list leaves out.
+    void finishedRow()
+    {
+        setUpEncoder();
+        w().JobListPath = m_dir->filePath(u"wendrow.dat"_s);
+        w().SaveListButton->setChecked(true);
+        w().LoadJobList(); // a list is written only once the old one is read
+        QTRY_VERIFY(w().jobListRestored() && w().intakeIdle());
+        w().QueueFile(file(u"done.wav"_s));
+        w().Encode->click();
+        f().ticks.advance(1000);
+        f().launcher().finish(0);
+        QCoreApplication::processEvents();
+        const QModelIndex status = w().queueModel()->index(0, QueueModel::StatusColumn);
+        QCOMPARE(status.data().toString(), u"Fertig in 00:00:01"_s);
+        QCOMPARE(row(0)->status, u"Completed in 00:00:01"_s);
+        w().QueueFile(file(u"next.wav"_s));
+        w().QueueFile(file(u"last.wav"_s));
+        QVERIFY(w().close());
+        QFile list(w().JobListPath);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        JobListReader reader(list.readAll());
+        QStringList saved;
+        while (const std::optional<JobRecord> r = reader.next())
+            saved << QFile::decodeName(r->Path);
+        QCOMPARE(saved,
+                 (QStringList{m_dir->filePath(u"next.wav"_s), m_dir->filePath(u"last.wav"_s)}));
+        w().RemoveCompletedClick();
+        QCOMPARE(queuedPaths(), saved);
     }
 
     // A pseudo right-to-left language mirrors the whole layout, as Arabic does.
