@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,33 @@ private Q_SLOTS:
         QCOMPARE(status.data().toString(), u"Eingereiht"_s);
         QCOMPARE(status.data(QueueModel::StatusKeyRole).toString(), u"Queued"_s);
         QCOMPARE(row(0)->status, u"Queued"_s);
+    }
+
+    // A running row is drawn as a bar from its kept status, with the German text on
+    // it.
+    void runningStatusIsABar()
+    {
+        w().QueueFile(file(u"a.wav"_s));
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        QueueModel *q = w().queueModel();
+        const QModelIndex index = q->index(0, QueueModel::StatusColumn);
+        const QRect cell = w().Queue->visualRect(index);
+        const QColor bar = w().Queue->palette().color(QPalette::Highlight);
+        const auto barPixels = [&](const QString &status) {
+            q->setStatus(q->row(0), status);
+            const QImage image = w().Queue->viewport()->grab(cell).toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.hue() == bar.hue() && c.saturation() > 60;
+                }
+            return n;
+        };
+        QCOMPARE(barPixels(u"Queued"_s), 0);
+        QVERIFY(barPixels(u"50% completed"_s) > 50);
+        QCOMPARE(index.data().toString(), u"50 % fertig"_s);
     }
 
     // The captions are German; the choices are made by what the entries stand for.
