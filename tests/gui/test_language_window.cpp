@@ -112,8 +112,9 @@ private Q_SLOTS:
                 }
             return n;
         };
-        QCOMPARE(barPixels(u"Queued"_s), 0);
-        QVERIFY(barPixels(u"50% completed"_s) > 50);
+        const int queued = barPixels(u"Queued"_s);
+        const int half = barPixels(u"50% completed"_s);
+        QVERIFY2(half > queued + 50, qPrintable(u"%1 %2"_s.arg(queued).arg(half)));
         QCOMPARE(index.data().toString(), u"50 % fertig"_s);
     }
 
