@@ -11,7 +11,10 @@
 
 // What the estimate of the run display covers, by EstimateMode.
 inline constexpr std::array<const char *, 2> EstimateModeNames{
-    QT_TRANSLATE_NOOP("Attributes", "current"), QT_TRANSLATE_NOOP("Attributes", "batch")};
+    //: After "Estimated time for": the file being encoded
+    QT_TRANSLATE_NOOP("Attributes", "current"),
+    //: After "Estimated time for": the whole batch
+    QT_TRANSLATE_NOOP("Attributes", "batch")};
 
 // The entries of the attribute menus: the thousands digit of a tag names the group
 // (2 bit rate, 3 priority, 4 flag, 5 estimate mode), the rest its value.

@@ -249,6 +249,7 @@ QWidget *TWendrow::buildFilesPage()
     queue->setPlaceholderText(tr("Drop WAV, AIFF or FLAC files here, or press Add"));
     Queue = queue;
     Queue->setObjectName(u"Queue"_s);
+    //: The list of files to encode (a noun)
     Queue->setAccessibleName(tr("Queue"));
     Queue->setRootIsDecorated(false);
     Queue->setUniformRowHeights(true);
@@ -332,6 +333,7 @@ QWidget *TWendrow::buildFilesPage()
           {dataSizeText(999.9e9), dataSizeText(999)},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
+          //: The disk space the batch needs
           tr("Required"),
           [](const QString &figure) { return figure == u"0mb" ? dataSizeText(0) : figure; }},
          {QString(),
@@ -339,6 +341,7 @@ QWidget *TWendrow::buildFilesPage()
            freeSpaceShown(u"Unknown"_s)},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
+          //: The free disk space
           tr("Free"),
           [](const QString &figure) { return freeSpaceShown(figure); }}},
         page);
@@ -376,6 +379,7 @@ QWidget *TWendrow::buildSettingsPage()
     OutputFolder->setPlaceholderText(tr("Beside each source"));
     OutFolderButton = makeButton(page, "OutFolderButton", tr("Browse…"), true);
     OutFolderButton->setAccessibleDescription(tr("Choose the target folder"));
+    //: Empties the target folder field
     ClearFolder = makeButton(page, "ClearFolder", tr("Clear"));
     ClearFolder->setAccessibleDescription(tr("Leave each MP3 beside its source"));
     paths->addWidget(makeBuddy(page, tr("&Target folder"), OutputFolder), 1, 0);
@@ -509,8 +513,10 @@ QWidget *TWendrow::buildMinPanel()
     figures->setSpacing(2);
     AllBar1 = new PanelStrip(u"AllBar1"_s,
                              {{u"000"_s, {u"00000"_s}, right, false, tr("Current file")},
+                              //: Between the current file's number and the queue's length
                               {tr("of"), {}, Qt::AlignCenter},
                               {u"000"_s, {u"00000"_s}, right, false, tr("Files in the queue")},
+                              //: Followed by a menu: "current" (file) or "batch"
                               {tr("Estimated time for"), {}, Qt::AlignCenter}},
                              panel);
     figures->addWidget(AllBar1);
