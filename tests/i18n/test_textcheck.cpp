@@ -55,6 +55,10 @@ private Q_SLOTS:
         QTest::newRow("menu entry") << QByteArray("menu->addAction(u\"Remove\"_s);") << true;
         QTest::newRow("accessible name")
             << QByteArray("edit->setAccessibleName(u\"Target folder\"_s);") << true;
+        QTest::newRow("message box")
+            << QByteArray("QMessageBox::warning(this, tr(\"Title\"), u\"Gone wrong\"_s);") << true;
+        QTest::newRow("headless error")
+            << QByteArray("error(u\"cannot read %1\"_s.arg(name));") << true;
         // Right as they are.
         QTest::newRow("wrapped") << QByteArray("label->setText(tr(\"Hello there\"));") << false;
         QTest::newRow("translated elsewhere")
