@@ -1,10 +1,13 @@
-# wendrow_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# wendrow_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                  [ENVIRONMENT <VAR=value...>])
 # Every test runs on Qt's offscreen platform with its own XDG folders, so no test
-# touches the developer's settings or talks to a running copy.
+# touches the developer's settings or talks to a running copy. It speaks English
+# whatever the developer's desktop speaks, unless ENVIRONMENT says otherwise, and
+# installs the translations at its start as the program does.
 function(wendrow_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE wendrow_common Qt6::Test ${T_LIBS})
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/testlanguage.cpp)
+    target_link_libraries(${name} PRIVATE wendrow_common Qt6::Test wendrow_core ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
@@ -21,5 +24,15 @@ function(wendrow_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/runtime;WENDROW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;WENDROW_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/runtime;WENDROW_BIN_DIR=${CMAKE_BINARY_DIR}/bin;WENDROW_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LANGUAGE=en;${T_ENVIRONMENT}")
+endfunction()
+
+# wendrow_add_test_translations(<target>)
+# The tests' own small translations (tests/support/i18n), built and embedded under
+# :/i18n-test, for installTranslations() to be given that folder.
+function(wendrow_add_test_translations target)
+    file(GLOB ts_files ${PROJECT_SOURCE_DIR}/tests/support/i18n/*.ts)
+    qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+    qt_add_resources(${target} ${target}_test_translations PREFIX /i18n-test
+        BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
 endfunction()

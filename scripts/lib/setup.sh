@@ -6,7 +6,8 @@ WENDROW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What building needs, and what the tests run (decoders, X server, session bus).
 WENDROW_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libgl-dev
-    libmp3lame-dev libsndfile1-dev libtag1-dev libbenchmark-dev)
+    libmp3lame-dev libsndfile1-dev libtag1-dev libbenchmark-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n)
 WENDROW_TEST_PACKAGES=(dbus mpg123 lame python3-mutagen sox libsox-fmt-base opus-tools ffmpeg
     fonts-dejavu-core desktop-file-utils appstream man-db groff-base file parallel)
 

@@ -1,5 +1,6 @@
 #include "headlessoptions.h"
 #include "headlessrun.h"
+#include "i18n/language.h"
 #include "intake/handoff.h"
 #include "intake/intakecommand.h"
 #include "linux/desktopnotifier.h"
@@ -33,14 +34,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char usage[] = "Usage: wendrow [OPTION]... [--] [PATH]...\n"
-                     "Queue WAV, AIFF, FLAC, Ogg Vorbis and Opus files, and the folders holding "
-                     "them, for encoding to MP3.\n"
-                     "When Wendrow is already running, the paths join its queue and this copy "
-                     "ends.\n\n"
-                     "      --encode   encode without a window: see 'wendrow --encode --help'\n"
-                     "  -h, --help     display this help and exit\n"
-                     "      --version  output version information and exit\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "Main", "Usage: wendrow [OPTION]... [--] [PATH]...\n"
+                "Queue WAV, AIFF, FLAC, Ogg Vorbis and Opus files, and the folders holding "
+                "them, for encoding to MP3.\n"
+                "When Wendrow is already running, the paths join its queue and this copy "
+                "ends.\n\n"
+                "      --encode   encode without a window: see 'wendrow --encode --help'\n"
+                "  -h, --help     display this help and exit\n"
+                "      --version  output version information and exit\n");
+}
 
 // GNU conventions; answered before the GUI starts so they work without a display.
 // Returns the exit code when the program is to end at once.
@@ -50,21 +55,31 @@ std::optional<int> handleOptions(int argc, char **argv)
         const char *arg = argv[i];
         if (std::strcmp(arg, "--") == 0)
             break;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs(usage, stdout);
-            return 0;
-        }
         if (std::strcmp(arg, "--version") == 0) {
             std::puts("Wendrow " WENDROW_VERSION);
             return 0;
         }
-        if (std::strncmp(arg, "--", 2) == 0) {
-            std::fprintf(stderr,
-                         "wendrow: unrecognized option '%s'\n"
-                         "Try 'wendrow --help' for more information.\n",
-                         arg);
-            return 2;
+        const bool help = std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+        if (!help && std::strncmp(arg, "--", 2) != 0)
+            continue;
+        // Translators need an application; this one lives only for the message.
+        int toolkitArgc = 1;
+        char *toolkitArgv[] = {argv[0], nullptr};
+        QCoreApplication texts(toolkitArgc, toolkitArgv);
+        installTranslations();
+        if (help) {
+            std::fputs(usage().toLocal8Bit().constData(), stdout);
+            return 0;
         }
+        //: %1 is the option as typed
+        // The option's own bytes, which need not be text.
+        const QByteArray said =
+            QCoreApplication::translate("Main", "wendrow: unrecognized option '%1'\n"
+                                                "Try 'wendrow --help' for more information.\n")
+                .toLocal8Bit()
+                .replace("%1", arg);
+        std::fputs(said.constData(), stderr);
+        return 2;
     }
     return std::nullopt;
 }
@@ -116,15 +131,24 @@ int terminalColumns()
 // read. Decided before anything of the window exists.
 int runHeadless(int argc, char **argv)
 {
+    // First, so even a usage error is said in the user's language.
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
+    QCoreApplication app(toolkitArgc, toolkitArgv);
+    installTranslations();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const ParsedOptions parsed = parseHeadlessOptions(arguments);
     if (!parsed.error.isEmpty()) {
-        std::fprintf(stderr,
-                     "wendrow: %s\n"
-                     "Try 'wendrow --encode --help' for more information.\n",
-                     parsed.error.toLocal8Bit().constData());
+        //: %1 is what is wrong with the options
+        std::fputs(QCoreApplication::translate(
+                       "Main", "wendrow: %1\n"
+                               "Try 'wendrow --encode --help' for more information.\n")
+                       .arg(parsed.error)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
     if (parsed.options.help) {
@@ -135,9 +159,6 @@ int runHeadless(int argc, char **argv)
         std::puts("Wendrow " WENDROW_VERSION);
         return 0;
     }
-    int toolkitArgc = 1;
-    char *toolkitArgv[] = {argv[0], nullptr};
-    QCoreApplication app(toolkitArgc, toolkitArgv);
     QCoreApplication::setApplicationName(u"Wendrow"_s);
     QCoreApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
     UnixSignals unixSignals;
@@ -183,22 +204,27 @@ int main(int argc, char **argv)
         // Deciding and handing over need no display, so a copy started from a
         // terminal or a script hands its paths over wherever it runs.
         QCoreApplication decision(toolkitArgc, toolkitArgv);
+        installTranslations();
         if (!single.isFirstCopy()) {
             if (const std::optional<int> code =
                     handOffToRunningCopy(single, pathList, QDir::currentPath()))
                 return *code;
         }
-    }
-    if (!haveDisplay()) {
-        std::fputs("wendrow: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY "
-                   "are not set)\n",
-                   stderr);
-        return 1;
+        if (!haveDisplay()) {
+            std::fputs(QCoreApplication::translate("Main",
+                                                   "wendrow: cannot open a window: no display "
+                                                   "(DISPLAY and WAYLAND_DISPLAY are not set)\n")
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
     }
 
     const QtMessageHandler previous = qInstallMessageHandler(endOnFatal);
     QApplication app(toolkitArgc, toolkitArgv);
     qInstallMessageHandler(previous);
+    installTranslations();
     QApplication::setApplicationName(u"Wendrow"_s);
     QApplication::setApplicationVersion(QLatin1StringView(WENDROW_VERSION));
     QApplication::setDesktopFileName(u"org.ulvesk.Wendrow"_s);

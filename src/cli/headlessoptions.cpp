@@ -3,6 +3,8 @@
 #include "encode/encodercontract.h"
 #include "tags/attributes.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <vector>
 
@@ -63,8 +65,10 @@ std::optional<quint32> digits(QStringView text, quint32 max)
 
 QString invalid(const QString &value, QStringView option, const QString &valid)
 {
-    return u"invalid argument '%1' for '--%2'\nValid arguments are: %3"_s.arg(
-        value, option.toString(), valid);
+    //: As GNU programs say it; %1 is the value, %2 the option, %3 the values it takes
+    return QCoreApplication::translate("HeadlessOptions",
+                                       "invalid argument '%1' for '--%2'\nValid arguments are: %3")
+        .arg(value, option.toString(), valid);
 }
 
 // Stores one option's value; the error text when the value is not one it takes.
@@ -77,7 +81,8 @@ QString apply(HeadlessOptions &o, QStringView name, const QString &value)
         o.nulSeparated = true;
     } else if (name == u"output") {
         if (value.isEmpty())
-            return u"invalid argument '' for '--output': a folder is needed"_s;
+            return QCoreApplication::translate(
+                "HeadlessOptions", "invalid argument '' for '--output': a folder is needed");
         o.output = value;
     } else if (name == u"bitrate") {
         QStringList valid;
@@ -115,10 +120,13 @@ QString apply(HeadlessOptions &o, QStringView name, const QString &value)
         else if (n && *n >= 1)
             o.filesAtOnce = int(*n);
         else
-            return invalid(value, name, u"auto, or a number from 1 to 1024"_s);
+            return invalid(
+                value, name,
+                QCoreApplication::translate("HeadlessOptions", "auto, or a number from 1 to 1024"));
     } else if (name == u"encoder") {
         if (value.isEmpty())
-            return u"invalid argument '' for '--encoder': a program is needed"_s;
+            return QCoreApplication::translate(
+                "HeadlessOptions", "invalid argument '' for '--encoder': a program is needed");
         o.encoder = value;
     } else if (name == u"overwrite") {
         if (value == u"ask")
@@ -145,7 +153,9 @@ QString apply(HeadlessOptions &o, QStringView name, const QString &value)
         const std::optional<quint32> count =
             slash < 0 ? std::nullopt : digits(QStringView(value).mid(slash + 1), 999999999);
         if (!index || !count || *count == 0 || *index >= *count)
-            return invalid(value, name, u"K/N with 0 <= K < N, such as 0/4"_s);
+            return invalid(
+                value, name,
+                QCoreApplication::translate("HeadlessOptions", "K/N with 0 <= K < N, such as 0/4"));
         o.shard = Shard{*index, *count};
     } else if (name == u"help") {
         o.help = true;
@@ -205,22 +215,28 @@ ParsedOptions parseHeadlessOptions(const QStringList &arguments)
                     matches.push_back(&option);
             }
             if (matches.empty()) {
-                parsed.error = u"unrecognized option '%1'"_s.arg(arg);
+                parsed.error =
+                    QCoreApplication::translate("HeadlessOptions", "unrecognized option '%1'")
+                        .arg(arg);
                 return parsed;
             }
             if (matches.size() > 1) {
                 QStringList names;
                 for (const LongOption *m : matches)
                     names << u"'--"_s + m->name.toString() + u'\'';
-                parsed.error = u"option '--%1' is ambiguous; possibilities: %2"_s.arg(
-                    typed.toString(), names.join(u' '));
+                parsed.error =
+                    QCoreApplication::translate("HeadlessOptions",
+                                                "option '--%1' is ambiguous; possibilities: %2")
+                        .arg(typed.toString(), names.join(u' '));
                 return parsed;
             }
             const LongOption &option = *matches.front();
             QString value;
             if (option.takes == Takes::Nothing) {
                 if (equals >= 0) {
-                    parsed.error = u"option '--%1' doesn't allow an argument"_s.arg(option.name);
+                    parsed.error = QCoreApplication::translate(
+                                       "HeadlessOptions", "option '--%1' doesn't allow an argument")
+                                       .arg(option.name);
                     return parsed;
                 }
             } else if (equals >= 0) {
@@ -228,7 +244,9 @@ ParsedOptions parseHeadlessOptions(const QStringList &arguments)
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                parsed.error = u"option '--%1' requires an argument"_s.arg(option.name);
+                parsed.error = QCoreApplication::translate("HeadlessOptions",
+                                                           "option '--%1' requires an argument")
+                                   .arg(option.name);
                 return parsed;
             }
             parsed.error = apply(o, option.name, value);
@@ -241,7 +259,9 @@ ParsedOptions parseHeadlessOptions(const QStringList &arguments)
         for (qsizetype c = 1; c < arg.size(); ++c) {
             const LongOption *option = byShortName(arg[c]);
             if (!option) {
-                parsed.error = u"invalid option -- '%1'"_s.arg(arg[c]);
+                parsed.error =
+                    QCoreApplication::translate("HeadlessOptions", "invalid option -- '%1'")
+                        .arg(arg[c]);
                 return parsed;
             }
             QString value;
@@ -251,7 +271,9 @@ ParsedOptions parseHeadlessOptions(const QStringList &arguments)
                 } else if (i + 1 < arguments.size()) {
                     value = arguments[++i];
                 } else {
-                    parsed.error = u"option requires an argument -- '%1'"_s.arg(arg[c]);
+                    parsed.error = QCoreApplication::translate(
+                                       "HeadlessOptions", "option requires an argument -- '%1'")
+                                       .arg(arg[c]);
                     return parsed;
                 }
                 c = arg.size();
@@ -262,58 +284,60 @@ ParsedOptions parseHeadlessOptions(const QStringList &arguments)
         }
     }
     if (!o.help && !o.version && o.paths.isEmpty() && !o.filesFrom)
-        parsed.error = u"no paths given, and no --files-from"_s;
+        parsed.error =
+            QCoreApplication::translate("HeadlessOptions", "no paths given, and no --files-from");
     return parsed;
 }
 
 QString headlessUsage()
 {
-    return uR"(Usage: wendrow --encode [OPTION]... [--] PATH...
-Encode WAV, AIFF, FLAC, Ogg Vorbis and Opus files to MP3 without a window.
-Folders are searched with their subfolders; a PATH with * or ? that names no
-file stands for its first match. The stored settings of the window give every
-default that an option leaves open; they are only read, never written.
-
-Input:
-      --files-from=FILE     read more paths from FILE, one a line ("-": standard
-                            input); each line is a path as it is, never an option
-                            or a pattern
-  -0, --null                paths in FILE end with NUL rather than newline, as
-                            find -print0 writes them
-
-Encoding:
-  -o, --output=DIR          move each finished MP3 into DIR
-  -b, --bitrate=K           bit rate in kbit/s: 32, 40, 48, 56, 64, 80, 96, 112,
-                            128, 160, 192, 224, 256 or 320
-      --mono, --no-mono     produce mono MP3s, or not
-      --crc, --no-crc       write CRC checksums, or not
-      --priority=NAME       the encoder's priority: Idle, Lowest, Lower, Normal,
-                            Higher or Highest
-  -j, --files-at-once=N     encode N files at once; auto: one per processor
-      --encoder=PATH        the encoder program (default: bladeenc)
-      --delete-source, --no-delete-source
-                            delete each source once its MP3 is whole, or not
-
-Questions:
-      --overwrite=WHEN      an MP3 is there already: ask, yes (encode over it)
-                            or no (keep it); default: ask on a terminal, else no
-      --low-space=WHEN      a disk looks too full: ask, skip or encode;
-                            default: ask on a terminal, else skip
-
-Several machines:
-      --shard=K/N           take only shard K of N (0 <= K < N): the files whose
-                            target MP3 path hashes (FNV-1a 64 of its bytes) to K
-                            modulo N
-
-  -h, --help                display this help and exit
-      --version             output version information and exit
-
-Each file gives one line on standard output when it ends: encoded, kept,
-skipped, failed or refused, with the reason; a summary line follows at the end.
-On a terminal a progress line is redrawn every second.
-
-Exit status: 0 when every file was encoded; 1 when any was refused, kept,
-skipped or failed; 2 for a usage error or a run that cannot start; 128+N after
-signal N (SIGINT and SIGTERM stop the encoders and remove their partial MP3s).
-)"_s;
+    return QCoreApplication::translate(
+        "HeadlessOptions",
+        "Usage: wendrow --encode [OPTION]... [--] PATH...\n"
+        "Encode WAV, AIFF, FLAC, Ogg Vorbis and Opus files to MP3 without a window.\n"
+        "Folders are searched with their subfolders; a PATH with * or ? that names no\n"
+        "file stands for its first match. The stored settings of the window give every\n"
+        "default that an option leaves open; they are only read, never written.\n"
+        "\n"
+        "Input:\n"
+        "      --files-from=FILE     read more paths from FILE, one a line (\"-\": standard\n"
+        "                            input); each line is a path as it is, never an option\n"
+        "                            or a pattern\n"
+        "  -0, --null                paths in FILE end with NUL rather than newline, as\n"
+        "                            find -print0 writes them\n"
+        "\n"
+        "Encoding:\n"
+        "  -o, --output=DIR          move each finished MP3 into DIR\n"
+        "  -b, --bitrate=K           bit rate in kbit/s: 32, 40, 48, 56, 64, 80, 96, 112,\n"
+        "                            128, 160, 192, 224, 256 or 320\n"
+        "      --mono, --no-mono     produce mono MP3s, or not\n"
+        "      --crc, --no-crc       write CRC checksums, or not\n"
+        "      --priority=NAME       the encoder's priority: Idle, Lowest, Lower, Normal,\n"
+        "                            Higher or Highest\n"
+        "  -j, --files-at-once=N     encode N files at once; auto: one per processor\n"
+        "      --encoder=PATH        the encoder program (default: bladeenc)\n"
+        "      --delete-source, --no-delete-source\n"
+        "                            delete each source once its MP3 is whole, or not\n"
+        "\n"
+        "Questions:\n"
+        "      --overwrite=WHEN      an MP3 is there already: ask, yes (encode over it)\n"
+        "                            or no (keep it); default: ask on a terminal, else no\n"
+        "      --low-space=WHEN      a disk looks too full: ask, skip or encode;\n"
+        "                            default: ask on a terminal, else skip\n"
+        "\n"
+        "Several machines:\n"
+        "      --shard=K/N           take only shard K of N (0 <= K < N): the files whose\n"
+        "                            target MP3 path hashes (FNV-1a 64 of its bytes) to K\n"
+        "                            modulo N\n"
+        "\n"
+        "  -h, --help                display this help and exit\n"
+        "      --version             output version information and exit\n"
+        "\n"
+        "Each file gives one line on standard output when it ends: encoded, kept,\n"
+        "skipped, failed or refused, with the reason; a summary line follows at the end.\n"
+        "On a terminal a progress line is redrawn every second.\n"
+        "\n"
+        "Exit status: 0 when every file was encoded; 1 when any was refused, kept,\n"
+        "skipped or failed; 2 for a usage error or a run that cannot start; 128+N after\n"
+        "signal N (SIGINT and SIGTERM stop the encoders and remove their partial MP3s).\n");
 }

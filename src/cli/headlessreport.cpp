@@ -2,6 +2,8 @@
 
 #include "space/textformats.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 void OutcomeCounts::add(Outcome outcome)
@@ -52,9 +54,15 @@ QString printablePath(const QString &path)
 
 QString fileLine(Outcome outcome, const QString &source, const QString &mp3, const QString &reason)
 {
-    static const char16_t *const words[] = {u"encoded", u"kept",    u"skipped",
-                                            u"failed",  u"refused", u"stopped"};
-    QString line = QString::fromUtf16(words[int(outcome)]) + u": "_s + printablePath(source);
+    //: How a file ended, at the start of its line
+    static const char *const words[] = {QT_TRANSLATE_NOOP("HeadlessReport", "encoded"),
+                                        QT_TRANSLATE_NOOP("HeadlessReport", "kept"),
+                                        QT_TRANSLATE_NOOP("HeadlessReport", "skipped"),
+                                        QT_TRANSLATE_NOOP("HeadlessReport", "failed"),
+                                        QT_TRANSLATE_NOOP("HeadlessReport", "refused"),
+                                        QT_TRANSLATE_NOOP("HeadlessReport", "stopped")};
+    QString line = QCoreApplication::translate("HeadlessReport", words[int(outcome)]) + u": "_s +
+                   printablePath(source);
     if (!mp3.isEmpty())
         line += u" -> "_s + printablePath(mp3);
     if (!reason.isEmpty()) {
@@ -67,15 +75,13 @@ QString fileLine(Outcome outcome, const QString &source, const QString &mp3, con
 
 QString summaryLine(const OutcomeCounts &c, qint64 elapsedMs)
 {
-    return u"summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, %6 refused, "
-           u"%7 stopped, %8"_s.arg(c.total())
-               .arg(c.encoded)
-               .arg(c.kept)
-               .arg(c.skipped)
-               .arg(c.failed)
-               .arg(c.refused)
-               .arg(c.stopped)
-               .arg(SecondsToHms(qint32(elapsedMs / 1000)));
+    //: The last line of a run; %8 is its time, as 00:01:02
+    return QCoreApplication::translate(
+               "HeadlessReport", "summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, "
+                                 "%6 refused, %7 stopped, %8")
+        .arg(QString::number(c.total()), QString::number(c.encoded), QString::number(c.kept),
+             QString::number(c.skipped), QString::number(c.failed), QString::number(c.refused),
+             QString::number(c.stopped), SecondsToHms(qint32(elapsedMs / 1000)));
 }
 
 int exitStatusFor(const OutcomeCounts &counts)
@@ -85,12 +91,15 @@ int exitStatusFor(const OutcomeCounts &counts)
 
 QString progressLine(const ProgressFigures &f, int columns)
 {
-    QString line = u"%1% %2/%3 files, %4 elapsed, %5 left, %6"_s.arg(f.percent, 3)
-                       .arg(f.done)
-                       .arg(f.all)
-                       .arg(SecondsToHms(qint32(f.elapsedMs / 1000)),
-                            f.remaining.isEmpty() ? u"--:--:--"_s : f.remaining,
-                            f.speed.isEmpty() ? u"0.00x"_s : f.speed.trimmed());
+    //: The progress line: percent done, files done of all, times and speed
+    QString line =
+        QCoreApplication::translate("HeadlessReport", "%1% %2/%3 files, %4 elapsed, %5 left, %6")
+            .arg(f.percent, 3)
+            .arg(f.done)
+            .arg(f.all)
+            .arg(SecondsToHms(qint32(f.elapsedMs / 1000)),
+                 f.remaining.isEmpty() ? u"--:--:--"_s : f.remaining,
+                 f.speed.isEmpty() ? u"0.00x"_s : f.speed.trimmed());
     if (!f.running.isEmpty()) {
         QStringList names;
         for (const QString &name : f.running)

@@ -108,9 +108,12 @@ bool HeadlessRun::prepare()
     if ((m_overwrite == OverwriteOption::Ask || m_lowSpace == LowSpaceOption::Ask) && !canAsk) {
         if (m_options.overwrite == OverwriteOption::Ask ||
             m_options.lowSpace == LowSpaceOption::Ask) {
-            error(listOnInput ? u"'ask' cannot read answers from standard input: it holds the "
-                                u"list of paths"_s
-                              : u"'ask' needs a terminal on standard input and error"_s);
+            error(listOnInput
+                      ? QCoreApplication::translate("HeadlessRun",
+                                                    "'ask' cannot read answers from standard "
+                                                    "input: it holds the list of paths")
+                      : QCoreApplication::translate(
+                            "HeadlessRun", "'ask' needs a terminal on standard input and error"));
             return false;
         }
         if (m_overwrite == OverwriteOption::Ask)
@@ -120,14 +123,16 @@ bool HeadlessRun::prepare()
     }
 
     if (resolveEncoderPath(m_settings.encoderPath, m_console.programFolder).isEmpty()) {
-        error(u"encoder not found: %1"_s.arg(printablePath(m_settings.encoderPath)));
+        error(QCoreApplication::translate("HeadlessRun", "encoder not found: %1")
+                  .arg(printablePath(m_settings.encoderPath)));
         return false;
     }
     if (!m_settings.outputFolder.isEmpty()) {
         m_settings.outputFolder = queuePathOf(m_settings.outputFolder);
         if (!QFileInfo(m_settings.outputFolder).isDir()) {
-            error(u"the target folder is not a folder: %1"_s.arg(
-                printablePath(m_settings.outputFolder)));
+            error(
+                QCoreApplication::translate("HeadlessRun", "the target folder is not a folder: %1")
+                    .arg(printablePath(m_settings.outputFolder)));
             return false;
         }
     }
@@ -143,12 +148,15 @@ bool HeadlessRun::readListed(QStringList &paths)
     const bool opened = name == u"-" ? file.open(m_console.inFd, QIODevice::ReadOnly)
                                      : (file.setFileName(name), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        error(u"cannot read %1: %2"_s.arg(printablePath(name), file.errorString()));
+        //: %1 is the list's file, %2 why
+        error(QCoreApplication::translate("HeadlessRun", "cannot read %1: %2")
+                  .arg(printablePath(name), file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error(u"cannot read %1: %2"_s.arg(printablePath(name), file.errorString()));
+        error(QCoreApplication::translate("HeadlessRun", "cannot read %1: %2")
+                  .arg(printablePath(name), file.errorString()));
         return false;
     }
     const char separator = m_options.nulSeparated ? '\0' : '\n';
@@ -288,7 +296,7 @@ void HeadlessRun::jobEnded(QueueRow *row, JobEnd how)
     case JobEnd::Kept:
         m_ended.insert(row);
         report(Outcome::Kept, d.Path, !target.isEmpty() && QFileInfo::exists(target) ? target : mp3,
-               u"its MP3 is there already"_s);
+               QCoreApplication::translate("HeadlessRun", "its MP3 is there already"));
         break;
     case JobEnd::Skipped:
         m_ended.insert(row);
@@ -338,7 +346,8 @@ void HeadlessRun::carryOn()
         for (int i = 0; i < m_queue.count(); ++i) {
             QueueRow *row = m_queue.row(i);
             if (!m_ended.contains(row))
-                markFailed(row, u"encoder not found: "_s + m_settings.encoderPath);
+                markFailed(row, QCoreApplication::translate("HeadlessRun", "encoder not found: %1")
+                                    .arg(m_settings.encoderPath));
         }
     }
     m_engine->encode();
@@ -353,7 +362,8 @@ void HeadlessRun::stopOnSignal(int signal)
         m_engine->AbortEncoder();
         for (QueueRow *row : running) {
             m_ended.insert(row);
-            report(Outcome::Stopped, row->data.Path, {}, u"stopped by signal %1"_s.arg(signal));
+            report(Outcome::Stopped, row->data.Path, {},
+                   QCoreApplication::translate("HeadlessRun", "stopped by signal %1").arg(signal));
         }
     }
     finish(128 + signal);
@@ -478,14 +488,17 @@ bool HeadlessRun::overwrite(const QString &name)
     case OverwriteOption::Ask:
         break;
     }
-    return askYesNo(u"the MP3 of %1 is there already; encode over it?"_s.arg(printablePath(name)),
+    return askYesNo(QCoreApplication::translate("HeadlessRun",
+                                                "the MP3 of %1 is there already; encode over it?")
+                        .arg(printablePath(name)),
                     false);
 }
 
 bool HeadlessRun::skipShortSpace(Volume volume, const QString &name)
 {
-    const QString where =
-        volume == Volume::Source ? u"beside the source"_s : u"in the target folder"_s;
+    const QString where = volume == Volume::Source
+                              ? QCoreApplication::translate("HeadlessRun", "beside the source")
+                              : QCoreApplication::translate("HeadlessRun", "in the target folder");
     bool skip = true;
     switch (m_lowSpace) {
     case LowSpaceOption::Skip:
@@ -494,13 +507,18 @@ bool HeadlessRun::skipShortSpace(Volume volume, const QString &name)
         skip = false;
         break;
     case LowSpaceOption::Ask:
-        skip = askYesNo(u"there may not be enough free space %1 for the MP3 of %2; skip it?"_s.arg(
-                            where, printablePath(name)),
-                        true);
+        //: %1 is "beside the source" or "in the target folder", %2 the source
+        skip =
+            askYesNo(QCoreApplication::translate(
+                         "HeadlessRun", "there may not be enough free space %1 for the MP3 of %2; "
+                                        "skip it?")
+                         .arg(where, printablePath(name)),
+                     true);
         break;
     }
     if (skip)
-        m_skipReason = u"not enough free space "_s + where;
+        m_skipReason =
+            QCoreApplication::translate("HeadlessRun", "not enough free space %1").arg(where);
     return skip;
 }
 
@@ -520,9 +538,11 @@ void HeadlessRun::notice(Notice notice)
             if (!m_engine->jobActive(job) && job.CurrentItem &&
                 job.CurrentItem->status == u"Preparing...") {
                 m_failing = job.CurrentItem;
-                m_failingReason = notice == Notice::SourceMissing
-                                      ? u"the source is gone"_s
-                                      : u"the encoder could not be started"_s;
+                m_failingReason =
+                    notice == Notice::SourceMissing
+                        ? QCoreApplication::translate("HeadlessRun", "the source is gone")
+                        : QCoreApplication::translate("HeadlessRun",
+                                                      "the encoder could not be started");
             }
         }
         break;
@@ -531,13 +551,18 @@ void HeadlessRun::notice(Notice notice)
 
 void HeadlessRun::unsafeMp3(UnsafeMp3 why, const QString &, const QString &mp3Path)
 {
-    m_skipReason = (why == UnsafeMp3::IsTheSource ? u"its MP3 path leads to the source itself: "_s
-                                                  : u"its MP3 path is not a regular file: "_s) +
-                   mp3Path;
+    m_skipReason =
+        (why == UnsafeMp3::IsTheSource
+             ? QCoreApplication::translate("HeadlessRun",
+                                           "its MP3 path leads to the source itself: %1")
+             : QCoreApplication::translate("HeadlessRun", "its MP3 path is not a regular file: %1"))
+            .arg(mp3Path);
 }
 
 void HeadlessRun::halted(const QStringList &lines)
 {
     // The file's name comes first; the encoder's last word last.
-    m_haltReason = lines.size() > 1 ? lines.mid(1).join(u"; "_s) : u"the encoder failed"_s;
+    m_haltReason = lines.size() > 1
+                       ? lines.mid(1).join(u"; "_s)
+                       : QCoreApplication::translate("HeadlessRun", "the encoder failed");
 }

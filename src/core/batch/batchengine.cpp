@@ -336,7 +336,8 @@ BatchEngine::Start BatchEngine::StartNextFile()
                 passOver(row, u"Completed above"_s, JobEnd::Kept);
             else
                 passOver(row, u"Skipped"_s, JobEnd::Skipped,
-                         u"Another file of the batch writes the same MP3"_s);
+                         QCoreApplication::translate(
+                             "BatchEngine", "Another file of the batch writes the same MP3"));
             continue;
         }
 
@@ -646,29 +647,37 @@ void BatchEngine::finishCompletion(TNowEncoding &job, const std::optional<Mp3Mov
     QString status = completedText(file.Seconds);
     bool inPlace = true;
     if (!job.targetPath.isEmpty()) {
-        const Mp3Move moved =
-            move.value_or(Mp3Move{Mp3Move::Result::NotMoved, u"the move did not run"_s, {}});
+        const Mp3Move moved = move.value_or(
+            Mp3Move{Mp3Move::Result::NotMoved,
+                    QCoreApplication::translate("BatchEngine", "the move did not run"),
+                    {}});
         if (moved.result == Mp3Move::Result::NotMoved) {
             inPlace = false;
             status = notMovedText();
-            notes << u"Not moved to "_s + job.targetPath + u": "_s + moved.error
-                  << u"The MP3 is at "_s + job.CurrentOutputPath;
+            //: %1 is the target path, %2 why the move failed
+            notes << QCoreApplication::translate("BatchEngine", "Not moved to %1: %2")
+                         .arg(job.targetPath, moved.error)
+                  << QCoreApplication::translate("BatchEngine", "The MP3 is at %1")
+                         .arg(job.CurrentOutputPath);
         } else {
             file.mp3Path = job.targetPath;
             if (!moved.leftBehind.isEmpty())
-                notes << u"The MP3 beside the source could not be removed: "_s + moved.leftBehind;
+                notes << QCoreApplication::translate(
+                             "BatchEngine", "The MP3 beside the source could not be removed: %1")
+                             .arg(moved.leftBehind);
         }
     }
     if (job.windowDeletesSource) {
         // As the encoder would: never a source cut short, which may be all there is.
         const std::string_view cutShort = encodercontract::cutShortWarning;
         if (!inPlace)
-            notes << u"The source was kept."_s;
+            notes << QCoreApplication::translate("BatchEngine", "The source was kept.");
         else if (warning.contains(QLatin1StringView(cutShort.data(), qsizetype(cutShort.size()))))
-            notes << u"The source was not deleted."_s;
+            notes << QCoreApplication::translate("BatchEngine", "The source was not deleted.");
         else if (const QString why = removeEncodedSource(file.Path, job.sourceIdentity);
                  !why.isEmpty())
-            notes << u"The source was not deleted: "_s + why;
+            notes << QCoreApplication::translate("BatchEngine", "The source was not deleted: %1")
+                         .arg(why);
     }
     m_queue.setStatus(job.CurrentItem, withTagMark(status, tag), notes.join(u'\n'));
     jobOf(job).active = false;
@@ -685,7 +694,7 @@ void BatchEngine::HaltFile(TNowEncoding &job, qint32 code, qint32 signal)
     if (signal != 0)
         lines << endedBySignalText(signal);
     else if (code != -1)
-        lines << u"Exit code "_s + QString::number(code);
+        lines << QCoreApplication::translate("BatchEngine", "Exit code %1").arg(code);
     if (const QString why = jobOf(job).launcher->lastErrorLine(); !why.isEmpty())
         lines << why;
     m_failed.insert(job.CurrentItem);

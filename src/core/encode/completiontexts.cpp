@@ -1,5 +1,6 @@
 #include "encode/completiontexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <csignal>
@@ -11,8 +12,17 @@ namespace {
 
 constexpr auto notWrittenMark = u", tag not written";
 constexpr auto notRemovedMark = u", tag not removed";
-constexpr auto notWrittenLine = u"Tag not written: ";
-constexpr auto notRemovedLine = u"Tag not removed: ";
+// The first words of a note's line, which a later change of the tag replaces.
+QString notWrittenLine()
+{
+    //: The start of a line that says why; the reason follows
+    return QCoreApplication::translate("Completion", "Tag not written: ");
+}
+
+QString notRemovedLine()
+{
+    return QCoreApplication::translate("Completion", "Tag not removed: ");
+}
 
 struct SignalName
 {
@@ -74,24 +84,27 @@ QString withTagMark(const QString &status, TagTrouble trouble)
 QString withTagNote(const QString &note, TagTrouble trouble, const QString &why)
 {
     QStringList lines = note.split(u'\n', Qt::SkipEmptyParts);
-    lines.removeIf([](const QString &line) {
-        return line.startsWith(notWrittenLine) || line.startsWith(notRemovedLine);
+    const QString notWritten = notWrittenLine();
+    const QString notRemoved = notRemovedLine();
+    lines.removeIf([&](const QString &line) {
+        return line.startsWith(notWritten) || line.startsWith(notRemoved);
     });
     if (trouble == TagTrouble::NotWritten)
-        lines << notWrittenLine + why;
+        lines << notWritten + why;
     else if (trouble == TagTrouble::NotRemoved)
-        lines << notRemovedLine + why;
+        lines << notRemoved + why;
     return lines.join(u'\n');
 }
 
 QString haltedNote(const QStringList &lines)
 {
-    return (QStringList{u"BladeEnc halts!"_s} + lines).join(u'\n');
+    return (QStringList{QCoreApplication::translate("Completion", "BladeEnc halts!")} + lines)
+        .join(u'\n');
 }
 
 QString endedBySignalText(int signal)
 {
-    QString text = u"Ended by signal "_s + QString::number(signal);
+    QString text = QCoreApplication::translate("Completion", "Ended by signal %1").arg(signal);
     for (const SignalName &s : signalNames) {
         if (s.number == signal)
             return text + u" ("_s + QString::fromUtf16(s.name) + u')';

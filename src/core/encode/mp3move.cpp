@@ -2,6 +2,7 @@
 
 #include "files/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ Mp3Move moveMp3(const QString &mp3Path, const QString &targetPath)
 QString removeEncodedSource(const QString &sourcePath, const std::optional<FileIdentity> &encoded)
 {
     if (!encoded || fileIdentity(sourcePath) != encoded)
-        return u"it was moved or replaced while encoding"_s;
+        return QCoreApplication::translate("Mp3Move", "it was moved or replaced while encoding");
     if (::unlink(QFile::encodeName(sourcePath).constData()) != 0)
         return qt_error_string(errno);
     return {};

@@ -1,5 +1,6 @@
 #include "encode/progresssample.h"
 
+#include "i18n/language.h"
 #include "space/numbers.h"
 #include "space/textformats.h"
 
@@ -22,6 +23,12 @@ qint32 remainingSeconds(qint32 elapsedMs, long double percent)
         return 0;
     const long double e = elapsedMs;
     return roundTo32(e / (percent * 10) - e * perMille);
+}
+
+// "2.37x", with the decimal sign of the user's language.
+QString speedFigure(long double speed)
+{
+    return shownLocale().toString(double(speed), 'f', 2).rightJustified(4) + u'x';
 }
 
 } // namespace
@@ -53,7 +60,7 @@ TickOutput progressSample(const TickInput &in)
     const long double steps = std::trunc(out.percent * perQuarter);
     out.picture = steps <= 0 ? PictureWaiting : steps >= 4 ? PictureFinished : int(steps);
     out.elapsedText = SecondsToHms(batchSeconds);
-    out.speedText = QString::asprintf("%4.2f", double(out.speed)) + u'x';
+    out.speedText = speedFigure(out.speed);
 
     if (in.batchSourceBytes != 0)
         out.batchPercent = out.batchEncodedBytes / in.batchSourceBytes * 100;
@@ -80,7 +87,7 @@ TickOutput batchOfSamples(const std::vector<std::pair<int, TickOutput>> &samples
         longest = std::max(longest, sample.fileRemaining);
     }
     out.speed = speed;
-    out.speedText = QString::asprintf("%4.2f", double(speed)) + u'x';
+    out.speedText = speedFigure(speed);
     out.positionText = countText(qint64(lowest) + 1);
     out.fileRemaining = longest;
     if (estimateMode == 0) {

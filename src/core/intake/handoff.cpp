@@ -3,6 +3,8 @@
 #include "intake/intakecommand.h"
 #include "seams/singleinstance.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 std::optional<int> handOffToRunningCopy(ISingleInstance &single, const QStringList &paths,
@@ -19,8 +21,11 @@ std::optional<int> handOffToRunningCopy(ISingleInstance &single, const QStringLi
     case ISingleInstance::HandOff::NoAnswer:
         break;
     }
-    std::fputs("wendrow: another copy is running but does not answer; "
-               "the paths were not handed over\n",
+    std::fputs(QCoreApplication::translate("HandOff",
+                                           "wendrow: another copy is running but does not "
+                                           "answer; the paths were not handed over\n")
+                   .toLocal8Bit()
+                   .constData(),
                stderr);
     return 1;
 }

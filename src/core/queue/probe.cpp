@@ -4,6 +4,7 @@
 #include "files/regularfile.h"
 #include "space/numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMimeDatabase>
 
@@ -527,23 +528,24 @@ QString refusalText(Refusal refusal)
     case Refusal::None:
         break;
     case Refusal::Missing:
-        return u"does not exist"_s;
+        return QCoreApplication::translate("Probe", "does not exist");
     case Refusal::CannotOpen:
-        return u"cannot be opened"_s;
+        return QCoreApplication::translate("Probe", "cannot be opened");
     case Refusal::NotAudio:
-        return u"not a supported format"_s;
+        return QCoreApplication::translate("Probe", "not a supported format");
     case Refusal::SampleRate:
-        return u"a sample rate that cannot be encoded"_s;
+        return QCoreApplication::translate("Probe", "a sample rate that cannot be encoded");
     case Refusal::NamedMp3:
-        return u"named like its MP3, which would be written over it"_s;
+        return QCoreApplication::translate("Probe",
+                                           "named like its MP3, which would be written over it");
     case Refusal::Duplicate:
-        return u"already queued"_s;
+        return QCoreApplication::translate("Probe", "already queued");
     case Refusal::BadName:
-        return u"its name is not valid UTF-8"_s;
+        return QCoreApplication::translate("Probe", "its name is not valid UTF-8");
     case Refusal::NotLocal:
-        return u"not a local file"_s;
+        return QCoreApplication::translate("Probe", "not a local file");
     case Refusal::NoAudio:
-        return u"no audio files in it"_s;
+        return QCoreApplication::translate("Probe", "no audio files in it");
     }
     return {};
 }

@@ -1,5 +1,9 @@
 #include "queue/queuemodel.h"
 
+#include "queue/rowstatus.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -38,17 +42,17 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
         }
         if (role == Qt::ToolTipRole) {
             if (const QString n = notes(); !n.isEmpty())
-                return QString(r.status + u'\n' + n);
+                return QString(shownStatus(r.status) + u'\n' + n);
         }
-        return r.status;
+        return shownStatus(r.status);
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn) {
             // What the pictures say, where they say more than the status.
             QStringList said;
             if (r.picture == PictureFailed)
-                said << u"Failed"_s;
+                said << QCoreApplication::translate("RowStatus", "Failed");
             if (r.statePicture == PictureId3)
-                said << u"ID3 tag"_s;
+                said << QCoreApplication::translate("QueueModel", "ID3 tag");
             return said.isEmpty() ? QVariant() : QVariant(said.join(u", "_s));
         }
         if (index.column() == StatusColumn) {
@@ -58,6 +62,8 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
         return {};
     case StatusNoteRole:
         return r.statusNote;
+    case StatusKeyRole:
+        return r.status;
     case PictureRole:
         return r.picture;
     case StatePictureRole:
@@ -73,7 +79,8 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == NameColumn ? u"Name"_s : u"Status"_s;
+    return section == NameColumn ? QCoreApplication::translate("QueueModel", "Name")
+                                 : QCoreApplication::translate("QueueModel", "Status");
 }
 
 QueueRow *QueueModel::findFile(const FileIdentity &identity)

@@ -30,6 +30,7 @@ public:
         StatePictureRole,               // int, NoPicture or PictureId3
         CutRole,                        // bool
         StatusNoteRole,                 // QString, the row's statusNote
+        StatusKeyRole,                  // QString, the status as kept, in English
     };
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -3,6 +3,7 @@
 #include "space/numbers.h"
 #include "space/textformats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -65,7 +66,8 @@ QString driveRootOf(const QString &path, const QStringList &mountPoints)
 
 QString driveCaption(const QString &mountPoint)
 {
-    return captionPrefix + mountPoint;
+    //: An entry of the drives menu; %1 is where the file system is mounted, as /home
+    return QCoreApplication::translate("Space", "on disk %1").arg(mountPoint);
 }
 
 QString chosenDriveRoot(const QString &checkedCaption)

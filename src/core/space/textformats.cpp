@@ -2,6 +2,8 @@
 
 #include "space/numbers.h"
 
+#include <QCoreApplication>
+
 QString countText(qint64 rows)
 {
     QString text = QString::number(rows);
@@ -49,6 +51,8 @@ QString freeSpaceShown(const QString &figure, const QLocale &locale)
     const bool allFree = number.startsWith(u"> ");
     if (allFree)
         number.remove(0, 2);
+    if (figure == u"Unknown")
+        return QCoreApplication::translate("Space", "Unknown");
     if (!number.endsWith(u"mb"))
         return figure;
     number.chop(2);
@@ -56,7 +60,9 @@ QString freeSpaceShown(const QString &figure, const QLocale &locale)
     const qint64 megabytes = number.toLongLong(&ok);
     if (!ok || megabytes < 0)
         return figure;
-    const QString size = dataSizeText(double(megabytes) * 1024 * 1024, locale) + u" free";
+    //: Free space on a drive; %1 is the size, as 3.4 GB
+    const QString size = QCoreApplication::translate("Space", "%1 free")
+                             .arg(dataSizeText(double(megabytes) * 1024 * 1024, locale));
     return allFree ? u"> " + size : size;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/language.h"
+
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
@@ -17,10 +19,10 @@
 [[nodiscard]] QString completedText(qint32 seconds);
 
 // A size as people read it, in decimal units and the locale's digits: "3.4 MB".
-[[nodiscard]] QString dataSizeText(double bytes, const QLocale &locale = QLocale());
+[[nodiscard]] QString dataSizeText(double bytes, const QLocale &locale = shownLocale());
 // The free-space figure ("75402mb", "> 2047mb", "Unknown") as people read it:
 // "79.1 GB free", "> 2.1 GB free"; a text it does not know stays as it is.
-[[nodiscard]] QString freeSpaceShown(const QString &figure, const QLocale &locale = QLocale());
+[[nodiscard]] QString freeSpaceShown(const QString &figure, const QLocale &locale = shownLocale());
 
 // The percentage of a running row's status ("37% completed"), none for another.
 [[nodiscard]] std::optional<int> completedPercent(const QString &status);

@@ -57,13 +57,24 @@ QString attributeCode(const TFileData &record)
     return code;
 }
 
+QString attributeCaption(const char *caption)
+{
+    return QCoreApplication::translate("Attributes", caption);
+}
+
+QString shownPriorityName(qint32 priority)
+{
+    return attributeCaption(priorityName(priority).toUtf8().constData());
+}
+
 QString channelName(qint32 channels)
 {
     if (channels == 1)
-        return u"Mono"_s;
+        return QCoreApplication::translate("Attributes", "Mono");
     if (channels == 2)
-        return u"Stereo"_s;
-    return QString::number(channels) + u" ch"_s;
+        return QCoreApplication::translate("Attributes", "Stereo");
+    //: A number of channels other than one or two, as "6 ch"
+    return QCoreApplication::translate("Attributes", "%1 ch").arg(channels);
 }
 
 QString playTimeText(long double seconds)
@@ -105,7 +116,7 @@ SelectionSummary summarizeSelection(std::span<const TFileData *const> rows)
 {
     SelectionSummary s;
     if (rows.empty()) {
-        s.bitsText = u"Attributes"_s;
+        s.bitsText = QCoreApplication::translate("Attributes", "Attributes");
         return s;
     }
     const TFileData &first = *rows.front();
@@ -122,10 +133,15 @@ SelectionSummary summarizeSelection(std::span<const TFileData *const> rows)
         expected += static_cast<long double>(row->ExpectedBytes);
     }
     s.dropDownsEnabled = !anyBusy;
-    const QString various = u"Various"_s;
+    //: Selected files that differ in their bit rate or priority
+    const QString various = QCoreApplication::translate("Attributes", "Various");
     s.bitrateText = sameBitrate ? QString::number(first.Bitrate) + u"kbps" : various;
-    s.priorityText = samePriority ? priorityName(first.Priority) : various;
-    s.bitsText = u"Attributes : "_s + (sameBits ? attributeCode(first) : u"various"_s);
+    s.priorityText = samePriority ? shownPriorityName(first.Priority) : various;
+    //: %1 is the flag letters of the selected files, as "m__p_oc", or "various"
+    s.bitsText = QCoreApplication::translate("Attributes", "Attributes : %1")
+                     .arg(sameBits ? attributeCode(first)
+                                   //: Selected files that differ in their flags
+                                   : QCoreApplication::translate("Attributes", "various"));
     if (rows.size() == 1) {
         s.framed = true;
         s.idEnabled = true;

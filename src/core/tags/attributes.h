@@ -2,6 +2,7 @@
 
 #include "queue/filedata.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -9,53 +10,62 @@
 #include <span>
 
 // What the estimate of the run display covers, by EstimateMode.
-inline constexpr std::array<QStringView, 2> EstimateModeNames{u"current", u"batch"};
+inline constexpr std::array<const char *, 2> EstimateModeNames{
+    //: After "Estimated time for": the file being encoded
+    QT_TRANSLATE_NOOP("Attributes", "current"),
+    //: After "Estimated time for": the whole batch
+    QT_TRANSLATE_NOOP("Attributes", "batch")};
 
 // The entries of the attribute menus: the thousands digit of a tag names the group
 // (2 bit rate, 3 priority, 4 flag, 5 estimate mode), the rest its value.
 struct MenuEntry
 {
     int tag;
-    QStringView caption; // "&" marks the access key
+    const char *caption; // "&" marks the access key; shown through attributeCaption()
 };
 inline constexpr std::array<MenuEntry, 14> BitrateEntries{{
-    {2032, u"32kbps"},
-    {2040, u"40kbps"},
-    {2048, u"48kbps"},
-    {2056, u"56kbps"},
-    {2064, u"64kbps"},
-    {2080, u"80kbps"},
-    {2096, u"96kbps"},
-    {2112, u"112kbps"},
-    {2128, u"128kbps"},
-    {2160, u"160kbps"},
-    {2192, u"192kbps"},
-    {2224, u"224kbps"},
-    {2256, u"256kbps"},
-    {2320, u"320kbps"},
+    {2032, "32kbps"},
+    {2040, "40kbps"},
+    {2048, "48kbps"},
+    {2056, "56kbps"},
+    {2064, "64kbps"},
+    {2080, "80kbps"},
+    {2096, "96kbps"},
+    {2112, "112kbps"},
+    {2128, "128kbps"},
+    {2160, "160kbps"},
+    {2192, "192kbps"},
+    {2224, "224kbps"},
+    {2256, "256kbps"},
+    {2320, "320kbps"},
 }};
 inline constexpr std::array<MenuEntry, 6> PriorityEntries{{
-    {3000, u"Idle"},
-    {3001, u"Lowest"},
-    {3002, u"Lower"},
-    {3003, u"Normal"},
-    {3004, u"Higher"},
-    {3005, u"Highest"},
+    {3000, QT_TRANSLATE_NOOP("Attributes", "Idle")},
+    {3001, QT_TRANSLATE_NOOP("Attributes", "Lowest")},
+    {3002, QT_TRANSLATE_NOOP("Attributes", "Lower")},
+    {3003, QT_TRANSLATE_NOOP("Attributes", "Normal")},
+    {3004, QT_TRANSLATE_NOOP("Attributes", "Higher")},
+    {3005, QT_TRANSLATE_NOOP("Attributes", "Highest")},
 }};
 // A separator stands between the first three and the header bits.
 inline constexpr std::array<MenuEntry, 7> FlagEntries{{
-    {4001, u"&Mono output"},
-    {4002, u"&Delete source"},
-    {4003, u"Check&sums"},
-    {4005, u"&Private"},
-    {4006, u"Copy&right"},
-    {4007, u"&Original"},
-    {4008, u"&Copy"},
+    {4001, QT_TRANSLATE_NOOP("Attributes", "&Mono output")},
+    {4002, QT_TRANSLATE_NOOP("Attributes", "&Delete source")},
+    {4003, QT_TRANSLATE_NOOP("Attributes", "Check&sums")},
+    {4005, QT_TRANSLATE_NOOP("Attributes", "&Private")},
+    {4006, QT_TRANSLATE_NOOP("Attributes", "Copy&right")},
+    {4007, QT_TRANSLATE_NOOP("Attributes", "&Original")},
+    {4008, QT_TRANSLATE_NOOP("Attributes", "&Copy")},
 }};
 inline constexpr std::array<MenuEntry, 2> EstimateEntries{{
-    {5001, u"Current"},
-    {5002, u"Batch"},
+    {5001, QT_TRANSLATE_NOOP("Attributes", "Current")},
+    {5002, QT_TRANSLATE_NOOP("Attributes", "Batch")},
 }};
+
+// A caption of the tables above (or of EstimateModeNames, or a priority's name) in
+// the user's language; the bit rates are figures and stay as they are.
+[[nodiscard]] QString attributeCaption(const char *caption);
+[[nodiscard]] QString shownPriorityName(qint32 priority);
 
 // The flag of a record that a BitsMenu tag stands for; null for any other tag.
 [[nodiscard]] bool *attributeFlag(TFileData &record, int tag);

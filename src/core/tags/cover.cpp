@@ -2,6 +2,9 @@
 
 #include "files/regularfile.h"
 
+#include "i18n/language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +38,15 @@ struct Picture
 
 QString sizeText(qint64 bytes)
 {
-    return QLocale::c().toString(double(bytes) / double(1 << 20), 'f', 1) + u" MiB"_s;
+    //: A picture's size in mebibytes; %1 is the figure, as 1.5
+    return QCoreApplication::translate("Cover", "%1 MiB")
+        .arg(shownLocale().toString(double(bytes) / double(1 << 20), 'f', 1));
 }
 
 Picture pictureOf(const TagLib::ByteVector &data)
 {
     return {QByteArray(data.data(), qsizetype(data.size())), qint64(data.size()),
-            u"the source's own picture"_s};
+            QCoreApplication::translate("Cover", "the source's own picture")};
 }
 
 // The front cover of a list, or else its first picture.
@@ -172,13 +177,18 @@ CoverArt findCover(const QString &sourcePath)
     for (const Picture &p : candidates) {
         if (p.size > CoverLimit) {
             if (note.isEmpty())
-                note = u"Cover left out: %1 is %2, more than 1 MiB"_s.arg(p.from, sizeText(p.size));
+                //: %1 is the picture's file, or "the source's own picture"; %2 its size
+                note = QCoreApplication::translate("Cover",
+                                                   "Cover left out: %1 is %2, more than 1 MiB")
+                           .arg(p.from, sizeText(p.size));
             continue;
         }
         const QString type = pictureMimeType(p.data);
         if (type.isEmpty()) {
             if (note.isEmpty())
-                note = u"Cover left out: %1 is not a JPEG or PNG picture"_s.arg(p.from);
+                note = QCoreApplication::translate(
+                           "Cover", "Cover left out: %1 is not a JPEG or PNG picture")
+                           .arg(p.from);
             continue;
         }
         return {p.data, type, {}};

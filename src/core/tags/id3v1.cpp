@@ -4,6 +4,7 @@
 
 #include "tags/genres.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -220,7 +221,7 @@ OpenedMp3 openMp3(const QString &mp3Path)
     if (file.fd >= 0)
         return {file.fd, {}};
     if (file.opened)
-        return {-1, u"not a regular file"_s};
+        return {-1, QCoreApplication::translate("Tags", "not a regular file")};
     return {-1, qt_error_string(errno != 0 ? errno : ENOENT)};
 }
 

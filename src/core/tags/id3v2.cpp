@@ -4,6 +4,8 @@
 #include "files/wholefile.h"
 #include "tags/genres.h"
 
+#include <QCoreApplication>
+
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2header.h>
@@ -52,7 +54,7 @@ struct ClosingFd
 TagFileResult openFailure(const RegularFile &file)
 {
     if (file.opened)
-        return {false, u"not a regular file"_s};
+        return {false, QCoreApplication::translate("Tags", "not a regular file")};
     return {false, qt_error_string(errno != 0 ? errno : ENOENT)};
 }
 

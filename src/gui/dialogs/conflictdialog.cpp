@@ -10,31 +10,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString countOf(qsizetype n, const QString &one, const QString &many)
-{
-    return n == 1 ? one : many.arg(n);
-}
-
-} // namespace
-
 ConflictDialog::ConflictDialog(const IBatchQuestions::Conflicts &conflicts, bool targetFolder,
                                QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"ConflictDialog"_s);
-    setWindowTitle(u"MP3 files already there"_s);
+    setWindowTitle(tr("MP3 files already there"));
     auto *layout = new QVBoxLayout(this);
 
     QStringList lines;
     if (!conflicts.existing.isEmpty())
-        lines << countOf(conflicts.existing.size(), u"1 MP3 file of this batch is there already."_s,
-                         u"%1 MP3 files of this batch are there already."_s);
+        lines << tr("%n MP3 file(s) of this batch are there already.", nullptr,
+                    int(conflicts.existing.size()));
     if (!conflicts.sameMp3.isEmpty())
-        lines << countOf(conflicts.sameMp3.size(),
-                         u"1 file would write the same MP3 as another file."_s,
-                         u"%1 files would write the same MP3 as another file."_s);
+        lines << tr("%n file(s) would write the same MP3 as another file.", nullptr,
+                    int(conflicts.sameMp3.size()));
     summary = new QLabel(lines.join(u'\n'), this);
     summary->setObjectName(u"ConflictSummary"_s);
     summary->setTextFormat(Qt::PlainText);
@@ -43,13 +33,15 @@ ConflictDialog::ConflictDialog(const IBatchQuestions::Conflicts &conflicts, bool
     for (const QString &path : conflicts.existing)
         m_all << path;
     for (const QString &path : conflicts.sameMp3)
-        m_all << path + u" (same MP3)"_s;
+        //: A path in the list of files in question; %1 is the path
+        m_all << tr("%1 (same MP3)").arg(path);
     paths = new QListWidget(this);
     paths->setObjectName(u"ConflictPaths"_s);
-    paths->setAccessibleName(u"MP3 files in question"_s);
+    paths->setAccessibleName(tr("MP3 files in question"));
     summary->setBuddy(paths);
     layout->addWidget(paths);
-    seeAll = new QPushButton(u"See all %1"_s.arg(m_all.size()), this);
+    //: Shows the whole list; %1 is how many paths it holds
+    seeAll = new QPushButton(tr("See all %1").arg(m_all.size()), this);
     seeAll->setObjectName(u"SeeAll"_s);
     connect(seeAll, &QPushButton::clicked, this, [this] {
         showPaths(m_all.size());
@@ -60,11 +52,11 @@ ConflictDialog::ConflictDialog(const IBatchQuestions::Conflicts &conflicts, bool
     showPaths(firstPaths);
     seeAll->setVisible(m_all.size() > firstPaths);
 
-    auto *same = new QGroupBox(u"Files that write the same MP3"_s, this);
+    auto *same = new QGroupBox(tr("Files that write the same MP3"), this);
     auto *sameLayout = new QVBoxLayout(same);
     distinctNames =
-        new QRadioButton(u"Give each a name of its own, such as \"01 (2).mp3\""_s, same);
-    skipSame = new QRadioButton(u"Skip them"_s, same);
+        new QRadioButton(tr("Give each a name of its own, such as \"01 (2).mp3\""), same);
+    skipSame = new QRadioButton(tr("Skip them"), same);
     sameLayout->addWidget(distinctNames);
     sameLayout->addWidget(skipSame);
     if (targetFolder) {
@@ -72,7 +64,7 @@ ConflictDialog::ConflictDialog(const IBatchQuestions::Conflicts &conflicts, bool
     } else {
         // The encoder writes beside the source under one fixed name.
         distinctNames->setEnabled(false);
-        distinctNames->setToolTip(u"Only in a target folder"_s);
+        distinctNames->setToolTip(tr("Only in a target folder"));
         skipSame->setChecked(true);
     }
     same->setVisible(!conflicts.sameMp3.isEmpty());
@@ -81,9 +73,11 @@ ConflictDialog::ConflictDialog(const IBatchQuestions::Conflicts &conflicts, bool
     auto *buttons = new QDialogButtonBox(this);
     const bool existing = !conflicts.existing.isEmpty();
     replaceAll =
-        buttons->addButton(existing ? u"Replace all"_s : u"Encode"_s, QDialogButtonBox::AcceptRole);
-    skipAll = buttons->addButton(u"Skip all"_s, QDialogButtonBox::AcceptRole);
-    askEach = buttons->addButton(u"Ask for each"_s, QDialogButtonBox::AcceptRole);
+        //: A button: encode the files of the batch
+        buttons->addButton(existing ? tr("Replace all") : tr("Encode"),
+                           QDialogButtonBox::AcceptRole);
+    skipAll = buttons->addButton(tr("Skip all"), QDialogButtonBox::AcceptRole);
+    askEach = buttons->addButton(tr("Ask for each"), QDialogButtonBox::AcceptRole);
     cancel = buttons->addButton(QDialogButtonBox::Cancel);
     skipAll->setVisible(existing);
     askEach->setVisible(existing);

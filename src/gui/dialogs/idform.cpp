@@ -64,8 +64,10 @@ public:
         const qsizetype cut = tagTextCut(t, TagTextWidth);
         const QString said =
             m_marked() && cut < t.size()
-                ? u"The ID3v1 block keeps the first %1 characters: %2"_s.arg(TagTextWidth)
-                      .arg(QString::fromLatin1(tagTextBytes(t, TagTextWidth)))
+                //: %1 is how many characters the block holds, %2 what it keeps of the text
+                ? TIDForm::tr("The ID3v1 block keeps the first %1 characters: %2")
+                      .arg(QString::number(TagTextWidth),
+                           QString::fromLatin1(tagTextBytes(t, TagTextWidth)))
                 : QString();
         setToolTip(said);
         setAccessibleDescription(said);
@@ -116,7 +118,7 @@ QString shownText(const QString &stored)
 TIDForm::TIDForm(TWendrow &main) : QDialog(&main), m_main(main)
 {
     setObjectName(u"IDForm"_s);
-    setWindowTitle(u"ID3 Tag"_s);
+    setWindowTitle(tr("ID3 Tag"));
     setWindowModality(Qt::ApplicationModal);
     build();
 }
@@ -131,12 +133,13 @@ TIDForm::~TIDForm()
 
 void TIDForm::build()
 {
-    const auto lock = [this](const char *name, const QString &caption) {
+    const auto lock = [this](const char *name, const QString &caption, const QString &keep) {
         auto *b = new ToggleButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(caption);
-        b->setAccessibleName(u"Lock "_s + caption);
-        b->setToolTip(u"Keep the %1 when moving to another file"_s.arg(caption.toLower()));
+        //: The name a screen reader gives a lock button; %1 is the field, as Title
+        b->setAccessibleName(tr("Lock %1").arg(caption));
+        b->setToolTip(keep);
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(b, &QToolButton::clicked, this, [this] { ShowFileTag(); });
         return b;
@@ -154,21 +157,26 @@ void TIDForm::build()
             e));
         return e;
     };
-    LockedTitle = lock("LockedTitle", u"Title"_s);
-    IDTitle = box("IDTitle", u"Title"_s, TagTextWidth);
-    LockedArtist = lock("LockedArtist", u"Artist"_s);
-    IDArtist = box("IDArtist", u"Artist"_s, TagTextWidth);
-    LockedAlbum = lock("LockedAlbum", u"Album"_s);
-    IDAlbum = box("IDAlbum", u"Album"_s, TagTextWidth);
-    LockedYear = lock("LockedYear", u"Year"_s);
-    IDYear = box("IDYear", u"Year"_s, TagYearWidth);
-    LockedGenre = lock("LockedGenre", u"Genre"_s);
+    LockedTitle =
+        lock("LockedTitle", tr("Title"), tr("Keep the title when moving to another file"));
+    IDTitle = box("IDTitle", tr("Title"), TagTextWidth);
+    LockedArtist =
+        lock("LockedArtist", tr("Artist"), tr("Keep the artist when moving to another file"));
+    IDArtist = box("IDArtist", tr("Artist"), TagTextWidth);
+    LockedAlbum =
+        lock("LockedAlbum", tr("Album"), tr("Keep the album when moving to another file"));
+    IDAlbum = box("IDAlbum", tr("Album"), TagTextWidth);
+    LockedYear = lock("LockedYear", tr("Year"), tr("Keep the year when moving to another file"));
+    IDYear = box("IDYear", tr("Year"), TagYearWidth);
+    LockedGenre =
+        lock("LockedGenre", tr("Genre"), tr("Keep the genre when moving to another file"));
     IDGenre = new QComboBox(this);
     IDGenre->setObjectName(u"IDGenre"_s);
-    IDGenre->setAccessibleName(u"Genre"_s);
+    IDGenre->setAccessibleName(tr("Genre"));
     IDGenre->setMaxVisibleItems(12);
-    LockedComment = lock("LockedComment", u"Comment"_s);
-    IDComment = box("IDComment", u"Comment"_s, TagTextWidth);
+    LockedComment =
+        lock("LockedComment", tr("Comment"), tr("Keep the comment when moving to another file"));
+    IDComment = box("IDComment", tr("Comment"), TagTextWidth);
 
     const auto button = [this](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -178,9 +186,10 @@ void TIDForm::build()
         b->setDefault(false);
         return b;
     };
-    IDRemove = button("IDRemove", u"Remove"_s);
-    IDAssign = button("IDAssign", u"Assign"_s);
-    CancelButton = button("CancelButton", u"Close"_s);
+    //: Takes the ID3 tag off the file
+    IDRemove = button("IDRemove", tr("Remove"));
+    IDAssign = button("IDAssign", tr("Assign"));
+    CancelButton = button("CancelButton", tr("Close"));
     connect(IDRemove, &QPushButton::clicked, this, [this] { IDAssignClick(IDRemove); });
     connect(IDAssign, &QPushButton::clicked, this, [this] { IDAssignClick(IDAssign); });
     connect(CancelButton, &QPushButton::clicked, this, &TIDForm::CancelButtonClick);

@@ -2,6 +2,7 @@
 
 #include "dialogs/idform.h"
 #include "queue/queuemodel.h"
+#include "queue/rowstatus.h"
 #include "seams/encoderlauncher.h"
 #include "seams/fileintake.h"
 #include "seams/singleinstance.h"
@@ -173,7 +174,7 @@ void TWendrow::FormCreate()
     BaseTitle = QCoreApplication::applicationName();
     m_applicationTitle = BaseTitle;
     LoadSettings();
-    Selector->setText(EstimateModeNames[EstimateMode ? 1 : 0].toString());
+    Selector->setText(attributeCaption(EstimateModeNames[EstimateMode ? 1 : 0]));
     QueueChange(); // nothing selected yet
     // The drives menu is still empty: the free space of the root file system.
     TotalBar->setText(1, diskFreeOfRoot(*m_seams.volumes, u"/"_s).text);
@@ -200,8 +201,8 @@ void TWendrow::buildWindow()
     Main->setObjectName(u"Main"_s);
     FilesPage = buildFilesPage();
     Defaults = buildSettingsPage();
-    Main->addTab(FilesPage, u"Files"_s);
-    Main->addTab(Defaults, u"Settings"_s);
+    Main->addTab(FilesPage, tr("Files"));
+    Main->addTab(Defaults, tr("Settings"));
     layout->addWidget(Main, 1);
 
     MinPanel = buildMinPanel();
@@ -223,7 +224,7 @@ void TWendrow::buildWindow()
     messageLayout->addWidget(Messages);
     OpenFolder = new QToolButton(Panel4);
     OpenFolder->setObjectName(u"OpenFolder"_s);
-    OpenFolder->setText(u"Open folder"_s);
+    OpenFolder->setText(tr("Open folder"));
     OpenFolder->setToolButtonStyle(Qt::ToolButtonTextOnly);
     OpenFolder->hide();
     messageLayout->addWidget(OpenFolder);
@@ -245,10 +246,11 @@ QWidget *TWendrow::buildFilesPage()
     layout->setSpacing(3);
 
     auto *queue = new QueueView(page);
-    queue->setPlaceholderText(u"Drop WAV, AIFF or FLAC files here, or press Add"_s);
+    queue->setPlaceholderText(tr("Drop WAV, AIFF or FLAC files here, or press Add"));
     Queue = queue;
     Queue->setObjectName(u"Queue"_s);
-    Queue->setAccessibleName(u"Queue"_s);
+    //: The list of files to encode (a noun)
+    Queue->setAccessibleName(tr("Queue"));
     Queue->setRootIsDecorated(false);
     Queue->setUniformRowHeights(true);
     // Scroll bar actions are the user's: the wheel, the arrows, the slider.
@@ -268,29 +270,30 @@ QWidget *TWendrow::buildFilesPage()
     header->setSectionResizeMode(QueueModel::NameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(QueueModel::StatusColumn, QHeaderView::Interactive);
     header->resizeSection(QueueModel::StatusColumn,
-                          Queue->fontMetrics().horizontalAdvance(u"Completed in 00:00:00"_s) + 24);
+                          Queue->fontMetrics().horizontalAdvance(shownStatus(completedText(0))) +
+                              24);
     layout->addWidget(Queue, 1);
 
     WaveBar = new PanelStrip(
         u"WaveBar"_s,
-        {{QString(), {u"Stereo"_s}, Qt::AlignCenter, false, u"Channels"_s},
+        {{QString(), {channelName(2)}, Qt::AlignCenter, false, tr("Channels")},
          {QString(),
           {u"44100Hz"_s, u"176400\u219244100Hz"_s},
           Qt::AlignCenter,
           false,
-          u"Sample rate"_s},
-         {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, u"Sample size"_s},
-         {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, u"Play time"_s},
+          tr("Sample rate")},
+         {QString(), {u"24-bit"_s, u"0000"_s}, Qt::AlignCenter, false, tr("Sample size")},
+         {QString(), {u"9999:59"_s}, Qt::AlignCenter, false, tr("Play time")},
          {QString(),
-          {u"999.9 MB"_s, u"999 bytes"_s},
+          {dataSizeText(999.9e6), dataSizeText(999)},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Source size"_s},
+          tr("Source size")},
          {QString(),
-          {u"999.9 MB"_s, u"999 bytes"_s},
+          {dataSizeText(999.9e6), dataSizeText(999)},
           Qt::AlignRight | Qt::AlignVCenter,
           true,
-          u"MP3 size"_s}},
+          tr("MP3 size")}},
         page);
     layout->addWidget(WaveBar);
 
@@ -305,35 +308,41 @@ QWidget *TWendrow::buildFilesPage()
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
     Mp3BitrateButton = makeDropDown(page, "Mp3BitrateButton", u"320kbps"_s, BitrateMenu);
-    Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", u"Highest"_s, PrioMenu);
-    Mp3BitsButton = makeDropDown(page, "Mp3BitsButton", u"Attributes :  mds  proc"_s, BitsMenu);
-    IDButton = makeButton(page, "IDButton", u"ID3"_s);
+    Mp3PrioButton = makeDropDown(page, "Mp3PrioButton", shownPriorityName(5), PrioMenu);
+    Mp3BitsButton = makeDropDown(
+        page, "Mp3BitsButton",
+        QCoreApplication::translate("Attributes", "Attributes : %1").arg(u" mds  proc"_s),
+        BitsMenu);
+    IDButton = makeButton(page, "IDButton", tr("ID3"));
     // With nothing selected two of them have no caption; the description still
     // says what they are.
-    Mp3BitrateButton->setAccessibleDescription(u"Bit rate of the selected files"_s);
-    Mp3PrioButton->setAccessibleDescription(u"Encoder priority of the selected files"_s);
-    Mp3BitsButton->setAccessibleDescription(u"Attributes of the selected files"_s);
-    IDButton->setAccessibleDescription(u"ID3 tag of the selected file"_s);
+    Mp3BitrateButton->setAccessibleDescription(tr("Bit rate of the selected files"));
+    Mp3PrioButton->setAccessibleDescription(tr("Encoder priority of the selected files"));
+    Mp3BitsButton->setAccessibleDescription(tr("Attributes of the selected files"));
+    IDButton->setAccessibleDescription(tr("ID3 tag of the selected file"));
     for (QToolButton *b : {Mp3BitrateButton, Mp3PrioButton, Mp3BitsButton, IDButton}) {
         b->setEnabled(false);
         row->addWidget(b);
     }
     row->addStretch(1);
-    DriveButton = makeDropDown(page, "DriveButton", u"Required and free"_s, DrivesMenu);
+    DriveButton = makeDropDown(page, "DriveButton", tr("Required and free"), DrivesMenu);
     row->addWidget(DriveButton);
     TotalBar = new PanelStrip(
         u"TotalBar"_s,
         {{u"0mb"_s,
-          {u"999.9 GB"_s, u"999 bytes"_s},
+          {dataSizeText(999.9e9), dataSizeText(999)},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Required"_s,
+          //: The disk space the batch needs
+          tr("Required"),
           [](const QString &figure) { return figure == u"0mb" ? dataSizeText(0) : figure; }},
          {QString(),
-          {u"> 9999999mb"_s, u"> 999999mb"_s, u"Unknown"_s},
+          {freeSpaceShown(u"> 9999999mb"_s), freeSpaceShown(u"> 999999mb"_s),
+           freeSpaceShown(u"Unknown"_s)},
           Qt::AlignRight | Qt::AlignVCenter,
           false,
-          u"Free"_s,
+          //: The free disk space
+          tr("Free"),
           [](const QString &figure) { return freeSpaceShown(figure); }}},
         page);
     row->addWidget(TotalBar);
@@ -352,27 +361,28 @@ QWidget *TWendrow::buildSettingsPage()
     auto *paths = new QGridLayout;
     paths->setHorizontalSpacing(8);
     paths->setColumnStretch(1, 1);
-    BladePath = makeEdit(page, "BladePath", u"Encoder path"_s);
+    BladePath = makeEdit(page, "BladePath", tr("Encoder path"));
     BladePath->setText(u"bladeenc"_s);
     BEVersion = new QLabel(page);
     BEVersion->setObjectName(u"BEVersion"_s);
-    BEVersion->setAccessibleName(u"Encoder version"_s);
+    BEVersion->setAccessibleName(tr("Encoder version"));
     // Fixed, so a version text never moves the fields beside it.
     BEVersion->setFixedWidth(BEVersion->fontMetrics().horizontalAdvance(u"v 00.00"_s) + 4);
-    PathButton = makeButton(page, "PathButton", u"Browse\u2026"_s);
-    PathButton->setAccessibleDescription(u"Choose the encoder program"_s);
-    paths->addWidget(makeBuddy(page, u"E&ncoder"_s, BladePath), 0, 0);
+    PathButton = makeButton(page, "PathButton", tr("Browse…"));
+    PathButton->setAccessibleDescription(tr("Choose the encoder program"));
+    paths->addWidget(makeBuddy(page, tr("E&ncoder"), BladePath), 0, 0);
     paths->addWidget(BladePath, 0, 1);
     paths->addWidget(PathButton, 0, 2);
     paths->addWidget(BEVersion, 0, 3);
 
-    OutputFolder = makeEdit(page, "OutputFolder", u"Target folder"_s);
-    OutputFolder->setPlaceholderText(u"Beside each source"_s);
-    OutFolderButton = makeButton(page, "OutFolderButton", u"Browse\u2026"_s, true);
-    OutFolderButton->setAccessibleDescription(u"Choose the target folder"_s);
-    ClearFolder = makeButton(page, "ClearFolder", u"Clear"_s);
-    ClearFolder->setAccessibleDescription(u"Leave each MP3 beside its source"_s);
-    paths->addWidget(makeBuddy(page, u"&Target folder"_s, OutputFolder), 1, 0);
+    OutputFolder = makeEdit(page, "OutputFolder", tr("Target folder"));
+    OutputFolder->setPlaceholderText(tr("Beside each source"));
+    OutFolderButton = makeButton(page, "OutFolderButton", tr("Browse…"), true);
+    OutFolderButton->setAccessibleDescription(tr("Choose the target folder"));
+    //: Empties the target folder field
+    ClearFolder = makeButton(page, "ClearFolder", tr("Clear"));
+    ClearFolder->setAccessibleDescription(tr("Leave each MP3 beside its source"));
+    paths->addWidget(makeBuddy(page, tr("&Target folder"), OutputFolder), 1, 0);
     paths->addWidget(OutputFolder, 1, 1);
     paths->addWidget(OutFolderButton, 1, 2);
     paths->addWidget(ClearFolder, 1, 3);
@@ -382,29 +392,29 @@ QWidget *TWendrow::buildSettingsPage()
         b->setAutoRaise(false);
 
     auto *groups = new QHBoxLayout;
-    auto *attributes = new QGroupBox(u"Default file attributes"_s, page);
+    auto *attributes = new QGroupBox(tr("Default file attributes"), page);
     attributes->setObjectName(u"AttributesGroup"_s);
     auto *attrLayout = new QVBoxLayout(attributes);
     auto *menus = new QFormLayout;
     Bitrate = makeDropDown(attributes, "Bitrate", u"128kbps"_s, BitrateMenu);
-    Priority = makeDropDown(attributes, "Priority", u"Lower"_s, PrioMenu);
+    Priority = makeDropDown(attributes, "Priority", shownPriorityName(2), PrioMenu);
     QToolButton *filesAtOnce = buildFilesAtOnce(attributes);
     // Fields of a form: framed, so they read as choices, not as labels.
     for (QToolButton *b : {Bitrate, Priority, filesAtOnce}) {
         b->setAutoRaise(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"320kbps"_s) + 36);
     }
-    menus->addRow(makeBuddy(attributes, u"Bit &rate"_s, Bitrate), Bitrate);
-    menus->addRow(makeBuddy(attributes, u"Pri&ority"_s, Priority), Priority);
-    menus->addRow(makeBuddy(attributes, u"&Files at once"_s, filesAtOnce), filesAtOnce);
+    menus->addRow(makeBuddy(attributes, tr("Bit &rate"), Bitrate), Bitrate);
+    menus->addRow(makeBuddy(attributes, tr("Pri&ority"), Priority), Priority);
+    menus->addRow(makeBuddy(attributes, tr("&Files at once"), filesAtOnce), filesAtOnce);
     attrLayout->addLayout(menus);
-    MonoBit = makeCheckBox(attributes, "MonoBit", u"Produce mono"_s);
-    DeleteBit = makeCheckBox(attributes, "DeleteBit", u"Delete source"_s);
-    CRCBit = makeCheckBox(attributes, "CRCBit", u"Checksums"_s);
-    PrivateBit = makeCheckBox(attributes, "PrivateBit", u"Private bit"_s);
-    CopyrightBit = makeCheckBox(attributes, "CopyrightBit", u"Copyright bit"_s);
-    OriginalBit = makeCheckBox(attributes, "OriginalBit", u"Original bit"_s);
-    CopyBit = makeCheckBox(attributes, "CopyBit", u"Copy bit"_s);
+    MonoBit = makeCheckBox(attributes, "MonoBit", tr("Produce mono"));
+    DeleteBit = makeCheckBox(attributes, "DeleteBit", tr("Delete source"));
+    CRCBit = makeCheckBox(attributes, "CRCBit", tr("Checksums"));
+    PrivateBit = makeCheckBox(attributes, "PrivateBit", tr("Private bit"));
+    CopyrightBit = makeCheckBox(attributes, "CopyrightBit", tr("Copyright bit"));
+    OriginalBit = makeCheckBox(attributes, "OriginalBit", tr("Original bit"));
+    CopyBit = makeCheckBox(attributes, "CopyBit", tr("Copy bit"));
     // The encoding on the left, the MP3 header's bits on the right.
     auto *checks = new QGridLayout;
     const QList<QCheckBox *> left{MonoBit, DeleteBit, CRCBit};
@@ -417,18 +427,18 @@ QWidget *TWendrow::buildSettingsPage()
     attrLayout->addStretch(1);
     groups->addWidget(attributes, 3);
 
-    auto *options = new QGroupBox(u"Other options"_s, page);
+    auto *options = new QGroupBox(tr("Other options"), page);
     options->setObjectName(u"OptionsGroup"_s);
     auto *optLayout = new QVBoxLayout(options);
-    OffOverWrite = makeCheckBox(options, "OffOverWrite", u"Turn off overwrite check"_s);
-    OffSpace = makeCheckBox(options, "OffSpace", u"Turn off space check"_s);
-    CloseProg = makeCheckBox(options, "CloseProg", u"Close after done"_s);
-    ShutDown = makeCheckBox(options, "ShutDown", u"Shutdown after done"_s);
-    SaveListButton = makeCheckBox(options, "SaveListButton", u"Save unfinished job"_s);
-    RegistryButton = makeCheckBox(options, "RegistryButton", u"File manager menu"_s);
-    KeepFolders = makeCheckBox(options, "KeepFolders", u"Keep folder structure"_s);
+    OffOverWrite = makeCheckBox(options, "OffOverWrite", tr("Turn off overwrite check"));
+    OffSpace = makeCheckBox(options, "OffSpace", tr("Turn off space check"));
+    CloseProg = makeCheckBox(options, "CloseProg", tr("Close after done"));
+    ShutDown = makeCheckBox(options, "ShutDown", tr("Shutdown after done"));
+    SaveListButton = makeCheckBox(options, "SaveListButton", tr("Save unfinished job"));
+    RegistryButton = makeCheckBox(options, "RegistryButton", tr("File manager menu"));
+    KeepFolders = makeCheckBox(options, "KeepFolders", tr("Keep folder structure"));
     KeepFolders->setChecked(true);
-    SkipEncoded = makeCheckBox(options, "SkipEncoded", u"Skip files already encoded"_s);
+    SkipEncoded = makeCheckBox(options, "SkipEncoded", tr("Skip files already encoded"));
     for (QCheckBox *b : {OffOverWrite, OffSpace, CloseProg, ShutDown, SaveListButton,
                          RegistryButton, KeepFolders, SkipEncoded})
         optLayout->addWidget(b);
@@ -446,9 +456,9 @@ QWidget *TWendrow::buildSettingsPage()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    ResetButton = makeButton(page, "ResetButton", u"Restore defaults"_s);
+    ResetButton = makeButton(page, "ResetButton", tr("Restore defaults"));
     ResetButton->setAutoRaise(false);
-    ResetButton->setToolTip(u"Hold for three seconds to forget every setting"_s);
+    ResetButton->setToolTip(tr("Hold for three seconds to forget every setting"));
     ResetButton->installEventFilter(this);
     bottom->addWidget(ResetButton);
     layout->addLayout(bottom);
@@ -472,11 +482,11 @@ QWidget *TWendrow::buildMinPanel()
     auto *bar = new QHBoxLayout(SpeedBar1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(2);
-    Open = makeButton(SpeedBar1, "Open", u"&Add"_s);
-    Encode = makeButton(SpeedBar1, "Encode", u"&Encode"_s, true);
-    Stop = makeButton(SpeedBar1, "Stop", u"&Stop"_s, true);
-    Pause = makeButton(SpeedBar1, "Pause", u"&Pause"_s, true);
-    Bye = makeButton(SpeedBar1, "Bye", u"&Bye"_s);
+    Open = makeButton(SpeedBar1, "Open", tr("&Add"));
+    Encode = makeButton(SpeedBar1, "Encode", tr("&Encode"), true);
+    Stop = makeButton(SpeedBar1, "Stop", tr("&Stop"), true);
+    Pause = makeButton(SpeedBar1, "Pause", tr("&Pause"), true);
+    Bye = makeButton(SpeedBar1, "Bye", tr("&Bye"));
     const std::pair<QToolButton *, const char *> icons[] = {{Open, "list-add"},
                                                             {Encode, "media-playback-start"},
                                                             {Stop, "media-playback-stop"},
@@ -485,7 +495,7 @@ QWidget *TWendrow::buildMinPanel()
     for (const auto &[button, icon] : icons) {
         button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(u"Encode"_s) + 40);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(tr("Encode")) + 40);
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -502,37 +512,40 @@ QWidget *TWendrow::buildMinPanel()
     auto *figures = new QHBoxLayout;
     figures->setSpacing(2);
     AllBar1 = new PanelStrip(u"AllBar1"_s,
-                             {{u"000"_s, {u"00000"_s}, right, false, u"Current file"_s},
-                              {u"of"_s, {}, Qt::AlignCenter},
-                              {u"000"_s, {u"00000"_s}, right, false, u"Files in the queue"_s},
-                              {u"Estimated time for"_s, {}, Qt::AlignCenter}},
+                             {{u"000"_s, {u"00000"_s}, right, false, tr("Current file")},
+                              //: Between the current file's number and the queue's length
+                              {tr("of"), {}, Qt::AlignCenter},
+                              {u"000"_s, {u"00000"_s}, right, false, tr("Files in the queue")},
+                              //: Followed by a menu: "current" (file) or "batch"
+                              {tr("Estimated time for"), {}, Qt::AlignCenter}},
                              panel);
     figures->addWidget(AllBar1);
-    Selector = makeDropDown(panel, "Selector", u"batch"_s, EstMenu);
+    Selector = makeDropDown(panel, "Selector", attributeCaption(EstimateModeNames[1]), EstMenu);
     Selector->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Selector->setMinimumWidth(Selector->fontMetrics().horizontalAdvance(u"current"_s) + 24);
+    Selector->setMinimumWidth(
+        Selector->fontMetrics().horizontalAdvance(attributeCaption(EstimateModeNames[0])) + 24);
     figures->addWidget(Selector);
     AllBar2 = new PanelStrip(u"AllBar2"_s,
-                             {{u"00:00:00"_s, {u"000:00:00"_s}, right, false, u"Remaining time"_s},
-                              {u"Speed"_s, {}, Qt::AlignCenter},
-                              {u"0.00x"_s, {u"000.00x"_s}, right, true, u"Speed"_s}},
+                             {{u"00:00:00"_s, {u"000:00:00"_s}, right, false, tr("Remaining time")},
+                              {tr("Speed"), {}, Qt::AlignCenter},
+                              {u"0.00x"_s, {u"000.00x"_s}, right, true, tr("Speed")}},
                              panel);
     figures->addWidget(AllBar2, 1);
     layout->addLayout(figures);
 
     AllBar3 = new PanelStrip(u"AllBar3"_s,
-                             {{u"Elapsed time"_s, {}, Qt::AlignCenter},
-                              {u"00:00:00"_s, {u"000:00:00"_s}, right, false, u"Elapsed time"_s},
+                             {{tr("Elapsed time"), {}, Qt::AlignCenter},
+                              {u"00:00:00"_s, {u"000:00:00"_s}, right, false, tr("Elapsed time")},
                               {QString(), {}, Qt::AlignCenter},
                               {QString(), {}, Qt::AlignCenter, true},
-                              {u"0%"_s, {u"100%"_s}, right, false, u"Batch done"_s}},
+                              {u"0%"_s, {u"100%"_s}, right, false, tr("Batch done")}},
                              panel);
     AllBar3->panel(2)->setFrameShape(QFrame::NoFrame);
     AllBar3->panel(2)->setMinimumWidth(4);
     // The progress bar lies over the fourth panel.
     Completed = new QProgressBar(AllBar3->panel(3));
     Completed->setObjectName(u"Completed"_s);
-    Completed->setAccessibleName(u"Batch progress"_s);
+    Completed->setAccessibleName(tr("Batch progress"));
     Completed->setRange(0, 100);
     Completed->setValue(0);
     Completed->setTextVisible(false);

@@ -28,7 +28,7 @@ void addEntries(QMenu *menu, const std::array<MenuEntry, N> &entries, QActionGro
     for (const MenuEntry &e : entries) {
         if (e.tag == separatorBefore)
             menu->addSeparator();
-        QAction *entry = menu->addAction(e.caption.toString());
+        QAction *entry = menu->addAction(attributeCaption(e.caption));
         entry->setData(e.tag);
         entry->setCheckable(true);
         if (radio)
@@ -43,11 +43,6 @@ QAction *entryWhere(const QMenu *menu, const std::function<bool(const QAction *)
             return a;
     }
     return nullptr;
-}
-
-QAction *entryCaptioned(const QMenu *menu, const QString &caption)
-{
-    return entryWhere(menu, [&caption](const QAction *a) { return a->text() == caption; });
 }
 
 QAction *entryTagged(const QMenu *menu, int tag)
@@ -149,17 +144,18 @@ void TWendrow::Mp3MenuPopup(QMenu *menu)
     const bool settings = settingsPageShowing();
     const std::vector<TFileData *> rows = selectedRecords();
     if (menu == BitrateMenu) {
+        // By value, not by caption, which is in the user's language.
         if (settings)
-            checkEntry(entryCaptioned(BitrateMenu, Bitrate->text()));
+            checkEntry(entryTagged(BitrateMenu, DefaultBitrate + 2000));
         else if (rows.size() == 1)
-            checkEntry(entryCaptioned(BitrateMenu, Mp3BitrateButton->text()));
+            checkEntry(entryTagged(BitrateMenu, rows.front()->Bitrate + 2000));
         else if (rows.size() > 1)
             checkEntry(entryTagged(BitrateMenu, DefaultBitrate + 2000));
     } else if (menu == PrioMenu) {
         if (settings)
-            checkEntry(entryCaptioned(PrioMenu, Priority->text()));
+            checkEntry(entryTagged(PrioMenu, DefaultPriority + 3000));
         else if (rows.size() == 1)
-            checkEntry(entryCaptioned(PrioMenu, Mp3PrioButton->text()));
+            checkEntry(entryTagged(PrioMenu, rows.front()->Priority + 3000));
         else if (rows.size() > 1)
             checkEntry(entryTagged(PrioMenu, DefaultPriority + 3000));
     } else if (menu == BitsMenu && !rows.empty()) {
@@ -228,7 +224,7 @@ void TWendrow::Mp3MenuClick(QAction *entry)
         return;
     case 5:
         EstimateMode = quint8(tag - 5001);
-        Selector->setText(EstimateModeNames[EstimateMode].toString());
+        Selector->setText(attributeCaption(EstimateModeNames[EstimateMode]));
         return;
     default:
         return;

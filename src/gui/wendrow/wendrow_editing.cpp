@@ -38,13 +38,14 @@ void TWendrow::buildEditingMenus()
 {
     FilesMenu = new QMenu(this);
     FilesMenu->setObjectName(u"FilesMenu"_s);
-    AddFile = addEntry(FilesMenu, "AddFile", u"Add..."_s);
+    AddFile = addEntry(FilesMenu, "AddFile", tr("Add..."));
     FilesMenu->addSeparator();
-    CutGroup = addEntry(FilesMenu, "CutGroup", u"Cut"_s);
-    PasteGroup = addEntry(FilesMenu, "PasteGroup", u"Paste"_s);
+    CutGroup = addEntry(FilesMenu, "CutGroup", tr("Cut"));
+    PasteGroup = addEntry(FilesMenu, "PasteGroup", tr("Paste"));
     FilesMenu->addSeparator();
-    RemoveFile = addEntry(FilesMenu, "RemoveFile", u"Remove"_s);
-    RemoveCompleted = addEntry(FilesMenu, "RemoveCompleted", u"Remove completed"_s);
+    //: Takes the selected files out of the queue
+    RemoveFile = addEntry(FilesMenu, "RemoveFile", tr("Remove"));
+    RemoveCompleted = addEntry(FilesMenu, "RemoveCompleted", tr("Remove completed"));
     connect(FilesMenu, &QMenu::aboutToShow, this, &TWendrow::FilesMenuPopup);
     connect(AddFile, &QAction::triggered, this, &TWendrow::OpenClick);
     connect(CutGroup, &QAction::triggered, this, &TWendrow::CutGroupClick);
@@ -55,12 +56,12 @@ void TWendrow::buildEditingMenus()
     SortMenu = new QMenu(this);
     SortMenu->setObjectName(u"SortMenu"_s);
     const std::array<std::pair<QString, int>, 6> sorts{{
-        {u"Ascending by File name"_s, 1},
-        {u"Descending by File name"_s, -1},
-        {u"Ascending by Full path"_s, 2},
-        {u"Descending by Full path"_s, -2},
-        {u"Ascending by Req. space"_s, 3},
-        {u"Descending by Req. space"_s, -3},
+        {tr("Ascending by File name"), 1},
+        {tr("Descending by File name"), -1},
+        {tr("Ascending by Full path"), 2},
+        {tr("Descending by Full path"), -2},
+        {tr("Ascending by Req. space"), 3},
+        {tr("Descending by Req. space"), -3},
     }};
     for (const auto &[caption, tag] : sorts) {
         if (tag > 1)

@@ -110,14 +110,15 @@ void TWendrow::runEnded(RunEnd how)
 
 bool TWendrow::overwrite(const QString &name)
 {
-    return ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s, u"Warning!"_s);
+    //: %1 is the source file's name; \r is a line break
+    return ask(tr("File %1 is already compressed.\rOverwrite?").arg(name), tr("Warning!"));
 }
 
 IBatchQuestions::Overwrite TWendrow::overwriteOrAll(const QString &name)
 {
     const BatchEngine::QuestionOpen open(m_batch);
-    switch (m_seams.prompter->ask(u"File "_s + name + u" is already compressed.\rOverwrite?"_s,
-                                  u"Warning!"_s, IPrompter::Icon::Warning,
+    switch (m_seams.prompter->ask(tr("File %1 is already compressed.\rOverwrite?").arg(name),
+                                  tr("Warning!"), IPrompter::Icon::Warning,
                                   IPrompter::Buttons::YesNoAll)) {
     case IPrompter::Answer::Yes:
         return Overwrite::Yes;
@@ -141,29 +142,31 @@ std::optional<IBatchQuestions::ConflictAnswer> TWendrow::conflicts(const Conflic
 bool TWendrow::skipShortSpace(Volume volume, const QString &name)
 {
     return ask(volume == Volume::Source
-                   ? u"Probably there are not enough free space for encoding file\r"_s + name +
-                         u"\rSkip this file?"_s
-                   : u"Probably there are not enough free space in target folder for file\r"_s +
-                         name + u"\rSkip this file?"_s,
-               u"Warning!"_s);
+                   ? tr("Probably there are not enough free space for encoding file\r%1\r"
+                        "Skip this file?")
+                         .arg(name)
+                   : tr("Probably there are not enough free space in target folder for file\r%1\r"
+                        "Skip this file?")
+                         .arg(name),
+               tr("Warning!"));
 }
 
 void TWendrow::notice(Notice notice)
 {
     switch (notice) {
     case Notice::NothingToDo:
-        tell(u"Nothing to do!"_s, u"Warning"_s, IPrompter::Icon::Warning);
+        tell(tr("Nothing to do!"), tr("Warning"), IPrompter::Icon::Warning);
         break;
     case Notice::EncoderMissing:
-        tell(u"BladeEnc not found. Check his path!"_s, u"Error"_s, IPrompter::Icon::Error);
+        tell(tr("BladeEnc not found. Check his path!"), tr("Error"), IPrompter::Icon::Error);
         break;
     case Notice::SourceMissing:
-        tell(u"Input file not found.\r\rHandle for this situation\ris still not "
-             u"completed.\rRemove this file from queue."_s,
-             u"Error"_s, IPrompter::Icon::Error);
+        tell(tr("Input file not found.\r\rHandle for this situation\ris still not "
+                "completed.\rRemove this file from queue."),
+             tr("Error"), IPrompter::Icon::Error);
         break;
     case Notice::StartFailed:
-        tell(u"Fatal error!"_s, u"Error"_s, IPrompter::Icon::Error);
+        tell(tr("Fatal error!"), tr("Error"), IPrompter::Icon::Error);
         break;
     }
 }
@@ -171,26 +174,29 @@ void TWendrow::notice(Notice notice)
 void TWendrow::unsafeMp3(UnsafeMp3 why, const QString &name, const QString &mp3Path)
 {
     tell(why == UnsafeMp3::IsTheSource
-             ? u"The MP3 of "_s + name + u" would be written over the file itself:\r"_s + mp3Path +
-                   u"\rleads to it. The file is skipped."_s
-             : u"The MP3 of "_s + name + u" cannot be written:\r"_s + mp3Path +
-                   u"\ris not a regular file. The file is skipped."_s,
-         u"Error"_s, IPrompter::Icon::Error);
+             //: %1 is the source's name, %2 the MP3's path
+             ? tr("The MP3 of %1 would be written over the file itself:\r%2\r"
+                  "leads to it. The file is skipped.")
+                   .arg(name, mp3Path)
+             : tr("The MP3 of %1 cannot be written:\r%2\ris not a regular file. The file is "
+                  "skipped.")
+                   .arg(name, mp3Path),
+         tr("Error"), IPrompter::Icon::Error);
 }
 
 void TWendrow::halted(const QStringList &lines)
 {
     // Before the message box, which waits until the user comes back to the window.
     if (inBackground())
-        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
-    tell(haltedNote(lines).replace(u'\n', u'\r'), u"Error!"_s, IPrompter::Icon::Error);
+        m_seams.notifier->notify(tr("BladeEnc halts!"), lines.join(u'\n'));
+    tell(haltedNote(lines).replace(u'\n', u'\r'), tr("Error!"), IPrompter::Icon::Error);
 }
 
 void TWendrow::failedGoingOn(const QStringList &lines)
 {
     // No message box holds the batch: the row shows the failure.
     if (inBackground())
-        m_seams.notifier->notify(u"BladeEnc halts!"_s, lines.join(u'\n'));
+        m_seams.notifier->notify(tr("BladeEnc halts!"), lines.join(u'\n'));
 }
 
 void TWendrow::ResetRunControls()

@@ -23,7 +23,7 @@ QToolButton *TWendrow::buildFilesAtOnce(QWidget *parent)
     auto *group = new QActionGroup(m_filesAtOnceMenu);
     for (int files = 0; files <= processors(); ++files) {
         QAction *entry =
-            m_filesAtOnceMenu->addAction(files == 0 ? u"Automatic"_s : QString::number(files));
+            m_filesAtOnceMenu->addAction(files == 0 ? tr("Automatic") : QString::number(files));
         entry->setCheckable(true);
         entry->setData(files);
         group->addAction(entry);
@@ -36,8 +36,8 @@ QToolButton *TWendrow::buildFilesAtOnce(QWidget *parent)
     m_filesAtOnceButton->setFocusPolicy(Qt::TabFocus);
     m_filesAtOnceButton->setMenu(m_filesAtOnceMenu);
     m_filesAtOnceButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_filesAtOnceButton->setToolTip(u"How many files are encoded at the same time; Automatic: "
-                                    u"one for each processor"_s);
+    m_filesAtOnceButton->setToolTip(tr("How many files are encoded at the same time; Automatic: "
+                                       "one for each processor"));
     showFilesAtOnce(0);
     return m_filesAtOnceButton;
 }
@@ -46,7 +46,7 @@ void TWendrow::showFilesAtOnce(qint32 files)
 {
     // A value stored on a machine with more processors is kept as it was chosen.
     m_filesAtOnce = std::max(0, files);
-    const QString value = m_filesAtOnce == 0 ? u"Automatic"_s : QString::number(m_filesAtOnce);
+    const QString value = m_filesAtOnce == 0 ? tr("Automatic") : QString::number(m_filesAtOnce);
     m_filesAtOnceButton->setText(value);
     for (QAction *entry : m_filesAtOnceMenu->actions())
         entry->setChecked(entry->data().toInt() == m_filesAtOnce);

@@ -179,7 +179,9 @@ void TWendrow::takeSearchSteps()
         if (turn.more)
             m_searchTurn->start(0);
         if (!m_searchFolder.isEmpty())
-            Messages->setText(u"%1 (%2 found)"_s.arg(m_searchFolder).arg(m_searchFound));
+            //: While folders are searched: %1 is the folder, %2 how many files were found so far
+            Messages->setText(
+                tr("%1 (%2 found)").arg(m_searchFolder, QString::number(m_searchFound)));
     }
 }
 

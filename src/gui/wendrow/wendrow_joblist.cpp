@@ -46,7 +46,8 @@ QByteArray readJobList(const QString &path)
 
 QString unsavedText(const QString &path, const QString &why)
 {
-    return u"The unfinished job could not be saved in %1: %2"_s.arg(path, why);
+    //: %1 is the job list's path, %2 why
+    return TWendrow::tr("The unfinished job could not be saved in %1: %2").arg(path, why);
 }
 
 } // namespace
@@ -93,15 +94,16 @@ void TWendrow::SaveJobList()
     JobListTimer->stop();
     const bool saving = SaveListButton->isChecked() && m_queue->count() > 0;
     if (saving)
-        Messages->setText(u"Saving list..."_s);
+        Messages->setText(tr("Saving list..."));
     const bool written = writeJobList();
     if (saving && written)
         Messages->clear();
     // The message bar goes with the window; a signal means the session is ending
     // and nobody is there to answer.
     if (!written && m_closed && !m_closingOnSignal)
-        tell(u"The unfinished job could not be saved in %1.\r%2"_s.arg(JobListPath, m_jobListError),
-             u"Warning"_s, IPrompter::Icon::Warning);
+        tell(
+            tr("The unfinished job could not be saved in %1.\r%2").arg(JobListPath, m_jobListError),
+            tr("Warning"), IPrompter::Icon::Warning);
 }
 
 bool TWendrow::writeJobList()
@@ -158,7 +160,7 @@ void TWendrow::LoadJobList()
     }
     Queue->setUpdatesEnabled(false);
     m_textBeforeLoading = Messages->text();
-    Messages->setText(u"Loading list..."_s);
+    Messages->setText(tr("Loading list..."));
     auto records = std::make_shared<std::vector<JobRecord>>();
     JobListReader reader(readJobList(JobListPath));
     while (std::optional<JobRecord> record = reader.next())
@@ -258,7 +260,7 @@ void TWendrow::clearLoadingText()
 {
     // What was said before (a damaged settings file) comes back; what was said
     // meanwhile (a hand-off's refusals) stays.
-    if (Messages->text() == u"Loading list...")
+    if (Messages->text() == tr("Loading list..."))
         Messages->setText(m_textBeforeLoading);
     m_textBeforeLoading.clear();
 }

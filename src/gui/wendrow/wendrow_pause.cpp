@@ -21,7 +21,7 @@ void TWendrow::StopClick()
     if (!m_batch->running())
         return;
     if (!m_batch->stop([this] {
-            return ask(u"Task is not completed.\rAre you sure to lose changes?"_s, u"Warning"_s,
+            return ask(tr("Task is not completed.\rAre you sure to lose changes?"), tr("Warning"),
                        IPrompter::Icon::Question);
         }))
         Encode->setChecked(true);

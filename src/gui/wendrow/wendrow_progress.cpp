@@ -81,16 +81,13 @@ void TWendrow::endOfBatch()
         // The batch's own account first, as the message bar says it; then the rows
         // the batch clock holds.
         QStringList lines{batchSummaryText(m_batch->lastSummary()),
-                          QString::number(files) + (files == 1 ? u" file in "_s : u" files in "_s) +
-                              AllBar3->text(1)};
+                          //: %1 is the elapsed time of the batch, as 00:12:34
+                          tr("%n file(s) in %1", nullptr, files).arg(AllBar3->text(1))};
         if (notMoved > 0)
-            lines << QString::number(notMoved) +
-                         (notMoved == 1 ? u" file not moved into the target folder"_s
-                                        : u" files not moved into the target folder"_s);
+            lines << tr("%n file(s) not moved into the target folder", nullptr, notMoved);
         if (untagged > 0)
-            lines << QString::number(untagged) +
-                         (untagged == 1 ? u" tag not written"_s : u" tags not written"_s);
-        m_seams.notifier->notify(u"Batch done"_s, lines.join(u'\n'));
+            lines << tr("%n tag(s) not written", nullptr, untagged);
+        m_seams.notifier->notify(tr("Batch done"), lines.join(u'\n'));
     }
 }
 
@@ -110,7 +107,8 @@ void TWendrow::showBatchSummary()
 void TWendrow::OpenFolderClick()
 {
     if (!m_summaryFolder.isEmpty() && !m_seams.folderOpener->openFolder(m_summaryFolder))
-        Messages->setText(u"The file manager could not be started to show "_s + m_summaryFolder);
+        Messages->setText(
+            tr("The file manager could not be started to show %1").arg(m_summaryFolder));
 }
 
 bool TWendrow::inBackground() const

@@ -88,24 +88,26 @@ void TWendrow::forgetRefused()
 void TWendrow::ReportAddResults(quint32 flags)
 {
     if (flags & AddDuplicate)
-        Messages->setText(u"There were duplicates, they were not queued."_s);
+        Messages->setText(tr("There were duplicates, they were not queued."));
     if (flags & AddUnsupported)
-        Messages->setText(u"There were unsupported files, they were not included."_s);
+        Messages->setText(tr("There were unsupported files, they were not included."));
     if ((flags & AddDuplicate) && (flags & AddUnsupported))
         Messages->setText(
-            u"There were unsupported files and duplicates, they were not included."_s);
+            tr("There were unsupported files and duplicates, they were not included."));
     // Bytes that are not UTF-8 do not survive into a path we could open: say so
     // plainly, with one of the names.
     if ((flags & AddBadName) && !m_badName.isEmpty()) {
-        const QString text = u"Names that are not valid UTF-8 cannot be queued, such as "_s +
-                             m_badName.mid(m_badName.lastIndexOf(u'/') + 1) + u'.';
+        //: %1 is one of the file names
+        const QString text = tr("Names that are not valid UTF-8 cannot be queued, such as %1.")
+                                 .arg(m_badName.mid(m_badName.lastIndexOf(u'/') + 1));
         const bool others = flags & (AddDuplicate | AddUnsupported);
         Messages->setText(others ? Messages->text() + u' ' + text : text);
     }
     if (flags & (AddDuplicate | AddUnsupported | AddBadName)) {
         QStringList lines = m_refused;
         if (m_refusedCount > m_refused.size())
-            lines << u"... and %1 more"_s.arg(m_refusedCount - m_refused.size());
+            //: After a list of files that were not queued; %1 is how many more there were
+            lines << tr("... and %1 more").arg(m_refusedCount - m_refused.size());
         Messages->setToolTip(lines.join(u'\n'));
         raise();
         activateWindow();
@@ -132,9 +134,9 @@ void TWendrow::OpenClick()
             folder.chop(1);
     }
     IFileChooser::Request request;
-    request.title = u"Add files"_s;
+    request.title = tr("Add files");
     request.folder = folder;
-    request.filterName = u"Applicable audio"_s;
+    request.filterName = tr("Applicable audio");
     request.mimeTypes = sourceMimeTypes();
     request.multiple = true;
     const QStringList chosen = m_seams.chooser->chooseFiles(request);

@@ -56,12 +56,14 @@ void TWendrow::ResetButtonMouseDown()
 void TWendrow::SettingsTimerTimer()
 {
     if (ResetHoldTicks >= armedTicks) {
-        ResetButton->setText(u"Release"_s);
+        //: Said while the button is held long enough: let go of it now
+        ResetButton->setText(tr("Release"));
         return;
     }
     ++ResetHoldTicks;
     const qint32 r = armedTicks - ResetHoldTicks;
-    ResetButton->setText(u"Wait %1.%2 seconds"_s.arg(r / 10).arg(r % 10));
+    //: A countdown in tenths: %1 seconds and %2 tenths
+    ResetButton->setText(tr("Wait %1.%2 seconds").arg(r / 10).arg(r % 10));
 }
 
 void TWendrow::ResetButtonMouseUp()
@@ -72,14 +74,14 @@ void TWendrow::ResetButtonMouseUp()
         ResetButtonClick();
     else
         // A click looks like nothing happened; the bar says why.
-        Messages->setText(u"Hold \u201cRestore defaults\u201d down for three seconds to "
-                          u"forget every setting"_s);
+        Messages->setText(tr("Hold “Restore defaults” down for three seconds to "
+                             "forget every setting"));
 }
 
 void TWendrow::cancelReset()
 {
     SettingsTimer->stop();
-    ResetButton->setText(u"Restore defaults"_s);
+    ResetButton->setText(tr("Restore defaults"));
     ResetHoldTicks = 0;
 }
 
@@ -87,6 +89,6 @@ void TWendrow::ResetButtonClick()
 {
     EraseSettings();
     LoadSettings();
-    Selector->setText(EstimateModeNames[EstimateMode ? 1 : 0].toString());
+    Selector->setText(attributeCaption(EstimateModeNames[EstimateMode ? 1 : 0]));
     jobListChanged(); // the list goes with its toggle
 }

@@ -8,6 +8,7 @@
 #include "seams/settingsstore.h"
 #include "seams/shellverb.h"
 #include "settings/storedvalues.h"
+#include "tags/attributes.h"
 #include "tags/id3v2.h"
 #include "widgets/checkbox.h"
 #include "window/placement.h"
@@ -66,7 +67,7 @@ void TWendrow::LoadSettings()
     // A priority no menu entry names would reach the encoder as "Normal" and show
     // no caption; the default is the safe reading.
     DefaultPriority = readDefaultPriority(s);
-    Priority->setText(priorityName(DefaultPriority));
+    Priority->setText(shownPriorityName(DefaultPriority));
     showFilesAtOnce(readInteger(s, u"FilesAtOnce"_s, 0));
 
     // The size the user gave it, never below what its controls need.
@@ -107,10 +108,10 @@ void TWendrow::LoadSettings()
     if (read != ISettingsStore::ReadState::Whole && !m_settingsReadSaid) {
         m_settingsReadSaid = true;
         Messages->setText(read == ISettingsStore::ReadState::Damaged
-                              ? u"Some settings could not be read and have their defaults; "
-                                u"the old file is kept as Wendrow.conf.bad"_s
-                              : u"The settings file is not a regular file: settings are "
-                                u"neither read nor saved"_s);
+                              ? tr("Some settings could not be read and have their defaults; "
+                                   "the old file is kept as Wendrow.conf.bad")
+                              : tr("The settings file is not a regular file: settings are "
+                                   "neither read nor saved"));
     }
 }
 
@@ -119,7 +120,8 @@ bool TWendrow::syncSettings()
     if (m_seams.settings->sync())
         return true;
     // What was set stays in the store, so the next save tries it again.
-    Messages->setText(u"Settings could not be saved: "_s + m_seams.settings->syncError());
+    //: %1 is why, as the system says it
+    Messages->setText(tr("Settings could not be saved: %1").arg(m_seams.settings->syncError()));
     return false;
 }
 
@@ -165,7 +167,8 @@ void TWendrow::SaveSettings()
             qWarning("%s", qPrintable(u"wendrow: the settings could not be saved: "_s + why));
             break;
         }
-        if (!ask(u"The settings could not be saved.\r"_s + why + u"\rTry again?"_s, u"Error"_s,
+        //: %1 is why, as the system says it; \r is a line break
+        if (!ask(tr("The settings could not be saved.\r%1\rTry again?").arg(why), tr("Error"),
                  IPrompter::Icon::Error))
             break;
     }
@@ -188,7 +191,7 @@ void TWendrow::RegistryButtonClick()
                               ? verb.add(QCoreApplication::applicationFilePath())
                               : verb.remove();
     if (!error.isEmpty())
-        tell(error, u"Error"_s, IPrompter::Icon::Error);
+        tell(error, tr("Error"), IPrompter::Icon::Error);
 }
 
 void TWendrow::ProbeEncoderVersion()
@@ -212,8 +215,8 @@ void TWendrow::ProbeEncoderVersion()
         BEVersion->setText(answer.version);
         if (say && answer.version.isEmpty())
             Messages->setText(answer.found
-                                  ? u"\""_s + text + u"\" is not a BladeEnc-compatible encoder"_s
-                                  : u"There is no encoder program at \""_s + text + u"\""_s);
+                                  ? tr("\"%1\" is not a BladeEnc-compatible encoder").arg(text)
+                                  : tr("There is no encoder program at \"%1\"").arg(text));
     });
     // The program the runner would start, so a bare name is found as it would be. Read
     // off the window's thread, which a dead network mount would hold for minutes; the
@@ -237,13 +240,14 @@ void TWendrow::PathButtonClick()
     PathButton->setChecked(true);
     const QString current = QDir::currentPath();
     IFileChooser::Request request;
-    request.title = u"Open"_s;
+    //: The title of the dialog that chooses the encoder program
+    request.title = tr("Open");
     // Home when the file system does not answer in time, as on a dead network mount.
     request.folder =
         callWithin([text = folderPartOf(BladePath->text()), current, isFolder = m_isFolder] {
             return startingFolder(text, current, isFolder);
         }).value_or(QDir::homePath());
-    request.filterName = u"BladeEnc executable"_s;
+    request.filterName = tr("BladeEnc executable");
     request.patterns = {u"bladeenc"_s};
     request.multiple = true; // only the first is used
     const QStringList chosen = m_seams.chooser->chooseFiles(request);
@@ -272,7 +276,7 @@ void TWendrow::OutFolderButtonClick()
     const QString start = callWithin([wanted, isFolder = m_isFolder] {
                               return nearestExistingFolder(wanted, isFolder);
                           }).value_or(QDir::homePath());
-    const QString chosen = m_seams.chooser->chooseFolder(u"Select folder"_s, start);
+    const QString chosen = m_seams.chooser->chooseFolder(tr("Select folder"), start);
     if (!chosen.isEmpty())
         setTargetFolder(QDir::cleanPath(chosen));
     OutFolderButton->setChecked(false);
@@ -325,13 +329,13 @@ void TWendrow::targetFolderTyped()
     const bool there =
         callWithin([folder, isFolder = m_isFolder] { return isFolder(folder); }).value_or(true);
     if (!there) {
-        if (!ask(u"The folder \""_s + folder + u"\" does not exist.\rMake it?"_s,
-                 u"Target folder"_s, IPrompter::Icon::Question)) {
+        if (!ask(tr("The folder \"%1\" does not exist.\rMake it?").arg(folder), tr("Target folder"),
+                 IPrompter::Icon::Question)) {
             OutputFolder->setText(m_checkedTarget);
             return;
         }
         if (!QDir().mkpath(folder)) {
-            tell(u"The folder \""_s + folder + u"\" could not be made."_s, u"Error"_s,
+            tell(tr("The folder \"%1\" could not be made.").arg(folder), tr("Error"),
                  IPrompter::Icon::Error);
             OutputFolder->setText(m_checkedTarget);
             return;
@@ -362,17 +366,17 @@ void TWendrow::encoderPathTyped()
 QWidget *TWendrow::buildFailureSettings(QWidget *page)
 {
     // A group of its own: a screen reader names the choice by the group's title.
-    auto *group = new QGroupBox(u"When a file fails"_s, page);
+    auto *group = new QGroupBox(tr("When a file fails"), page);
     group->setObjectName(u"FailureGroup"_s);
     auto *layout = new QHBoxLayout(group);
-    m_stopOnFailure = new RadioButton(u"Stop the batch"_s, group);
+    m_stopOnFailure = new RadioButton(tr("Stop the batch"), group);
     m_stopOnFailure->setObjectName(u"StopOnFailure"_s);
-    m_stopOnFailure->setToolTip(u"The failure is shown in a message, and the next Encode "
-                                u"starts with the failed file"_s);
-    m_goOnAfterFailure = new RadioButton(u"Go on with the next file"_s, group);
+    m_stopOnFailure->setToolTip(tr("The failure is shown in a message, and the next Encode "
+                                   "starts with the failed file"));
+    m_goOnAfterFailure = new RadioButton(tr("Go on with the next file"), group);
     m_goOnAfterFailure->setObjectName(u"GoOnAfterFailure"_s);
-    m_goOnAfterFailure->setToolTip(u"The failure is shown on the file's row; the next Encode "
-                                   u"tries the file again"_s);
+    m_goOnAfterFailure->setToolTip(tr("The failure is shown on the file's row; the next Encode "
+                                      "tries the file again"));
     layout->addWidget(m_stopOnFailure);
     layout->addWidget(m_goOnAfterFailure);
     layout->addStretch(1);

@@ -22,8 +22,7 @@ constexpr qint32 countdownSeconds = 60;
 
 QString countdownText(qint32 seconds)
 {
-    return seconds == 1 ? u"The computer powers off in 1 second."_s
-                        : u"The computer powers off in %1 seconds."_s.arg(seconds);
+    return TWendrow::tr("The computer powers off in %n second(s).", nullptr, seconds);
 }
 
 } // namespace
@@ -32,10 +31,10 @@ void TWendrow::buildShutdown()
 {
     // The run display says it while the option is on: a stored option must not
     // power the machine off unnoticed at the end of some later batch.
-    m_shutdownBadge = new QLabel(u"Powers off after the batch"_s, SpeedBar1);
+    m_shutdownBadge = new QLabel(tr("Powers off after the batch"), SpeedBar1);
     m_shutdownBadge->setObjectName(u"ShutdownBadge"_s);
     m_shutdownBadge->setAccessibleName(m_shutdownBadge->text());
-    m_shutdownBadge->setToolTip(u"\"Shutdown after done\" is on"_s);
+    m_shutdownBadge->setToolTip(tr("\"Shutdown after done\" is on"));
     m_shutdownBadge->setVisible(false);
     // Never wider than the window has room for; the tooltip and the screen
     // reader still have the whole text.
@@ -54,7 +53,7 @@ void TWendrow::buildShutdown()
 
     m_shutdownNotice = new QDialog(this);
     m_shutdownNotice->setObjectName(u"ShutdownNotice"_s);
-    m_shutdownNotice->setWindowTitle(u"Shutdown"_s);
+    m_shutdownNotice->setWindowTitle(tr("Shutdown"));
     m_shutdownNotice->setModal(false);
     auto *layout = new QVBoxLayout(m_shutdownNotice);
     m_shutdownText = new QLabel(countdownText(countdownSeconds), m_shutdownNotice);
@@ -63,7 +62,7 @@ void TWendrow::buildShutdown()
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, m_shutdownNotice);
     m_shutdownCancel = buttons->button(QDialogButtonBox::Cancel);
     m_shutdownCancel->setObjectName(u"ShutdownCancel"_s);
-    m_shutdownCancel->setText(u"Cancel"_s);
+    m_shutdownCancel->setText(tr("Cancel"));
     layout->addWidget(buttons);
     // Cancel, Escape and the close box all keep the machine on.
     connect(buttons, &QDialogButtonBox::rejected, m_shutdownNotice, &QDialog::reject);
@@ -91,9 +90,9 @@ void TWendrow::afterBatch()
             // After the batch's own notification, which the end of the batch sends next.
             QTimer::singleShot(0, this, [this] {
                 if (shutdownPending())
-                    m_seams.notifier->notify(u"Powering off"_s,
-                                             countdownText(countdownSeconds) +
-                                                 u"\nSwitch to Wendrow to cancel."_s);
+                    m_seams.notifier->notify(tr("Powering off"),
+                                             countdownText(countdownSeconds) + u'\n' +
+                                                 tr("Switch to Wendrow to cancel."));
             });
         }
         return;
@@ -117,7 +116,8 @@ void TWendrow::ShutdownTimerTimer()
     m_shutdownNotice->hide();
     QString why;
     if (!m_seams.powerOff->powerOff(&why))
-        tell(u"The computer could not be shut down.\r"_s + why, u"Error"_s, IPrompter::Icon::Error);
+        tell(tr("The computer could not be shut down.\r%1").arg(why), tr("Error"),
+             IPrompter::Icon::Error);
     if (CloseProg->isChecked())
         close();
 }
@@ -128,7 +128,7 @@ void TWendrow::cancelShutdown()
         return;
     m_shutdownTimer->stop();
     m_shutdownNotice->hide();
-    Messages->setText(u"Power off cancelled"_s);
+    Messages->setText(tr("Power off cancelled"));
 }
 
 bool TWendrow::shutdownPending() const

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 QString TWendrow::chosenDriveRoot() const
 {
     const QAction *checked = m_drives->checkedAction();
-    return checked ? ::chosenDriveRoot(checked->text()) : u"/"_s;
+    // The entry holds its mount point: its caption is in the user's language.
+    return checked ? checked->data().toString() : u"/"_s;
 }
 
 void TWendrow::RefreshTotals()
@@ -63,6 +64,7 @@ void TWendrow::fillDrivesMenu(const QStringList &mountPoints)
         delete old;
     for (const QString &mountPoint : mountPoints) {
         QAction *entry = DrivesMenu->addAction(driveCaption(mountPoint));
+        entry->setData(mountPoint);
         entry->setCheckable(true);
         m_drives->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, entry] { DriveClick(entry); });

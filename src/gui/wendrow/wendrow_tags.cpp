@@ -56,21 +56,24 @@ namespace {
 struct Id3v2Choice
 {
     Id3v2Version version;
-    const char16_t *caption; // of the button
-    const char16_t *entry;   // of the menu
+    const char *caption; // of the button, in the context TWendrow
+    const char *entry;   // of the menu
 };
 
 constexpr Id3v2Choice id3v2Choices[] = {
-    {Id3v2Version::V24, u"2.4", u"2.4 (UTF-8)"},
-    {Id3v2Version::V23, u"2.3", u"2.3 (UTF-16, for old hardware players)"},
-    {Id3v2Version::None, u"None", u"None: the ID3v1 block alone"},
+    {Id3v2Version::V24, "2.4", QT_TRANSLATE_NOOP("TWendrow", "2.4 (UTF-8)")},
+    {Id3v2Version::V23, "2.3",
+     QT_TRANSLATE_NOOP("TWendrow", "2.3 (UTF-16, for old hardware players)")},
+    //: No ID3v2 tag
+    {Id3v2Version::None, QT_TRANSLATE_NOOP("TWendrow", "None"),
+     QT_TRANSLATE_NOOP("TWendrow", "None: the ID3v1 block alone")},
 };
 
 } // namespace
 
 QWidget *TWendrow::buildTagSettings(QWidget *page)
 {
-    auto *group = new QGroupBox(u"Tags"_s, page);
+    auto *group = new QGroupBox(tr("Tags"), page);
     group->setObjectName(u"TagsGroup"_s);
     auto *layout = new QFormLayout(group);
 
@@ -79,7 +82,7 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
     connect(m_id3v2Menu, &QMenu::triggered, m_id3v2Menu, &QWidget::hide);
     auto *choices = new QActionGroup(m_id3v2Menu);
     for (const Id3v2Choice &choice : id3v2Choices) {
-        QAction *entry = m_id3v2Menu->addAction(QString::fromUtf16(choice.entry));
+        QAction *entry = m_id3v2Menu->addAction(tr(choice.entry));
         entry->setCheckable(true);
         entry->setData(qint32(choice.version));
         choices->addAction(entry);
@@ -95,14 +98,14 @@ QWidget *TWendrow::buildTagSettings(QWidget *page)
     m_id3v2Button->setFocusPolicy(Qt::TabFocus);
     m_id3v2Button->setMenu(m_id3v2Menu);
     m_id3v2Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_id3v2Button->setToolTip(u"The tag written in front of the MP3, beside its ID3v1 block"_s);
+    m_id3v2Button->setToolTip(tr("The tag written in front of the MP3, beside its ID3v1 block"));
 
-    auto *cover = new CheckBox(u"Turn off cover art"_s, group);
+    auto *cover = new CheckBox(tr("Turn off cover art"), group);
     cover->setObjectName(u"CoverArtButton"_s);
-    cover->setToolTip(u"Otherwise the source's picture, or cover.jpg, folder.jpg or front.jpg "
-                      u"beside it, goes in as the front cover (up to 1 MiB)"_s);
+    cover->setToolTip(tr("Otherwise the source's picture, or cover.jpg, folder.jpg or front.jpg "
+                         "beside it, goes in as the front cover (up to 1 MiB)"));
     m_coverArtButton = cover;
-    auto *label = new QLabel(u"&ID3v2 version"_s, group);
+    auto *label = new QLabel(tr("&ID3v2 version"), group);
     label->setBuddy(m_id3v2Button);
     layout->addRow(label, m_id3v2Button);
     layout->addRow(m_coverArtButton);
@@ -115,7 +118,7 @@ void TWendrow::setId3v2Version(Id3v2Version version)
     m_id3v2Version = version;
     for (const Id3v2Choice &choice : id3v2Choices)
         if (choice.version == version)
-            m_id3v2Button->setText(QString::fromUtf16(choice.caption));
+            m_id3v2Button->setText(tr(choice.caption));
     for (QAction *entry : m_id3v2Menu->actions())
         entry->setChecked(entry->data().toInt() == qint32(version));
     // Covers go only into an ID3v2 tag.

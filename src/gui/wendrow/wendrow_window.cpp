@@ -61,8 +61,8 @@ bool TWendrow::FormCloseQuery()
     if (!m_batch->running())
         return true;
     if (!m_closingOnSignal && !m_batch->confirmWhileHeld([this] {
-            return ask(u"Encoding is not completed.\rAre you sure to lose changes?"_s, u"Warning"_s,
-                       IPrompter::Icon::Question);
+            return ask(tr("Encoding is not completed.\rAre you sure to lose changes?"),
+                       tr("Warning"), IPrompter::Icon::Question);
         })) {
         Encode->setChecked(true);
         return false;
@@ -269,13 +269,13 @@ void TWendrow::installShortcuts()
         if (!Main->isHidden() && Main->currentWidget() == FilesPage)
             QueueColumnClick(QueueModel::NameColumn);
     });
-    Open->setToolTip(u"Add files to the queue (Ctrl+O)"_s);
-    Encode->setToolTip(u"Encode the queued files (Ctrl+E, F5)"_s);
-    Stop->setToolTip(u"Stop the batch"_s);
-    Pause->setToolTip(u"Pause the encoder, or let it go on"_s);
-    Bye->setToolTip(u"Close Wendrow (Ctrl+Q)"_s);
+    Open->setToolTip(tr("Add files to the queue (Ctrl+O)"));
+    Encode->setToolTip(tr("Encode the queued files (Ctrl+E, F5)"));
+    Stop->setToolTip(tr("Stop the batch"));
+    Pause->setToolTip(tr("Pause the encoder, or let it go on"));
+    Bye->setToolTip(tr("Close Wendrow (Ctrl+Q)"));
     SpeedBar1->setToolTip(
-        u"Double-click or press F9 for the compact view, and again for the full one"_s);
+        tr("Double-click or press F9 for the compact view, and again for the full one"));
 }
 
 void TWendrow::applicationStateChanged(Qt::ApplicationState state)

@@ -60,8 +60,8 @@ void QueueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 void QueueDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const
 {
-    const QString status = index.data().toString();
-    const std::optional<int> percent = completedPercent(status);
+    const std::optional<int> percent =
+        completedPercent(index.data(QueueModel::StatusKeyRole).toString());
     if (!percent) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -78,7 +78,7 @@ void QueueDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &o
     bar.minimum = 0;
     bar.maximum = 100;
     bar.progress = *percent;
-    bar.text = status;
+    bar.text = index.data().toString();
     bar.textVisible = true;
     bar.textAlignment = Qt::AlignCenter;
     bar.state |= QStyle::State_Horizontal;

@@ -4,6 +4,7 @@
 #include "files/wholefile.h"
 #include "settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,24 +193,26 @@ bool QSettingsStore::sync()
     if (!m_erasePending && m_changed.isEmpty())
         return true;
     if (m_access == Access::ReadOnly)
-        return failed(u"opened to be read only"_s);
+        return failed(QCoreApplication::translate("SettingsStore", "opened to be read only"));
     makeFolder(QFileInfo(m_path).absolutePath());
     // The lock QSettings takes, so other writers of the file wait for this one.
     // Where it cannot be made at all (a full disk), the write says why.
     QLockFile lock(m_path + u".lock"_s);
     if (!lock.tryLock(10000) && lock.error() == QLockFile::LockFailedError)
-        return failed(u"in use by another program"_s);
+        return failed(QCoreApplication::translate("SettingsStore", "in use by another program"));
 
     // Read afresh: the file may have changed since it was opened.
     const OnDisk disk = readDisk(m_path);
     if (disk.kind == OnDisk::Kind::NotAFile)
-        return failed(u"not a regular file"_s);
+        return failed(QCoreApplication::translate("SettingsStore", "not a regular file"));
     SettingsFile file = SettingsFile::parse(disk.bytes);
     if (damaged(disk, file)) {
         const WholeFileResult kept = keepAside(m_path, keptFileName(), disk.link);
         if (!kept)
-            return failed(u"the damaged file could not be kept as "_s +
-                          QFileInfo(keptFileName()).fileName() + u": "_s + kept.error);
+            //: %1 is the name the damaged file was to be kept under, %2 why
+            return failed(QCoreApplication::translate(
+                              "SettingsStore", "the damaged file could not be kept as %1: %2")
+                              .arg(QFileInfo(keptFileName()).fileName(), kept.error));
         // Kept: a file we could not read is no model for the new one's mode.
         if (disk.kind == OnDisk::Kind::Unreadable && !disk.link)
             ::unlink(QFile::encodeName(m_path).constData());
