@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Lowest</source>
-        <translation>Niedrigste</translation>
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation>Niedriger</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Higher</source>
-        <translation>Höher</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation>Höchste</translation>
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>&amp;Mono output</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Ask for each</source>
-        <translation>Für jede fragen</translation>
+        <translation>Einzeln fragen</translation>
     </message>
 </context>
 <context>
@@ -611,7 +611,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     <message>
         <source>wendrow: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)
 </source>
-        <translation>wendrow: Es kann kein Fenster geöffnet werden: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)
+        <translation>wendrow: Fenster kann nicht geöffnet werden: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)
 </translation>
     </message>
 </context>
@@ -1328,7 +1328,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Applicable audio</source>
-        <translation>Geeignete Audiodateien</translation>
+        <translation>Unterstützte Audiodateien</translation>
     </message>
     <message>
         <source>Release</source>
