@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>The MP3 beside the source could not be removed: %1</source>
-        <translation>Die MP3-Datei neben der Quelle konnte nicht entfernt werden: %1</translation>
+        <translation>Die MP3-Datei neben der Quelldatei konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>The source was kept.</source>
@@ -284,7 +284,7 @@
     <message>
         <source>Cover left out: %1 is %2, more than 1 MiB</source>
         <extracomment>%1 is the picture&apos;s file, or &quot;the source&apos;s own picture&quot;; %2 its size</extracomment>
-        <translation>Titelbild weggelassen: %1 hat %2, mehr als 1 MiB</translation>
+        <translation>Titelbild weggelassen: %1 ist %2 groß, mehr als 1 MiB</translation>
     </message>
     <message>
         <source>Cover left out: %1 is not a JPEG or PNG picture</source>
@@ -908,7 +908,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Source size</source>
-        <translation>Größe der Quelle</translation>
+        <translation>Größe der Quelldatei</translation>
     </message>
     <message>
         <source>MP3 size</source>
@@ -1132,7 +1132,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Batch done</source>
-        <translation>Stapel erledigt</translation>
+        <translation>Erledigter Anteil des Stapels</translation>
     </message>
     <message>
         <source>Batch progress</source>
@@ -1302,7 +1302,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>There were duplicates, they were not queued.</source>
-        <translation>Es gab Duplikate, sie wurden nicht eingereiht.</translation>
+        <translation>Es gab Duplikate, sie wurden nicht in die Warteschlange aufgenommen.</translation>
     </message>
     <message>
         <source>There were unsupported files, they were not included.</source>
@@ -1315,7 +1315,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     <message>
         <source>Names that are not valid UTF-8 cannot be queued, such as %1.</source>
         <extracomment>%1 is one of the file names</extracomment>
-        <translation>Namen, die kein gültiges UTF-8 sind, können nicht eingereiht werden, etwa %1.</translation>
+        <translation>Namen, die kein gültiges UTF-8 sind, können nicht in die Warteschlange aufgenommen werden, etwa %1.</translation>
     </message>
     <message>
         <source>... and %1 more</source>
