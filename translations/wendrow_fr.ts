@@ -489,7 +489,7 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     <message>
         <source>summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, %6 refused, %7 stopped, %8</source>
         <extracomment>The last line of a run; %8 is its time, as 00:01:02</extracomment>
-        <translation>résumé : %1 fichiers, %2 encodés, %3 conservés, %4 ignorés, %5 en échec, %6 refusés, %7 arrêtés, %8</translation>
+        <translation>résumé : %1 fichier(s), %2 encodé(s), %3 conservé(s), %4 ignoré(s), %5 en échec, %6 refusé(s), %7 arrêté(s), %8</translation>
     </message>
     <message>
         <source>%1% %2/%3 files, %4 elapsed, %5 left, %6</source>
