@@ -14,7 +14,7 @@
     <message>
         <source>%1 ch</source>
         <extracomment>A number of channels other than one or two, as &quot;6 ch&quot;</extracomment>
-        <translation>%1 canaux</translation>
+        <translation>%1&#xa0;canaux</translation>
     </message>
     <message>
         <source>Attributes</source>
@@ -28,7 +28,7 @@
     <message>
         <source>Attributes : %1</source>
         <extracomment>%1 is the flag letters of the selected files, as &quot;m__p_oc&quot;, or &quot;various&quot;</extracomment>
-        <translation>Attributs : %1</translation>
+        <translation>Attributs&#xa0;: %1</translation>
     </message>
     <message>
         <source>various</source>
@@ -116,7 +116,7 @@
     <message>
         <source>Not moved to %1: %2</source>
         <extracomment>%1 is the target path, %2 why the move failed</extracomment>
-        <translation>Non déplacé vers %1 : %2</translation>
+        <translation>Non déplacé vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The MP3 is at %1</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>The MP3 beside the source could not be removed: %1</source>
-        <translation>Le MP3 à côté de la source n’a pas pu être supprimé : %1</translation>
+        <translation>Le MP3 à côté de la source n’a pas pu être supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The source was kept.</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>The source was not deleted: %1</source>
-        <translation>La source n’a pas été supprimée : %1</translation>
+        <translation>La source n’a pas été supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exit code %1</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation>Arrêté : %1</translation>
+        <translation>Arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Halted: %1</source>
-        <translation>Interrompu : %1</translation>
+        <translation>Interrompu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -187,15 +187,15 @@
     <message>
         <source>Tag not written: </source>
         <extracomment>The start of a line that says why; the reason follows</extracomment>
-        <translation>Étiquette non écrite : </translation>
+        <translation>Étiquette non écrite&#xa0;: </translation>
     </message>
     <message>
         <source>Tag not removed: </source>
-        <translation>Étiquette non retirée : </translation>
+        <translation>Étiquette non retirée&#xa0;: </translation>
     </message>
     <message>
         <source>BladeEnc halts!</source>
-        <translation>BladeEnc s’arrête !</translation>
+        <translation>BladeEnc s’arrête&#xa0;!</translation>
     </message>
     <message>
         <source>Ended by signal %1</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Give each a name of its own, such as &quot;01 (2).mp3&quot;</source>
-        <translation>Donner à chacun son propre nom, par exemple « 01 (2).mp3 »</translation>
+        <translation>Donner à chacun son propre nom, par exemple «&#xa0;01 (2).mp3&#xa0;»</translation>
     </message>
     <message>
         <source>Skip them</source>
@@ -275,7 +275,7 @@
     <message>
         <source>%1 MiB</source>
         <extracomment>A picture&apos;s size in mebibytes; %1 is the figure, as 1.5</extracomment>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>the source&apos;s own picture</source>
@@ -284,11 +284,11 @@
     <message>
         <source>Cover left out: %1 is %2, more than 1 MiB</source>
         <extracomment>%1 is the picture&apos;s file, or &quot;the source&apos;s own picture&quot;; %2 its size</extracomment>
-        <translation>Pochette omise : %1 fait %2, plus de 1 Mio</translation>
+        <translation>Pochette omise&#xa0;: %1 fait %2, plus de 1&#xa0;Mio</translation>
     </message>
     <message>
         <source>Cover left out: %1 is not a JPEG or PNG picture</source>
-        <translation>Pochette omise : %1 n’est pas une image JPEG ou PNG</translation>
+        <translation>Pochette omise&#xa0;: %1 n’est pas une image JPEG ou PNG</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     <message>
         <source>wendrow: another copy is running but does not answer; the paths were not handed over
 </source>
-        <translation>wendrow: une autre instance est lancée mais ne répond pas ; les chemins ne lui ont pas été transmis
+        <translation>wendrow: une autre instance est lancée mais ne répond pas&#xa0;; les chemins ne lui ont pas été transmis
 </translation>
     </message>
 </context>
@@ -307,11 +307,11 @@
 Valid arguments are: %3</source>
         <extracomment>As GNU programs say it; %1 is the value, %2 the option, %3 the values it takes</extracomment>
         <translation>argument &apos;%1&apos; incorrect pour &apos;--%2&apos;
-Les arguments valables sont : %3</translation>
+Les arguments valables sont&#xa0;: %3</translation>
     </message>
     <message>
         <source>invalid argument &apos;&apos; for &apos;--output&apos;: a folder is needed</source>
-        <translation>argument &apos;&apos; incorrect pour &apos;--output&apos; : un dossier est nécessaire</translation>
+        <translation>argument &apos;&apos; incorrect pour &apos;--output&apos;&#xa0;: un dossier est nécessaire</translation>
     </message>
     <message>
         <source>auto, or a number from 1 to 1024</source>
@@ -319,7 +319,7 @@ Les arguments valables sont : %3</translation>
     </message>
     <message>
         <source>invalid argument &apos;&apos; for &apos;--encoder&apos;: a program is needed</source>
-        <translation>argument &apos;&apos; incorrect pour &apos;--encoder&apos; : un programme est nécessaire</translation>
+        <translation>argument &apos;&apos; incorrect pour &apos;--encoder&apos;&#xa0;: un programme est nécessaire</translation>
     </message>
     <message>
         <source>K/N with 0 &lt;= K &lt; N, such as 0/4</source>
@@ -331,7 +331,7 @@ Les arguments valables sont : %3</translation>
     </message>
     <message>
         <source>option &apos;--%1&apos; is ambiguous; possibilities: %2</source>
-        <translation>l’option &apos;--%1&apos; est ambiguë ; possibilités : %2</translation>
+        <translation>l’option &apos;--%1&apos; est ambiguë&#xa0;; possibilités&#xa0;: %2</translation>
     </message>
     <message>
         <source>option &apos;--%1&apos; doesn&apos;t allow an argument</source>
@@ -402,59 +402,59 @@ Exit status: 0 when every file was encoded; 1 when any was refused, kept,
 skipped or failed; 2 for a usage error or a run that cannot start; 128+N after
 signal N (SIGINT and SIGTERM stop the encoders and remove their partial MP3s).
 </source>
-        <translation>Utilisation : wendrow --encode [OPTION]... [--] PATH...
+        <translation>Utilisation&#xa0;: wendrow --encode [OPTION]... [--] PATH...
 Encoder en MP3 des fichiers WAV, AIFF, FLAC, Ogg Vorbis et Opus, sans fenêtre.
-Les dossiers sont parcourus avec leurs sous-dossiers ; un PATH contenant * ou ?
+Les dossiers sont parcourus avec leurs sous-dossiers&#xa0;; un PATH contenant * ou ?
 qui ne nomme aucun fichier désigne sa première correspondance. Les paramètres
 enregistrés de la fenêtre donnent chaque valeur par défaut qu’une option laisse
-ouverte ; ils sont seulement lus, jamais écrits.
+ouverte&#xa0;; ils sont seulement lus, jamais écrits.
 
-Entrée :
+Entrée&#xa0;:
       --files-from=FILE     lire d’autres chemins dans FILE, un par ligne
-                            (« - » : entrée standard) ; chaque ligne est un
+                            («&#xa0;-&#xa0;»&#xa0;: entrée standard)&#xa0;; chaque ligne est un
                             chemin tel quel, jamais une option ni un motif
   -0, --null                les chemins de FILE finissent par NUL et non par un
                             saut de ligne, comme les écrit find -print0
 
-Encodage :
+Encodage&#xa0;:
   -o, --output=DIR          déplacer chaque MP3 terminé dans DIR
-  -b, --bitrate=K           débit binaire en kbit/s : 32, 40, 48, 56, 64, 80,
+  -b, --bitrate=K           débit binaire en kbit/s&#xa0;: 32, 40, 48, 56, 64, 80,
                             96, 112, 128, 160, 192, 224, 256 ou 320
       --mono, --no-mono     produire des MP3 mono, ou non
       --crc, --no-crc       écrire des sommes de contrôle CRC, ou non
-      --priority=NAME       la priorité de l’encodeur : Idle, Lowest, Lower,
+      --priority=NAME       la priorité de l’encodeur&#xa0;: Idle, Lowest, Lower,
                             Normal, Higher ou Highest
-  -j, --files-at-once=N     encoder N fichiers à la fois ; auto : un par
+  -j, --files-at-once=N     encoder N fichiers à la fois&#xa0;; auto&#xa0;: un par
                             processeur
-      --encoder=PATH        le programme d’encodage (par défaut : bladeenc)
+      --encoder=PATH        le programme d’encodage (par défaut&#xa0;: bladeenc)
       --delete-source, --no-delete-source
                             supprimer chaque source dès que son MP3 est
                             complet, ou non
 
-Questions :
-      --overwrite=WHEN      un MP3 existe déjà : ask (demander), yes (encoder
-                            par-dessus) ou no (le garder) ; par défaut : ask
+Questions&#xa0;:
+      --overwrite=WHEN      un MP3 existe déjà&#xa0;: ask (demander), yes (encoder
+                            par-dessus) ou no (le garder)&#xa0;; par défaut&#xa0;: ask
                             dans un terminal, sinon no
-      --low-space=WHEN      un disque semble trop plein : ask (demander), skip
-                            (ignorer) ou encode (encoder) ; par défaut : ask
+      --low-space=WHEN      un disque semble trop plein&#xa0;: ask (demander), skip
+                            (ignorer) ou encode (encoder)&#xa0;; par défaut&#xa0;: ask
                             dans un terminal, sinon skip
 
-Plusieurs machines :
-      --shard=K/N           ne prendre que la part K sur N (0 &lt;= K &lt; N) : les
+Plusieurs machines&#xa0;:
+      --shard=K/N           ne prendre que la part K sur N (0 &lt;= K &lt; N)&#xa0;: les
                             fichiers dont le chemin du MP3 de destination a
                             pour empreinte (FNV-1a 64 de ses octets) K modulo N
 
   -h, --help                afficher cette aide et quitter
       --version             afficher les informations de version et quitter
 
-Chaque fichier donne une ligne sur la sortie standard quand il se termine :
-encodé, conservé, ignoré, échec ou refusé, avec la raison ; une ligne de
+Chaque fichier donne une ligne sur la sortie standard quand il se termine&#xa0;:
+encodé, conservé, ignoré, échec ou refusé, avec la raison&#xa0;; une ligne de
 résumé suit à la fin. Dans un terminal, une ligne de progression est redessinée
 chaque seconde.
 
-Code de sortie : 0 si chaque fichier a été encodé ; 1 si l’un d’eux a été
-refusé, conservé, ignoré ou en échec ; 2 pour une erreur d’utilisation ou une
-exécution qui ne peut pas démarrer ; 128+N après le signal N (SIGINT et SIGTERM
+Code de sortie&#xa0;: 0 si chaque fichier a été encodé&#xa0;; 1 si l’un d’eux a été
+refusé, conservé, ignoré ou en échec&#xa0;; 2 pour une erreur d’utilisation ou une
+exécution qui ne peut pas démarrer&#xa0;; 128+N après le signal N (SIGINT et SIGTERM
 arrêtent les encodeurs et suppriment leurs MP3 partiels).
 </translation>
     </message>
@@ -489,19 +489,19 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     <message>
         <source>summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, %6 refused, %7 stopped, %8</source>
         <extracomment>The last line of a run; %8 is its time, as 00:01:02</extracomment>
-        <translation>résumé : %1 fichier(s), %2 encodé(s), %3 conservé(s), %4 ignoré(s), %5 en échec, %6 refusé(s), %7 arrêté(s), %8</translation>
+        <translation>résumé&#xa0;: %1 fichier(s), %2 encodé(s), %3 conservé(s), %4 ignoré(s), %5 en échec, %6 refusé(s), %7 arrêté(s), %8</translation>
     </message>
     <message>
         <source>%1% %2/%3 files, %4 elapsed, %5 left, %6</source>
         <extracomment>The progress line: percent done, files done of all, times and speed</extracomment>
-        <translation>%1 % %2/%3 fichiers, %4 écoulé, %5 restant, %6</translation>
+        <translation>%1&#xa0;% %2/%3 fichiers, %4 écoulé, %5 restant, %6</translation>
     </message>
 </context>
 <context>
     <name>HeadlessRun</name>
     <message>
         <source>&apos;ask&apos; cannot read answers from standard input: it holds the list of paths</source>
-        <translation>&apos;ask&apos; ne peut pas lire les réponses sur l’entrée standard : elle contient la liste des chemins</translation>
+        <translation>&apos;ask&apos; ne peut pas lire les réponses sur l’entrée standard&#xa0;: elle contient la liste des chemins</translation>
     </message>
     <message>
         <source>&apos;ask&apos; needs a terminal on standard input and error</source>
@@ -509,16 +509,16 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     </message>
     <message>
         <source>encoder not found: %1</source>
-        <translation>encodeur introuvable : %1</translation>
+        <translation>encodeur introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>the target folder is not a folder: %1</source>
-        <translation>le dossier de destination n’est pas un dossier : %1</translation>
+        <translation>le dossier de destination n’est pas un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the list&apos;s file, %2 why</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its MP3 is there already</source>
@@ -530,7 +530,7 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     </message>
     <message>
         <source>the MP3 of %1 is there already; encode over it?</source>
-        <translation>le MP3 de %1 existe déjà ; encoder par-dessus ?</translation>
+        <translation>le MP3 de %1 existe déjà&#xa0;; encoder par-dessus&#xa0;?</translation>
     </message>
     <message>
         <source>beside the source</source>
@@ -543,7 +543,7 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     <message>
         <source>there may not be enough free space %1 for the MP3 of %2; skip it?</source>
         <extracomment>%1 is &quot;beside the source&quot; or &quot;in the target folder&quot;, %2 the source</extracomment>
-        <translation>l’espace libre %1 ne suffit peut-être pas pour le MP3 de %2 ; l’ignorer ?</translation>
+        <translation>l’espace libre %1 ne suffit peut-être pas pour le MP3 de %2&#xa0;; l’ignorer&#xa0;?</translation>
     </message>
     <message>
         <source>not enough free space %1</source>
@@ -559,11 +559,11 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     </message>
     <message>
         <source>its MP3 path leads to the source itself: %1</source>
-        <translation>le chemin de son MP3 mène à la source elle-même : %1</translation>
+        <translation>le chemin de son MP3 mène à la source elle-même&#xa0;: %1</translation>
     </message>
     <message>
         <source>its MP3 path is not a regular file: %1</source>
-        <translation>le chemin de son MP3 n’est pas un fichier ordinaire : %1</translation>
+        <translation>le chemin de son MP3 n’est pas un fichier ordinaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>the encoder failed</source>
@@ -581,11 +581,11 @@ When Wendrow is already running, the paths join its queue and this copy ends.
   -h, --help     display this help and exit
       --version  output version information and exit
 </source>
-        <translation>Utilisation : wendrow [OPTION]... [--] [PATH]...
+        <translation>Utilisation&#xa0;: wendrow [OPTION]... [--] [PATH]...
 Mettre dans la file d’attente des fichiers WAV, AIFF, FLAC, Ogg Vorbis et Opus, et les dossiers qui les contiennent, pour les encoder en MP3.
 Si Wendrow est déjà lancé, les chemins rejoignent sa file d’attente et cette instance se termine.
 
-      --encode   encoder sans fenêtre : voir « wendrow --encode --help »
+      --encode   encoder sans fenêtre&#xa0;: voir «&#xa0;wendrow --encode --help&#xa0;»
   -h, --help     afficher cette aide et quitter
       --version  afficher les informations de version et quitter
 </translation>
@@ -596,7 +596,7 @@ Try &apos;wendrow --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as typed</extracomment>
         <translation>wendrow: option non reconnue &apos;%1&apos;
-Saisissez « wendrow --help » pour plus d’informations.
+Saisissez «&#xa0;wendrow --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
@@ -605,13 +605,13 @@ Try &apos;wendrow --encode --help&apos; for more information.
 </source>
         <extracomment>%1 is what is wrong with the options</extracomment>
         <translation>wendrow: %1
-Saisissez « wendrow --encode --help » pour plus d’informations.
+Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
         <source>wendrow: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)
 </source>
-        <translation>wendrow: impossible d’ouvrir une fenêtre : aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)
+        <translation>wendrow: impossible d’ouvrir une fenêtre&#xa0;: aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)
 </translation>
     </message>
 </context>
@@ -631,7 +631,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>The login manager could not be asked to power off: %1</source>
         <extracomment>%1 is the error the message bus gives</extracomment>
-        <translation>Impossible de demander l’extinction au gestionnaire de sessions : %1</translation>
+        <translation>Impossible de demander l’extinction au gestionnaire de sessions&#xa0;: %1</translation>
     </message>
     <message>
         <source>This user is not allowed to power off the computer.</source>
@@ -643,11 +643,11 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>The login manager gave an unexpected answer: &quot;%1&quot;.</source>
-        <translation>Le gestionnaire de sessions a donné une réponse inattendue : &quot;%1&quot;.</translation>
+        <translation>Le gestionnaire de sessions a donné une réponse inattendue&#xa0;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The login manager refused to power off: %1</source>
-        <translation>Le gestionnaire de sessions a refusé l’extinction : %1</translation>
+        <translation>Le gestionnaire de sessions a refusé l’extinction&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>%1% completed</source>
         <extracomment>A running file&apos;s progress; %1 is the percentage</extracomment>
-        <translation>%1 % effectués</translation>
+        <translation>%1&#xa0;% effectués</translation>
     </message>
     <message>
         <source>Completed in %1</source>
@@ -770,7 +770,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>the damaged file could not be kept as %1: %2</source>
         <extracomment>%1 is the name the damaged file was to be kept under, %2 why</extracomment>
-        <translation>le fichier endommagé n’a pas pu être conservé sous %1 : %2</translation>
+        <translation>le fichier endommagé n’a pas pu être conservé sous %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -795,7 +795,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>The ID3v1 block keeps the first %1 characters: %2</source>
         <extracomment>%1 is how many characters the block holds, %2 what it keeps of the text</extracomment>
-        <translation>Le bloc ID3v1 ne garde que les %1 premiers caractères : %2</translation>
+        <translation>Le bloc ID3v1 ne garde que les %1 premiers caractères&#xa0;: %2</translation>
     </message>
     <message>
         <source>ID3 Tag</source>
@@ -1186,23 +1186,23 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>File %1 is already compressed.<byte value="xd"/>Overwrite?</source>
         <extracomment>%1 is the source file&apos;s name; <byte value="xd"/> is a line break</extracomment>
-        <translation>Le fichier %1 est déjà compressé.<byte value="xd"/>L’écraser ?</translation>
+        <translation>Le fichier %1 est déjà compressé.<byte value="xd"/>L’écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Probably there are not enough free space for encoding file<byte value="xd"/>%1<byte value="xd"/>Skip this file?</source>
-        <translation>L’espace libre ne suffit probablement pas pour encoder le fichier<byte value="xd"/>%1<byte value="xd"/>Ignorer ce fichier ?</translation>
+        <translation>L’espace libre ne suffit probablement pas pour encoder le fichier<byte value="xd"/>%1<byte value="xd"/>Ignorer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Probably there are not enough free space in target folder for file<byte value="xd"/>%1<byte value="xd"/>Skip this file?</source>
-        <translation>L’espace libre du dossier de destination ne suffit probablement pas pour le fichier<byte value="xd"/>%1<byte value="xd"/>Ignorer ce fichier ?</translation>
+        <translation>L’espace libre du dossier de destination ne suffit probablement pas pour le fichier<byte value="xd"/>%1<byte value="xd"/>Ignorer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
-        <translation>Rien à faire !</translation>
+        <translation>Rien à faire&#xa0;!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1210,7 +1210,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>BladeEnc not found. Check his path!</source>
-        <translation>BladeEnc introuvable. Vérifiez son chemin !</translation>
+        <translation>BladeEnc introuvable. Vérifiez son chemin&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1222,23 +1222,23 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>Fatal error!</source>
-        <translation>Erreur fatale !</translation>
+        <translation>Erreur fatale&#xa0;!</translation>
     </message>
     <message>
         <source>The MP3 of %1 would be written over the file itself:<byte value="xd"/>%2<byte value="xd"/>leads to it. The file is skipped.</source>
-        <translation>Le MP3 de %1 écraserait le fichier lui-même :<byte value="xd"/>%2<byte value="xd"/>y mène. Le fichier est ignoré.</translation>
+        <translation>Le MP3 de %1 écraserait le fichier lui-même&#xa0;:<byte value="xd"/>%2<byte value="xd"/>y mène. Le fichier est ignoré.</translation>
     </message>
     <message>
         <source>The MP3 of %1 cannot be written:<byte value="xd"/>%2<byte value="xd"/>is not a regular file. The file is skipped.</source>
-        <translation>Le MP3 de %1 ne peut pas être écrit :<byte value="xd"/>%2<byte value="xd"/>n’est pas un fichier ordinaire. Le fichier est ignoré.</translation>
+        <translation>Le MP3 de %1 ne peut pas être écrit&#xa0;:<byte value="xd"/>%2<byte value="xd"/>n’est pas un fichier ordinaire. Le fichier est ignoré.</translation>
     </message>
     <message>
         <source>BladeEnc halts!</source>
-        <translation>BladeEnc s’arrête !</translation>
+        <translation>BladeEnc s’arrête&#xa0;!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1246,17 +1246,17 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>How many files are encoded at the same time; Automatic: one for each processor</source>
-        <translation>Nombre de fichiers encodés en même temps ; Automatique : un par processeur</translation>
+        <translation>Nombre de fichiers encodés en même temps&#xa0;; Automatique&#xa0;: un par processeur</translation>
     </message>
     <message>
         <source>%1 (%2 found)</source>
         <extracomment>While folders are searched: %1 is the folder, %2 how many files were found so far</extracomment>
-        <translation>%1 (trouvés : %2)</translation>
+        <translation>%1 (trouvés&#xa0;: %2)</translation>
     </message>
     <message>
         <source>The unfinished job could not be saved in %1: %2</source>
         <extracomment>%1 is the job list&apos;s path, %2 why</extracomment>
-        <translation>La tâche inachevée n’a pas pu être enregistrée dans %1 : %2</translation>
+        <translation>La tâche inachevée n’a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Saving list...</source>
@@ -1272,7 +1272,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>Task is not completed.<byte value="xd"/>Are you sure to lose changes?</source>
-        <translation>La tâche n’est pas terminée.<byte value="xd"/>Voulez-vous vraiment perdre les modifications ?</translation>
+        <translation>La tâche n’est pas terminée.<byte value="xd"/>Voulez-vous vraiment perdre les modifications&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) in %1</source>
@@ -1338,29 +1338,29 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     <message>
         <source>Wait %1.%2 seconds</source>
         <extracomment>A countdown in tenths: %1 seconds and %2 tenths</extracomment>
-        <translation>Attendez %1,%2 s</translation>
+        <translation>Attendez %1,%2&#xa0;s</translation>
     </message>
     <message>
         <source>Hold “Restore defaults” down for three seconds to forget every setting</source>
-        <translation>Maintenez « Rétablir les valeurs par défaut » enfoncé trois secondes pour oublier tous les paramètres</translation>
+        <translation>Maintenez «&#xa0;Rétablir les valeurs par défaut&#xa0;» enfoncé trois secondes pour oublier tous les paramètres</translation>
     </message>
     <message>
         <source>Some settings could not be read and have their defaults; the old file is kept as Wendrow.conf.bad</source>
-        <translation>Certains paramètres n’ont pas pu être lus et ont repris leur valeur par défaut ; l’ancien fichier est conservé sous Wendrow.conf.bad</translation>
+        <translation>Certains paramètres n’ont pas pu être lus et ont repris leur valeur par défaut&#xa0;; l’ancien fichier est conservé sous Wendrow.conf.bad</translation>
     </message>
     <message>
         <source>The settings file is not a regular file: settings are neither read nor saved</source>
-        <translation>Le fichier des paramètres n’est pas un fichier ordinaire : les paramètres ne sont ni lus ni enregistrés</translation>
+        <translation>Le fichier des paramètres n’est pas un fichier ordinaire&#xa0;: les paramètres ne sont ni lus ni enregistrés</translation>
     </message>
     <message>
         <source>Settings could not be saved: %1</source>
         <extracomment>%1 is why, as the system says it</extracomment>
-        <translation>Les paramètres n’ont pas pu être enregistrés : %1</translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings could not be saved.<byte value="xd"/>%1<byte value="xd"/>Try again?</source>
         <extracomment>%1 is why, as the system says it; <byte value="xd"/> is a line break</extracomment>
-        <translation>Les paramètres n’ont pas pu être enregistrés.<byte value="xd"/>%1<byte value="xd"/>Réessayer ?</translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés.<byte value="xd"/>%1<byte value="xd"/>Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a BladeEnc-compatible encoder</source>
@@ -1385,7 +1385,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.<byte value="xd"/>Make it?</source>
-        <translation>Le dossier &quot;%1&quot; n’existe pas.<byte value="xd"/>Le créer ?</translation>
+        <translation>Le dossier &quot;%1&quot; n’existe pas.<byte value="xd"/>Le créer&#xa0;?</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be made.</source>
@@ -1401,7 +1401,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>The failure is shown in a message, and the next Encode starts with the failed file</source>
-        <translation>L’échec est signalé par un message, et le prochain « Encoder » reprend au fichier en échec</translation>
+        <translation>L’échec est signalé par un message, et le prochain «&#xa0;Encoder&#xa0;» reprend au fichier en échec</translation>
     </message>
     <message>
         <source>Go on with the next file</source>
@@ -1409,13 +1409,13 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>The failure is shown on the file&apos;s row; the next Encode tries the file again</source>
-        <translation>L’échec est affiché sur la ligne du fichier ; le prochain « Encoder » réessaie ce fichier</translation>
+        <translation>L’échec est affiché sur la ligne du fichier&#xa0;; le prochain «&#xa0;Encoder&#xa0;» réessaie ce fichier</translation>
     </message>
     <message numerus="yes">
         <source>The computer powers off in %n second(s).</source>
         <translation>
-            <numerusform>L’ordinateur s’éteint dans %n seconde.</numerusform>
-            <numerusform>L’ordinateur s’éteint dans %n secondes.</numerusform>
+            <numerusform>L’ordinateur s’éteint dans %n&#xa0;seconde.</numerusform>
+            <numerusform>L’ordinateur s’éteint dans %n&#xa0;secondes.</numerusform>
         </translation>
     </message>
     <message>
@@ -1424,7 +1424,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>&quot;Shutdown after done&quot; is on</source>
-        <translation>« Éteindre à la fin » est activé</translation>
+        <translation>«&#xa0;Éteindre à la fin&#xa0;» est activé</translation>
     </message>
     <message>
         <source>Shutdown</source>
@@ -1465,7 +1465,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>None: the ID3v1 block alone</source>
-        <translation>Aucune : le bloc ID3v1 seul</translation>
+        <translation>Aucune&#xa0;: le bloc ID3v1 seul</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -1481,7 +1481,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>Otherwise the source&apos;s picture, or cover.jpg, folder.jpg or front.jpg beside it, goes in as the front cover (up to 1 MiB)</source>
-        <translation>Sinon, l’image de la source, ou cover.jpg, folder.jpg ou front.jpg à côté d’elle, devient la pochette avant (jusqu’à 1 Mio)</translation>
+        <translation>Sinon, l’image de la source, ou cover.jpg, folder.jpg ou front.jpg à côté d’elle, devient la pochette avant (jusqu’à 1&#xa0;Mio)</translation>
     </message>
     <message>
         <source>&amp;ID3v2 version</source>
@@ -1489,7 +1489,7 @@ Saisissez « wendrow --encode --help » pour plus d’informations.
     </message>
     <message>
         <source>Encoding is not completed.<byte value="xd"/>Are you sure to lose changes?</source>
-        <translation>L’encodage n’est pas terminé.<byte value="xd"/>Voulez-vous vraiment perdre les modifications ?</translation>
+        <translation>L’encodage n’est pas terminé.<byte value="xd"/>Voulez-vous vraiment perdre les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Add files to the queue (Ctrl+O)</source>
