@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>The MP3 is at %1</source>
-        <translation>Le MP3 se trouve dans %1</translation>
+        <translation>Le MP3 se trouve ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>The MP3 beside the source could not be removed: %1</source>
@@ -1320,7 +1320,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     <message>
         <source>... and %1 more</source>
         <extracomment>After a list of files that were not queued; %1 is how many more there were</extracomment>
-        <translation>... et %1 de plus</translation>
+        <translation>... et %1 autres</translation>
     </message>
     <message>
         <source>Add files</source>
@@ -1381,7 +1381,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Select folder</source>
-        <translation>Choisir un dossier</translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.<byte value="xd"/>Make it?</source>
@@ -1477,7 +1477,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Turn off cover art</source>
-        <translation>Sans pochette</translation>
+        <translation>Ne pas ajouter de pochette</translation>
     </message>
     <message>
         <source>Otherwise the source&apos;s picture, or cover.jpg, folder.jpg or front.jpg beside it, goes in as the front cover (up to 1 MiB)</source>
