@@ -36,10 +36,12 @@
     </message>
     <message>
         <source>current</source>
+        <extracomment>After &quot;Estimated time for&quot;: the file being encoded</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
         <source>batch</source>
+        <extracomment>After &quot;Estimated time for&quot;: the whole batch</extracomment>
         <translation>Stapel</translation>
     </message>
     <message>
@@ -888,6 +890,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Queue</source>
+        <extracomment>The list of files to encode (a noun)</extracomment>
         <translation>Warteschlange</translation>
     </message>
     <message>
@@ -940,10 +943,12 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Required</source>
+        <extracomment>The disk space the batch needs</extracomment>
         <translation>Benötigt</translation>
     </message>
     <message>
         <source>Free</source>
+        <extracomment>The free disk space</extracomment>
         <translation>Frei</translation>
     </message>
     <message>
@@ -980,6 +985,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>Empties the target folder field</extracomment>
         <translation>Leeren</translation>
     </message>
     <message>
@@ -1108,6 +1114,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>of</source>
+        <extracomment>Between the current file&apos;s number and the queue&apos;s length</extracomment>
         <translation>von</translation>
     </message>
     <message>
@@ -1116,6 +1123,7 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
     <message>
         <source>Estimated time for</source>
+        <extracomment>Followed by a menu: &quot;current&quot; (file) or &quot;batch&quot;</extracomment>
         <translation>Geschätzte Zeit für</translation>
     </message>
     <message>

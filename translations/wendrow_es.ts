@@ -36,10 +36,12 @@
     </message>
     <message>
         <source>current</source>
+        <extracomment>After &quot;Estimated time for&quot;: the file being encoded</extracomment>
         <translation>archivo actual</translation>
     </message>
     <message>
         <source>batch</source>
+        <extracomment>After &quot;Estimated time for&quot;: the whole batch</extracomment>
         <translation>lote</translation>
     </message>
     <message>
@@ -889,6 +891,7 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
     <message>
         <source>Queue</source>
+        <extracomment>The list of files to encode (a noun)</extracomment>
         <translation>Cola</translation>
     </message>
     <message>
@@ -941,10 +944,12 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
     <message>
         <source>Required</source>
+        <extracomment>The disk space the batch needs</extracomment>
         <translation>Necesario</translation>
     </message>
     <message>
         <source>Free</source>
+        <extracomment>The free disk space</extracomment>
         <translation>Libre</translation>
     </message>
     <message>
@@ -981,6 +986,7 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>Empties the target folder field</extracomment>
         <translation>Limpiar</translation>
     </message>
     <message>
@@ -1109,6 +1115,7 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
     <message>
         <source>of</source>
+        <extracomment>Between the current file&apos;s number and the queue&apos;s length</extracomment>
         <translation>de</translation>
     </message>
     <message>
@@ -1117,6 +1124,7 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
     <message>
         <source>Estimated time for</source>
+        <extracomment>Followed by a menu: &quot;current&quot; (file) or &quot;batch&quot;</extracomment>
         <translation>Tiempo estimado del</translation>
     </message>
     <message>

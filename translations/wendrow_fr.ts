@@ -36,10 +36,12 @@
     </message>
     <message>
         <source>current</source>
+        <extracomment>After &quot;Estimated time for&quot;: the file being encoded</extracomment>
         <translation>ce fichier</translation>
     </message>
     <message>
         <source>batch</source>
+        <extracomment>After &quot;Estimated time for&quot;: the whole batch</extracomment>
         <translation>le lot</translation>
     </message>
     <message>
@@ -448,8 +450,9 @@ Plusieurs machines&#xa0;:
       --version             afficher les informations de version et quitter
 
 Chaque fichier donne une ligne sur la sortie standard quand il se termine&#xa0;:
-encodé, conservé, ignoré, échec ou refusé, avec la raison&#xa0;; une ligne de
-résumé suit à la fin. Dans un terminal, une ligne de progression est redessinée
+encoded (encodé), kept (conservé), skipped (ignoré), failed (en échec) ou
+refused (refusé), avec la raison&#xa0;; une ligne de résumé (summary) suit à la
+fin. Dans un terminal, une ligne de progression est redessinée
 chaque seconde.
 
 Code de sortie&#xa0;: 0 si chaque fichier a été encodé&#xa0;; 1 si l’un d’eux a été
@@ -464,32 +467,32 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
     <message>
         <source>encoded</source>
         <extracomment>How a file ended, at the start of its line</extracomment>
-        <translation>encodé</translation>
+        <translation>encoded</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation>conservé</translation>
+        <translation>kept</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation>ignoré</translation>
+        <translation>skipped</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>échec</translation>
+        <translation>failed</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>refusé</translation>
+        <translation>refused</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation>arrêté</translation>
+        <translation>stopped</translation>
     </message>
     <message>
         <source>summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, %6 refused, %7 stopped, %8</source>
         <extracomment>The last line of a run; %8 is its time, as 00:01:02</extracomment>
-        <translation>résumé&#xa0;: %1 fichier(s), %2 encodé(s), %3 conservé(s), %4 ignoré(s), %5 en échec, %6 refusé(s), %7 arrêté(s), %8</translation>
+        <translation>summary: %1 files, %2 encoded, %3 kept, %4 skipped, %5 failed, %6 refused, %7 stopped, %8</translation>
     </message>
     <message>
         <source>%1% %2/%3 files, %4 elapsed, %5 left, %6</source>
@@ -888,6 +891,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Queue</source>
+        <extracomment>The list of files to encode (a noun)</extracomment>
         <translation>File d’attente</translation>
     </message>
     <message>
@@ -940,10 +944,12 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Required</source>
+        <extracomment>The disk space the batch needs</extracomment>
         <translation>Requis</translation>
     </message>
     <message>
         <source>Free</source>
+        <extracomment>The free disk space</extracomment>
         <translation>Libre</translation>
     </message>
     <message>
@@ -980,6 +986,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>Empties the target folder field</extracomment>
         <translation>Effacer</translation>
     </message>
     <message>
@@ -1108,6 +1115,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>of</source>
+        <extracomment>Between the current file&apos;s number and the queue&apos;s length</extracomment>
         <translation>sur</translation>
     </message>
     <message>
@@ -1116,6 +1124,7 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
     <message>
         <source>Estimated time for</source>
+        <extracomment>Followed by a menu: &quot;current&quot; (file) or &quot;batch&quot;</extracomment>
         <translation>Temps estimé pour</translation>
     </message>
     <message>
