@@ -19,6 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The shipped German file, as the program loads it; the pseudo right-to-left
+// language lives only in the tests' own folder.
+const QString shippedFolder = u":/i18n"_s;
 const QString testFolder = u":/i18n-test"_s;
 
 QAction *entryTagged(QMenu *menu, int tag)
@@ -46,11 +49,11 @@ private Q_SLOTS:
     {
         setUpApplication();
         // As main() does, from the environment this test runs in.
-        QCOMPARE(installTranslations(desktopLanguages(), testFolder), u"de"_s);
+        QCOMPARE(installTranslations(desktopLanguages(), shippedFolder), u"de"_s);
     }
     void init()
     {
-        installTranslations(desktopLanguages(), testFolder);
+        installTranslations(desktopLanguages(), shippedFolder);
         setUpWindow();
     }
     void cleanup() { tearDownWindow(); }
@@ -61,13 +64,12 @@ private Q_SLOTS:
         QCOMPARE(w().Main->tabText(1), u"Einstellungen"_s);
         QCOMPARE(w().Open->text(), u"&Hinzufügen"_s);
         QCOMPARE(w().Encode->text(), u"&Kodieren"_s);
-        QCOMPARE(w().ResetButton->text(), u"Standardwerte"_s);
-        QCOMPARE(w().OffSpace->text(), u"Platzprüfung aus"_s);
+        QCOMPARE(w().ResetButton->text(), u"Standardwerte wiederherstellen"_s);
+        QCOMPARE(w().OffSpace->text(), u"Speicherplatzprüfung ausschalten"_s);
         // Captions made from the stored values.
-        QCOMPARE(w().Priority->text(), u"Niedriger"_s);
+        QCOMPARE(w().Priority->text(), u"Niedrig"_s);
         QCOMPARE(w().Selector->text(), u"Stapel"_s);
-        // A text not translated yet stays English.
-        QCOMPARE(w().CloseProg->text(), u"Close after done"_s);
+        QCOMPARE(w().CloseProg->text(), u"Nach Abschluss schließen"_s);
     }
 
     void messageBox()
@@ -85,7 +87,7 @@ private Q_SLOTS:
     {
         w().QueueFile(file(u"take.wav"_s));
         const QModelIndex status = w().queueModel()->index(0, QueueModel::StatusColumn);
-        QCOMPARE(status.data().toString(), u"Eingereiht"_s);
+        QCOMPARE(status.data().toString(), u"Wartend"_s);
         QCOMPARE(status.data(QueueModel::StatusKeyRole).toString(), u"Queued"_s);
         QCOMPARE(row(0)->status, u"Queued"_s);
     }
@@ -129,7 +131,7 @@ private Q_SLOTS:
 
         w().Main->setCurrentWidget(w().Defaults);
         entryTagged(w().PrioMenu, 3005)->trigger();
-        QCOMPARE(w().Priority->text(), u"Höchste"_s);
+        QCOMPARE(w().Priority->text(), u"Sehr hoch"_s);
         QCOMPARE(w().DefaultPriority, 5);
         // Opened again, the menu marks the entry of the value, not of a caption.
         entryTagged(w().PrioMenu, 3003)->setChecked(true);
@@ -142,7 +144,7 @@ private Q_SLOTS:
     {
         QByteArray written[2];
         for (const bool german : {true, false}) {
-            installTranslations(german ? desktopLanguages() : QStringList{u"en"_s}, testFolder);
+            installTranslations(german ? desktopLanguages() : QStringList{u"en"_s}, shippedFolder);
             QTemporaryDir home;
             QSettingsStore settings(home.path());
             FakeSeams fakes;
