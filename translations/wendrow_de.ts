@@ -571,6 +571,11 @@ halten die Encoder an und entfernen ihre unvollständigen MP3-Dateien).
         <source>the encoder failed</source>
         <translation>der Encoder ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>[y/n]</source>
+        <extracomment>The answers a terminal question takes, yes first: &quot;[&quot; yes &quot;/&quot; no &quot;]&quot;, each what the user types; y and n are understood in every language too</extracomment>
+        <translation>[j/n]</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

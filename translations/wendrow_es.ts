@@ -571,6 +571,11 @@ los codificadores y eliminan sus MP3 parciales).
         <source>the encoder failed</source>
         <translation>el codificador falló</translation>
     </message>
+    <message>
+        <source>[y/n]</source>
+        <extracomment>The answers a terminal question takes, yes first: &quot;[&quot; yes &quot;/&quot; no &quot;]&quot;, each what the user types; y and n are understood in every language too</extracomment>
+        <translation>[s/n]</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -572,6 +572,11 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
         <source>the encoder failed</source>
         <translation>l’encodeur a échoué</translation>
     </message>
+    <message>
+        <source>[y/n]</source>
+        <extracomment>The answers a terminal question takes, yes first: &quot;[&quot; yes &quot;/&quot; no &quot;]&quot;, each what the user types; y and n are understood in every language too</extracomment>
+        <translation>[o/n]</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -424,7 +425,11 @@ bool HeadlessRun::askYesNo(const QString &question, bool fallback)
 {
     clearProgress();
     for (;;) {
-        std::fprintf(m_console.err, "wendrow: %s [y/n] ", question.toLocal8Bit().constData());
+        //: The answers a terminal question takes, yes first: "[" yes "/" no "]", each
+        //: what the user types; y and n are understood in every language too
+        const QString answers = QCoreApplication::translate("HeadlessRun", "[y/n]");
+        std::fprintf(m_console.err, "wendrow: %s %s ", question.toLocal8Bit().constData(),
+                     answers.toLocal8Bit().constData());
         std::fflush(m_console.err);
         QByteArray answer;
         for (;;) {
@@ -453,6 +458,14 @@ bool HeadlessRun::askYesNo(const QString &question, bool fallback)
             return true;
         if (text == u"n" || text == u"no")
             return false;
+        // The letters the prompt offers in this language ("[j/n]"), and the
+        // locale's own words ("ja", "oui") as the C library knows them.
+        const QStringList offered = answers.mid(1, answers.size() - 2).toLower().split(u'/');
+        if (offered.size() == 2 && !text.isEmpty() && offered.indexOf(text) >= 0)
+            return offered.indexOf(text) == 0;
+        const int said = ::rpmatch(answer.trimmed().constData());
+        if (said >= 0)
+            return said == 1;
     }
 }
 
