@@ -890,8 +890,8 @@ Try &apos;wendrow --encode --help&apos; for more information.
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <source>Drop WAV, AIFF or FLAC files here, or press Add</source>
-        <translation>WAV-, AIFF- oder FLAC-Dateien hier ablegen oder „Hinzufügen“ drücken</translation>
+        <source>Drop audio files or folders here, or press Add</source>
+        <translation>Audiodateien oder Ordner hier ablegen oder „Hinzufügen“ drücken</translation>
     </message>
     <message>
         <source>Queue</source>

@@ -891,8 +891,8 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <source>Drop WAV, AIFF or FLAC files here, or press Add</source>
-        <translation>Suelte aquí archivos WAV, AIFF o FLAC, o pulse Añadir</translation>
+        <source>Drop audio files or folders here, or press Add</source>
+        <translation>Suelte aquí archivos de audio o carpetas, o pulse Añadir</translation>
     </message>
     <message>
         <source>Queue</source>

@@ -891,8 +891,8 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <source>Drop WAV, AIFF or FLAC files here, or press Add</source>
-        <translation>Déposez ici des fichiers WAV, AIFF ou FLAC, ou cliquez sur Ajouter</translation>
+        <source>Drop audio files or folders here, or press Add</source>
+        <translation>Déposez ici des fichiers audio ou des dossiers, ou cliquez sur Ajouter</translation>
     </message>
     <message>
         <source>Queue</source>

@@ -410,7 +410,7 @@ private Q_SLOTS:
     {
         auto *view = qobject_cast<QueueView *>(m_window->Queue);
         QVERIFY(view);
-        const QString hint = u"Drop WAV, AIFF or FLAC files here, or press Add"_s;
+        const QString hint = u"Drop audio files or folders here, or press Add"_s;
         QCOMPARE(view->placeholderText(), hint);
         // Whether the list looks otherwise without its hint.
         const auto hintShows = [view, hint] {

@@ -246,7 +246,7 @@ QWidget *TWendrow::buildFilesPage()
     layout->setSpacing(3);
 
     auto *queue = new QueueView(page);
-    queue->setPlaceholderText(tr("Drop WAV, AIFF or FLAC files here, or press Add"));
+    queue->setPlaceholderText(tr("Drop audio files or folders here, or press Add"));
     Queue = queue;
     Queue->setObjectName(u"Queue"_s);
     //: The list of files to encode (a noun)
