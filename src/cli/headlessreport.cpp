@@ -1,5 +1,6 @@
 #include "headlessreport.h"
 
+#include "encode/progresssample.h"
 #include "space/textformats.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ QString progressLine(const ProgressFigures &f, int columns)
             .arg(f.all)
             .arg(SecondsToHms(qint32(f.elapsedMs / 1000)),
                  f.remaining.isEmpty() ? u"--:--:--"_s : f.remaining,
-                 f.speed.isEmpty() ? u"0.00x"_s : f.speed.trimmed());
+                 f.speed.isEmpty() ? speedFigure(0) : f.speed.trimmed());
     if (!f.running.isEmpty()) {
         QStringList names;
         for (const QString &name : f.running)

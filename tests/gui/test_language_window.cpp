@@ -6,6 +6,7 @@
 #include "i18n/language.h"
 #include "linux/qsettingsstore.h"
 #include "settings/joblist.h"
+#include "widgets/panelstrip.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -70,6 +71,8 @@ private Q_SLOTS:
         QCOMPARE(w().Priority->text(), u"Niedrig"_s);
         QCOMPARE(w().Selector->text(), u"Stapel"_s);
         QCOMPARE(w().CloseProg->text(), u"Nach Abschluss schließen"_s);
+        // A figure in the run display, with the German decimal comma.
+        QCOMPARE(w().AllBar2->text(2), u"0,00x"_s);
     }
 
     void messageBox()

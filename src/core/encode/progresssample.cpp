@@ -25,13 +25,12 @@ qint32 remainingSeconds(qint32 elapsedMs, long double percent)
     return roundTo32(e / (percent * 10) - e * perMille);
 }
 
-// "2.37x", with the decimal sign of the user's language.
+} // namespace
+
 QString speedFigure(long double speed)
 {
     return shownLocale().toString(double(speed), 'f', 2).rightJustified(4) + u'x';
 }
-
-} // namespace
 
 TickOutput progressSample(const TickInput &in)
 {

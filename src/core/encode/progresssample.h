@@ -48,6 +48,9 @@ struct TickOutput
 
 [[nodiscard]] TickOutput progressSample(const TickInput &in);
 
+// "2.37x", with the decimal sign of the user's language.
+[[nodiscard]] QString speedFigure(long double speed);
+
 // The batch after one tick's samples, each with its row's position, in the order
 // taken (the last one's batch totals count every file): the lowest position, the
 // speeds summed, and for the current-file estimate the file that ends last.

@@ -1,6 +1,7 @@
 #include "wendrow/wendrow.h"
 
 #include "dialogs/idform.h"
+#include "encode/progresssample.h"
 #include "queue/queuemodel.h"
 #include "queue/rowstatus.h"
 #include "seams/encoderlauncher.h"
@@ -528,7 +529,7 @@ QWidget *TWendrow::buildMinPanel()
     AllBar2 = new PanelStrip(u"AllBar2"_s,
                              {{u"00:00:00"_s, {u"000:00:00"_s}, right, false, tr("Remaining time")},
                               {tr("Speed"), {}, Qt::AlignCenter},
-                              {u"0.00x"_s, {u"000.00x"_s}, right, true, tr("Speed")}},
+                              {speedFigure(0), {u"000.00x"_s}, right, true, tr("Speed")}},
                              panel);
     figures->addWidget(AllBar2, 1);
     layout->addLayout(figures);

@@ -1,6 +1,7 @@
 #include "wendrow/wendrow.h"
 
 #include "encode/completiontexts.h"
+#include "encode/progresssample.h"
 #include "queue/queuemodel.h"
 #include "seams/conflictquestion.h"
 #include "seams/notifier.h"
@@ -215,7 +216,7 @@ void TWendrow::ResetRunControls()
 
     AllBar1->setText(0, u"000"_s);
     AllBar2->setText(0, u"00:00:00"_s);
-    AllBar2->setText(2, u"0.00x"_s);
+    AllBar2->setText(2, speedFigure(0));
     AllBar3->setText(4, u"0%"_s);
     Completed->setValue(0);
     hideTaskbarProgress();
