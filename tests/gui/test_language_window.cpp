@@ -104,19 +104,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
         QueueModel *q = w().queueModel();
         const QModelIndex index = q->index(0, QueueModel::StatusColumn);
-        const QRect cell = w().Queue->visualRect(index);
-        const QColor bar = w().Queue->palette().color(QPalette::Highlight);
-        const auto barPixels = [&](const QString &status) {
-            q->setStatus(q->row(0), status);
-            const QImage image = w().Queue->viewport()->grab(cell).toImage();
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    n += c.hue() == bar.hue() && c.saturation() > 60;
-                }
-            return n;
-        };
+        const auto barPixels = [&](const QString &status) { return statusBarPixels(w(), status); };
         const int queued = barPixels(u"Queued"_s);
         const int half = barPixels(u"50% completed"_s);
         QVERIFY2(half > queued + 50, qPrintable(u"%1 %2"_s.arg(queued).arg(half)));

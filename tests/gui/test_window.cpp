@@ -455,20 +455,8 @@ private Q_SLOTS:
         QVERIFY(m_window->QueueFile(file(u"a.wav"_s)).record);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QueueModel *q = m_window->queueModel();
-        const QRect cell = m_window->Queue->visualRect(q->index(0, QueueModel::StatusColumn));
-        const QColor bar = m_window->Queue->palette().color(QPalette::Highlight);
         const auto barPixels = [&](const QString &status) {
-            q->setStatus(q->row(0), status);
-            const QImage image = m_window->Queue->viewport()->grab(cell).toImage();
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    // The style shades the bar; its hue is the highlight's.
-                    n += c.hue() == bar.hue() && c.saturation() > 60;
-                }
-            return n;
+            return statusBarPixels(*m_window, status);
         };
         const int queued = barPixels(u"Queued"_s);
         const int none = barPixels(u"0% completed"_s);

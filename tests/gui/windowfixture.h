@@ -6,12 +6,14 @@
 #include "wendrow/wendrow.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -21,6 +23,24 @@
 class WindowFixture
 {
 protected:
+    // The pixels the first row's status cell paints in the bar's colour for a status
+    // (the style shades the bar; its hue is the highlight's).
+    static int statusBarPixels(TWendrow &window, const QString &status)
+    {
+        QueueModel *q = window.queueModel();
+        const QRect cell = window.Queue->visualRect(q->index(0, QueueModel::StatusColumn));
+        const QColor bar = window.Queue->palette().color(QPalette::Highlight);
+        q->setStatus(q->row(0), status);
+        const QImage image = window.Queue->viewport()->grab(cell).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.hue() == bar.hue() && c.saturation() > 60;
+            }
+        return n;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeSeams> m_fakes;
     std::unique_ptr<TWendrow> m_window;
