@@ -2,6 +2,7 @@
 
 #include "files/regularfile.h"
 #include "files/wholefile.h"
+#include "linux/ownerfolders.h"
 #include "settings/settingsfile.h"
 
 #include <QCoreApplication>
@@ -20,22 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Owner only, as the base directory rules ask of folders made for settings. An
-// existing folder keeps its mode.
-bool makeFolder(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    if (info.exists() || info.isSymLink())
-        return false;
-    const QString parent = info.absolutePath();
-    if (parent == info.absoluteFilePath() || !makeFolder(parent))
-        return false;
-    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-           QFileInfo(path).isDir();
-}
 
 // The settings file as it is on the disk now.
 struct OnDisk
@@ -129,7 +114,7 @@ QSettingsStore::QSettingsStore(const QString &configHome, Access access)
     : m_path(QDir(configHome).absoluteFilePath(u"Ulvesk/Wendrow.conf"_s)), m_access(access)
 {
     if (m_access == Access::ReadWrite)
-        makeFolder(QFileInfo(m_path).absolutePath());
+        (void)makeOwnerFolders(QFileInfo(m_path).absolutePath());
     const OnDisk disk = readDisk(m_path);
     if (disk.kind == OnDisk::Kind::NotAFile) {
         m_state = ReadState::NotAFile;
@@ -194,7 +179,7 @@ bool QSettingsStore::sync()
         return true;
     if (m_access == Access::ReadOnly)
         return failed(QCoreApplication::translate("SettingsStore", "opened to be read only"));
-    makeFolder(QFileInfo(m_path).absolutePath());
+    (void)makeOwnerFolders(QFileInfo(m_path).absolutePath());
     // The lock QSettings takes, so other writers of the file wait for this one.
     // Where it cannot be made at all (a full disk), the write says why.
     QLockFile lock(m_path + u".lock"_s);

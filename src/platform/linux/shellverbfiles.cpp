@@ -1,6 +1,7 @@
 #include "linux/shellverbfiles.h"
 
 #include "files/wholefile.h"
+#include "linux/ownerfolders.h"
 #include "settings/verbfiles.h"
 
 #include <QDir>
@@ -42,30 +43,10 @@ mode_t toMode(QFileDevice::Permissions permissions)
     return mode;
 }
 
-// mkdir -p with the reason of the first folder that cannot be made. New folders
-// are the owner's only, as the base directory rules ask; existing ones keep their
-// mode.
-QString makeFolders(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.isDir())
-        return {};
-    if (info.exists() || info.isSymLink())
-        return failure(folder, systemError(ENOTDIR));
-    const QString parent = info.absolutePath();
-    if (parent != info.absoluteFilePath()) {
-        if (const QString why = makeFolders(parent); !why.isEmpty())
-            return why;
-    }
-    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return failure(folder, systemError(errno));
-    return {};
-}
-
 QString writeFile(const QString &path, const ShellVerbFile &file)
 {
-    if (const QString why = makeFolders(QFileInfo(path).absolutePath()); !why.isEmpty())
-        return why;
+    if (const auto failed = makeOwnerFolders(QFileInfo(path).absolutePath()))
+        return failure(failed->folder, systemError(failed->error));
     // A link in the data folder (kept in a dotfiles tree, say) stays a link.
     WholeFileOptions options;
     options.mode = int(toMode(file.permissions));
