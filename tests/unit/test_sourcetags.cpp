@@ -185,6 +185,123 @@ private Q_SLOTS:
         QTest::newRow("flac with an empty block")
             << u"h.flac"_s << flacWith({{flacComment, comments}, {1, {}}}) << Kind::Unknown
             << fromComments;
+        // The rules TagLib's Vorbis comment reader keeps, which the shortcut follows.
+        const auto flacOf = [](const QList<QByteArray> &fields) {
+            return flacWith({{flacComment, vorbisComment(fields)}});
+        };
+        QTest::newRow("flac repeated fields joined by a space")
+            << u"r1.flac"_s
+            << flacOf({"TITLE=One", "GENRE=Jazz", "TITLE=Two", "GENRE=Rock", "TITLE=Three"})
+            << Kind::Flac << SourceTags{.title = u"One Two Three"_s, .genre = u"Jazz Rock"_s};
+        QTest::newRow("flac field names in any case")
+            << u"r2.flac"_s
+            << flacOf({"title=Low", "Artist=Mixed", "aLbUm=Odd", "date=2001", "genre=Jazz",
+                       "TrackNumber=2", "description=Said"})
+            << Kind::Flac
+            << SourceTags{.title = u"Low"_s,
+                          .artist = u"Mixed"_s,
+                          .album = u"Odd"_s,
+                          .year = u"2001"_s,
+                          .comment = u"Said"_s,
+                          .genre = u"Jazz"_s,
+                          .track = 2};
+        QTest::newRow("flac DESCRIPTION before COMMENT")
+            << u"r3.flac"_s << flacOf({"COMMENT=Second", "DESCRIPTION=First"}) << Kind::Flac
+            << SourceTags{.comment = u"First"_s};
+        QTest::newRow("flac COMMENT alone")
+            << u"r4.flac"_s << flacOf({"COMMENT=Only", "DESCRIPTION="}) << Kind::Flac
+            << SourceTags{.comment = u"Only"_s};
+        QTest::newRow("flac DATE before YEAR")
+            << u"r5.flac"_s << flacOf({"YEAR=1999", "DATE=2019-05-01"}) << Kind::Flac
+            << SourceTags{.year = u"2019"_s};
+        QTest::newRow("flac YEAR alone")
+            << u"r6.flac"_s << flacOf({"YEAR=1999"}) << Kind::Flac << SourceTags{.year = u"1999"_s};
+        QTest::newRow("flac DATE without a number hides YEAR")
+            << u"r7.flac"_s << flacOf({"DATE=unknown", "YEAR=1999", "TITLE=T"}) << Kind::Flac
+            << SourceTags{.title = u"T"_s};
+        QTest::newRow("flac numbers after spaces and signs")
+            << u"r8.flac"_s << flacOf({"DATE= \t+2019", "TRACKNUMBER=\n 04"}) << Kind::Flac
+            << SourceTags{.year = u"2019"_s, .track = 4};
+        QTest::newRow("flac numbers out of range")
+            << u"r9.flac"_s << flacOf({"DATE=10000", "TRACKNUMBER=-1", "TITLE=T"}) << Kind::Flac
+            << SourceTags{.title = u"T"_s};
+        QTest::newRow("flac numbers beyond a long")
+            << u"r10.flac"_s
+            << flacOf({"DATE=99999999999999999999999", "TRACKNUMBER=-99999999999999999999999",
+                       "TITLE=T"})
+            << Kind::Flac << SourceTags{.title = u"T"_s};
+        // TagLib cuts the number to 32 bits.
+        QTest::newRow("flac track beyond 32 bits")
+            << u"r11.flac"_s << flacOf({"TRACKNUMBER=4294967299", "DATE=4294969315"}) << Kind::Flac
+            << SourceTags{.year = u"2019"_s, .track = 3};
+        QTest::newRow("flac zero year") << u"r12.flac"_s << flacOf({"DATE=0", "TITLE=T"})
+                                        << Kind::Flac << SourceTags{.title = u"T"_s};
+        QTest::newRow("flac track n/total")
+            << u"r13.flac"_s << flacOf({"TRACKNUMBER=3/12", "TRACKTOTAL=14"}) << Kind::Flac
+            << SourceTags{.track = 3, .trackTotal = 12};
+        QTest::newRow("flac TRACKTOTAL")
+            << u"r14.flac"_s << flacOf({"TRACKNUMBER=3", "TRACKTOTAL= 14 ", "TOTALTRACKS=15"})
+            << Kind::Flac << SourceTags{.track = 3, .trackTotal = 14};
+        QTest::newRow("flac TOTALTRACKS and TRACKNUM")
+            << u"r15.flac"_s << flacOf({"TRACKNUM=5", "TOTALTRACKS=15"}) << Kind::Flac
+            << SourceTags{.track = 5, .trackTotal = 15};
+        QTest::newRow("flac TRACKNUMBER before TRACKNUM")
+            << u"r16.flac"_s << flacOf({"TRACKNUM=5", "TRACKNUMBER=6"}) << Kind::Flac
+            << SourceTags{.track = 6};
+        QTest::newRow("flac values of invalid UTF-8 dropped")
+            << u"r17.flac"_s
+            << flacOf({"TITLE=Caf\xe9", "TITLE=Good", "ARTIST=\xc0\xaf", "ARTIST=\xed\xa0\x80",
+                       "ARTIST=Caf\xc3", "ALBUM=\xf4\x90\x80\x80", "ALBUM=\xf0\x9f\x8e\xb5",
+                       "GENRE=\xef\xbf\xbf",
+                       "DATE=\xff"
+                       "2019"})
+            << Kind::Flac << SourceTags{.title = u"Good"_s, .album = u"🎵"_s, .genre = u"\uffff"_s};
+        QTest::newRow("flac values cut at a zero byte")
+            << u"r18.flac"_s
+            << flacOf({QByteArray("TITLE=Ti\0tle", 12), QByteArray("ARTIST=\0Gone", 12),
+                       "ARTIST=Next", QByteArray("ALBUM=A\0\xff", 9)})
+            << Kind::Flac << SourceTags{.title = u"Ti"_s, .artist = u"Next"_s};
+        QTest::newRow("flac names cut at a zero byte")
+            << u"r19.flac"_s << flacOf({QByteArray("TITLE\0junk=Cut", 15)}) << Kind::Flac
+            << SourceTags{.title = u"Cut"_s};
+        QTest::newRow("flac fields without a name")
+            << u"r20.flac"_s
+            << flacOf({"=Nameless", "TITLE", "T\xc3\x8dTLE=Accent", "TITLE =Space", "TITLE=Named"})
+            << Kind::Flac << SourceTags{.title = u"Named"_s};
+        QTest::newRow("flac spaces and blanks")
+            << u"r21.flac"_s << flacOf({"TITLE=  ", "TITLE=Tune ", "ARTIST= \t "}) << Kind::Flac
+            << SourceTags{.title = u"Tune"_s};
+        QTest::newRow("flac byte order mark dropped")
+            << u"r22.flac"_s << flacOf({"TITLE=\xef\xbb\xbfMarked"}) << Kind::Flac
+            << SourceTags{.title = u"Marked"_s};
+        QTest::newRow("flac pictures among the comments")
+            << u"r23.flac"_s
+            << flacOf({"METADATA_BLOCK_PICTURE=!!", "coverart=AAAA", "TITLE=Pictured"})
+            << Kind::Flac << SourceTags{.title = u"Pictured"_s};
+        QTest::newRow("flac genre in parentheses") << u"r24.flac"_s << flacOf({"GENRE=(32)"})
+                                                   << Kind::Flac << SourceTags{.genre = u"(32)"_s};
+        // Lengths that do not add up: TagLib's own reading of the block decides.
+        QByteArray countBeyond = vorbisComment({"TITLE=Kept", "ARTIST=Also"});
+        countBeyond[10] = 3;
+        QTest::newRow("flac count beyond its fields")
+            << u"r25.flac"_s << flacWith({{flacComment, countBeyond}}) << Kind::Flac
+            << SourceTags{.title = u"Kept"_s, .artist = u"Also"_s};
+        QByteArray fieldBeyond = vorbisComment({"TITLE=Kept", "ARTIST=Lost"});
+        fieldBeyond[14 + 4 + 10] = 100;
+        QTest::newRow("flac field beyond the block")
+            << u"r26.flac"_s << flacWith({{flacComment, fieldBeyond}}) << Kind::Flac
+            << SourceTags{.title = u"Kept"_s};
+        QByteArray countHuge = vorbisComment({"TITLE=Lost"});
+        countHuge[13] = char(0x7f);
+        QTest::newRow("flac count beyond the block")
+            << u"r27.flac"_s << flacWith({{flacComment, countHuge}}) << Kind::Flac << SourceTags{};
+        QByteArray vendorBeyond = vorbisComment({"TITLE=Lost"});
+        vendorBeyond[0] = 100;
+        QTest::newRow("flac vendor beyond the block")
+            << u"r28.flac"_s << flacWith({{flacComment, vendorBeyond}}) << Kind::Flac
+            << SourceTags{};
+        QTest::newRow("flac block too short")
+            << u"r29.flac"_s << flacWith({{flacComment, le32(0)}}) << Kind::Flac << SourceTags{};
         QTest::newRow("flac named as a wav")
             << u"i.wav"_s << flacWith({{flacComment, comments}}) << Kind::Flac << SourceTags{};
         QTest::newRow("wav without tags")
@@ -226,6 +343,8 @@ private Q_SLOTS:
             QCOMPARE(tags->genre, want.genre);
             QCOMPARE(tags->track, want.track);
         }
+        // TagLib gives a FLAC's "n/total" only through its comments.
+        QCOMPARE(got.trackTotal, want.trackTotal);
     }
 };
 
