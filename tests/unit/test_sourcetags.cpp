@@ -117,6 +117,59 @@ private Q_SLOTS:
         QTest::newRow("aif ID3 chunk")
             << u"h.aif"_s << aiffWith(aiffChunk("ID3 ", id3v23({{"TPE1", u"Solo"_s}})))
             << SourceTags{.artist = u"Solo"_s};
+        QTest::newRow("aiff NAME, AUTH and ANNO")
+            << u"t1.aiff"_s
+            << aiffWith(aiffChunk("NAME", u"Café 日本"_s.toUtf8()) + aiffChunk("AUTH", "Ensemble") +
+                        aiffChunk("ANNO", "Take two"))
+            << SourceTags{
+                   .title = u"Café 日本"_s, .artist = u"Ensemble"_s, .comment = u"Take two"_s};
+        QTest::newRow("aif text chunks before the sound")
+            << u"t2.aif"_s
+            << formAiff(aiffChunk("NAME", "Early") + aiffChunk("COMM", commBody()) +
+                        aiffChunk("SSND", be32(0) + be32(0) + QByteArray(4000, 0)))
+            << SourceTags{.title = u"Early"_s};
+        QTest::newRow("aiff ID3 first, text chunks for what it lacks")
+            << u"t3.aiff"_s
+            << aiffWith(aiffChunk("NAME", "From NAME") +
+                        aiffChunk("ID3 ", id3v23({{"TIT2", u"From ID3"_s}})) +
+                        aiffChunk("AUTH", "From AUTH"))
+            << SourceTags{.title = u"From ID3"_s, .artist = u"From AUTH"_s};
+        QTest::newRow("aiff text in Latin-1, of odd size, padded with zero bytes")
+            << u"t4.aiff"_s
+            << aiffWith(aiffChunk("NAME", "Caf\xe9") +
+                        aiffChunk("AUTH", QByteArray("Bj\xf6rk\0\0", 7)) +
+                        aiffChunk("ANNO", "  Said  "))
+            << SourceTags{.title = u"Café"_s, .artist = u"Björk"_s, .comment = u"Said"_s};
+        QTest::newRow("aiff copyright for a missing comment")
+            << u"t5.aiff"_s << aiffWith(aiffChunk("(c) ", "1991 Label"))
+            << SourceTags{.comment = u"© 1991 Label"_s};
+        QTest::newRow("aiff copyright with its own sign")
+            << u"t6.aiff"_s << aiffWith(aiffChunk("(c) ", u"© 1991 Label"_s.toUtf8()))
+            << SourceTags{.comment = u"© 1991 Label"_s};
+        QTest::newRow("aiff ANNO before the copyright")
+            << u"t7.aiff"_s << aiffWith(aiffChunk("(c) ", "1991 Label") + aiffChunk("ANNO", "Note"))
+            << SourceTags{.comment = u"Note"_s};
+        QTest::newRow("aiff the first ANNO with text")
+            << u"t8.aiff"_s
+            << aiffWith(aiffChunk("ANNO", "  ") + aiffChunk("ANNO", "First") +
+                        aiffChunk("ANNO", "Second") + aiffChunk("NAME", "") +
+                        aiffChunk("NAME", "Name"))
+            << SourceTags{.title = u"Name"_s, .comment = u"First"_s};
+        // TagLib refuses the whole file for it.
+        QTest::newRow("aiff chunk past the end costs itself only")
+            << u"t9.aiff"_s
+            << aiffWith(aiffChunk("NAME", "Kept") + aiffChunk("AUTH", "Lost", 100000))
+            << SourceTags{.title = u"Kept"_s};
+        QTest::newRow("aiff long text read in part")
+            << u"t10.aiff"_s
+            << aiffWith(aiffChunk("NAME", "x" + u"é"_s.repeated(10000).toUtf8()) +
+                        aiffChunk("AUTH", "After"))
+            << SourceTags{.title = u"x"_s + u"é"_s.repeated(2047), .artist = u"After"_s};
+        QTest::newRow("aiff long Latin-1 text read in part")
+            << u"t11.aiff"_s << aiffWith(aiffChunk("NAME", QByteArray(5000, '\xe9')))
+            << SourceTags{.title = QString(4096, u'é')};
+        QTest::newRow("aiff text chunks of a wav are no tags")
+            << u"t12.wav"_s << wavWith(riffChunk("NAME", "Not read")) << SourceTags{};
         QTest::newRow("wav without tags") << u"i.wav"_s << wavWith({}) << SourceTags{};
         QTest::newRow("wav INFO of blanks")
             << u"j.wav"_s << wavWith(infoList({{"INAM", "   "}})) << SourceTags{};

@@ -1,5 +1,6 @@
 #include "tags/sourcetags.h"
 
+#include "files/regularfile.h"
 #include "tags/genres.h"
 
 #include <QFile>
@@ -16,9 +17,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -130,6 +136,11 @@ SourceTags tagsOf(const TagLib::Tag *tag, const TagLib::Tag *info)
         });
     }
     return tags;
+}
+
+quint32 be32(const unsigned char *p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
 quint32 le32(const unsigned char *p)
@@ -345,6 +356,91 @@ bool extensionIs(const QString &path, QStringView extension)
            QStringView(path).sliced(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
+// The most of a text chunk read: far more than a tag field keeps.
+constexpr qsizetype kMaxAiffText = 4096;
+// The most chunks walked in search of them.
+constexpr int kMaxAiffChunks = 256;
+
+// A text chunk's bytes to their first zero byte: UTF-8 where they are that, else
+// Latin-1, as the INFO texts of WAV. A character cut off by kMaxAiffText is dropped.
+QString aiffText(QByteArrayView bytes, bool cut)
+{
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        bytes = bytes.first(nul);
+        cut = false;
+    }
+    for (int drop = 0; drop <= (cut ? 3 : 0) && drop < bytes.size(); ++drop) {
+        if (isUtf8(bytes.chopped(drop)))
+            return QString::fromUtf8(bytes.chopped(drop)).trimmed();
+    }
+    return QString::fromLatin1(bytes).trimmed();
+}
+
+// NAME, AUTH, ANNO and "(c) " of an AIFF, which TagLib 1.13 does not read: the title,
+// the artist and the comment, the copyright notice standing for a missing comment. The
+// first chunk of each with text counts. A chunk that runs past the end of the file ends
+// the walk, and the chunks before it keep their texts.
+void fillFromAiffTexts(const QString &path, SourceTags &tags)
+{
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0)
+        return;
+    const auto readAt = [&](qint64 offset, char *out, qsizetype count) {
+        for (qsizetype done = 0; done < count;) {
+            const ssize_t got = ::pread(file.fd, out + done, size_t(count - done), offset + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += got;
+        }
+        return true;
+    };
+    QString title, artist, annotation, copyright;
+    char head[12];
+    if (readAt(0, head, sizeof head) && std::memcmp(head, "FORM", 4) == 0 &&
+        (std::memcmp(head + 8, "AIFF", 4) == 0 || std::memcmp(head + 8, "AIFC", 4) == 0)) {
+        std::array<char, kMaxAiffText> text{};
+        qint64 at = 12;
+        for (int n = 0; n < kMaxAiffChunks && file.size - at >= 8; ++n) {
+            if (!readAt(at, head, 8))
+                break;
+            const quint32 size = be32(reinterpret_cast<const unsigned char *>(head + 4));
+            if (qint64(size) > file.size - (at + 8))
+                break;
+            QString *into = nullptr;
+            if (std::memcmp(head, "NAME", 4) == 0)
+                into = &title;
+            else if (std::memcmp(head, "AUTH", 4) == 0)
+                into = &artist;
+            else if (std::memcmp(head, "ANNO", 4) == 0)
+                into = &annotation;
+            else if (std::memcmp(head, "(c) ", 4) == 0)
+                into = &copyright;
+            if (into && into->isEmpty()) {
+                const qsizetype count = std::min<qsizetype>(size, kMaxAiffText);
+                if (!readAt(at + 8, text.data(), count))
+                    break;
+                *into = aiffText(QByteArrayView(text.data(), count), count < qsizetype(size));
+            }
+            at += 8 + qint64(size) + (size & 1);
+        }
+    }
+    ::close(file.fd);
+    // The chunk's name is its copyright sign.
+    if (!copyright.isEmpty() && !copyright.startsWith(u'\u00a9') &&
+        !copyright.startsWith(u"(c)", Qt::CaseInsensitive) &&
+        !copyright.startsWith(u"copyright", Qt::CaseInsensitive))
+        copyright = u"\u00a9 "_s + copyright;
+    for (const auto &[field, text] :
+         {std::pair{&tags.title, &title},
+          {&tags.artist, &artist},
+          {&tags.comment, annotation.isEmpty() ? &copyright : &annotation}}) {
+        if (field->isEmpty())
+            *field = *text;
+    }
+}
+
 } // namespace
 
 SourceTags readSourceTags(const QString &path)
@@ -354,14 +450,19 @@ SourceTags readSourceTags(const QString &path)
     // Audio properties are the probe's; TagLib reads the tag blocks only.
     const TagLib::FileRef file(name.constData(), false);
     const TagLib::Tag *tag = file.isNull() ? nullptr : file.tag();
-    if (!tag)
-        return {};
-    // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
-    const TagLib::Tag *info = nullptr;
-    if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
-        wav && wav->hasInfoTag())
-        info = wav->InfoTag();
-    return tagsOf(tag, info);
+    SourceTags tags;
+    if (tag) {
+        // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
+        const TagLib::Tag *info = nullptr;
+        if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
+            wav && wav->hasInfoTag())
+            info = wav->InfoTag();
+        tags = tagsOf(tag, info);
+    }
+    // Also where TagLib gave up on the file for a chunk that lies about its size.
+    if (extensionIs(path, u"aif") || extensionIs(path, u"aiff") || extensionIs(path, u"aifc"))
+        fillFromAiffTexts(path, tags);
+    return tags;
 }
 
 SourceTags readSourceTags(const QString &path, const SeenTags &seen)
