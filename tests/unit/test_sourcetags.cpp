@@ -303,12 +303,21 @@ private Q_SLOTS:
             << SourceTags{.track = 6};
         QTest::newRow("flac values of invalid UTF-8 dropped")
             << u"r17.flac"_s
-            << flacOf({"TITLE=Caf\xe9", "TITLE=Good", "ARTIST=\xc0\xaf", "ARTIST=\xed\xa0\x80",
-                       "ARTIST=Caf\xc3", "ALBUM=\xf4\x90\x80\x80", "ALBUM=\xf0\x9f\x8e\xb5",
-                       "GENRE=\xef\xbf\xbf",
-                       "DATE=\xff"
-                       "2019"})
+            << flacOf({"TITLE=Caf\xe9", "TITLE=Good", "ARTIST=\xc0\xaf", "ARTIST=\xe0\x80\xaf",
+                       "ARTIST=\xed\xa0\x80", "ARTIST=Caf\xc3", "ALBUM=\xf4\x90\x80\x80",
+                       "ALBUM=\xf0\x9f\x8e\xb5", "GENRE=\xef\xbf\xbf"})
             << Kind::Flac << SourceTags{.title = u"Good"_s, .album = u"🎵"_s, .genre = u"\uffff"_s};
+        // The next field's length, 169, would pass for the rest of the character.
+        QTest::newRow("flac value cut inside a character")
+            << u"r17c.flac"_s << flacOf({"ARTIST=Caf\xc3", "COMMENT=" + QByteArray(161, 'x')})
+            << Kind::Flac << SourceTags{.comment = QString(161, u'x')};
+        // Left to TagLib, whose number reading asks the locale about such a character.
+        QTest::newRow("flac number after a character not ASCII")
+            << u"r17b.flac"_s
+            << flacOf({"DATE=\xff"
+                       "2019",
+                       "TITLE=T"})
+            << Kind::Flac << SourceTags{.title = u"T"_s};
         QTest::newRow("flac values cut at a zero byte")
             << u"r18.flac"_s
             << flacOf({QByteArray("TITLE=Ti\0tle", 12), QByteArray("ARTIST=\0Gone", 12),

@@ -230,8 +230,6 @@ public:
         qsizetype pos = 4 + qsizetype(at(0));
         const quint32 count = at(pos);
         pos += 4;
-        if (count > quint64(body.size() - 8) / 4)
-            return false;
         for (quint32 n = 0; n < count; ++n) {
             if (body.size() - pos < 4 || at(pos) > quint64(body.size() - pos - 4))
                 return false;
