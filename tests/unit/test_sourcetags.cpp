@@ -226,6 +226,11 @@ private Q_SLOTS:
             << flacWith({{flacComment,
                           vorbisComment({"TITLE=Long", "LYRICS=" + QByteArray(20000, 'l')})}})
             << Kind::Flac << SourceTags{.title = u"Long"_s};
+        QTest::newRow("flac comments larger than the probe keeps")
+            << u"e2.flac"_s
+            << flacWith({{flacComment,
+                          vorbisComment({"TITLE=Longer", "LYRICS=" + QByteArray(70000, 'l')})}})
+            << Kind::Unknown << SourceTags{.title = u"Longer"_s};
         QTest::newRow("flac with ID3v1 at its end")
             << u"f.flac"_s
             << flacWith({{flacComment, vorbisComment({"TITLE=Xiph"})}}) + id3v1("Old", "1999")
