@@ -151,7 +151,9 @@ private:
 // Helper threads besides the walk's own, for a machine that has cores to spare.
 int helperCount()
 {
-    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
+    // Asked once: glibc reads a file under /sys for it.
+    static const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
+    return count;
 }
 
 class Walk
