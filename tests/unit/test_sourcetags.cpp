@@ -1,5 +1,6 @@
-// The tags of WAV and AIFF sources, in chunks built byte by byte: a WAV's LIST/INFO and
-// "id3 " chunks, an AIFF's "ID3 " chunk, read through TagLib as intake reads them.
+// The tags of WAV, AIFF and FLAC sources, in chunks and blocks built byte by byte: a WAV's
+// LIST/INFO and "id3 " chunks, an AIFF's "ID3 " and text chunks, a FLAC's Vorbis comments,
+// read as intake reads them and, where the probe's shortcut stands in, as TagLib does.
 #include "support/audiofixtures.h"
 #include "tags/sourcetags.h"
 
