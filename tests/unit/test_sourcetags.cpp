@@ -389,6 +389,38 @@ private Q_SLOTS:
             << wavWith(riffChunk("junk", QByteArray(3, 'j')) + infoList({{"INAM", "Odd"}}))
             << Kind::Unknown << SourceTags{.title = u"Odd"_s};
     }
+    // A Vorbis comment block whose lengths run past its end, followed in memory by text
+    // that would pass for more fields: only the block's own bytes are read.
+    void commentsReadWithinTheirBlock_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("title");
+        QByteArray field = vorbisComment({"TITLE=Kept", "ARTIST=Lost"});
+        field[14 + 4 + 10] = char(0x40); // the second field's length, 64
+        QTest::newRow("field") << field << u"Kept"_s;
+        QByteArray vendor = vorbisComment({"TITLE=Lost"});
+        vendor[0] = char(0x40);
+        QTest::newRow("vendor") << vendor << QString();
+        QByteArray count = vorbisComment({"TITLE=Kept"});
+        count[10] = 3;
+        QTest::newRow("count") << count << u"Kept"_s;
+        // More fields than the block could hold: TagLib reads none.
+        count[10] = char(0x40);
+        QTest::newRow("count beyond any") << count << QString();
+    }
+    void commentsReadWithinTheirBlock()
+    {
+        QFETCH(QByteArray, block);
+        QByteArray bytes = block;
+        for (int i = 0; i < 40; ++i)
+            bytes += le32(12) + "ARTIST=Wrong";
+        const SeenTags seen{SeenTags::Kind::Flac,
+                            QByteArray::fromRawData(bytes.constData(), block.size())};
+        const SourceTags got = readSourceTags(u"/nonexistent/a.flac"_s, seen);
+        QTEST(got.title, "title");
+        QCOMPARE(got.artist, QString());
+    }
+
     void seenByTheProbe()
     {
         QFETCH(QString, name);
