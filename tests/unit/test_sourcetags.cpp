@@ -156,11 +156,26 @@ private Q_SLOTS:
                         aiffChunk("ANNO", "Second") + aiffChunk("NAME", "") +
                         aiffChunk("NAME", "Name"))
             << SourceTags{.title = u"Name"_s, .comment = u"First"_s};
-        // TagLib refuses the whole file for it.
         QTest::newRow("aiff chunk past the end costs itself only")
             << u"t9.aiff"_s
             << aiffWith(aiffChunk("NAME", "Kept") + aiffChunk("AUTH", "Lost", 100000))
             << SourceTags{.title = u"Kept"_s};
+        QTest::newRow("aiff ID3 chunk before a chunk past the end")
+            << u"t9b.aiff"_s
+            << aiffWith(aiffChunk("ID3 ", id3v23(id3Frames)) + aiffChunk("ANNO", "Said") +
+                        aiffChunk("AUTH", "Lost", 100000))
+            << SourceTags{.title = u"Café 日本"_s,
+                          .artist = u"Ensemble"_s,
+                          .album = u"Hall"_s,
+                          .year = u"2019"_s,
+                          .comment = u"Said"_s,
+                          .genre = u"Classical"_s,
+                          .track = 3};
+        QTest::newRow("aiff texts beside a chunk of an invalid name")
+            << u"t9c.aiff"_s
+            << aiffWith(aiffChunk("NAME", "Named") + aiffChunk("\x01\x02\x03\x04", "odd") +
+                        aiffChunk("AUTH", "After"))
+            << SourceTags{.title = u"Named"_s, .artist = u"After"_s};
         QTest::newRow("aiff long text read in part")
             << u"t10.aiff"_s
             << aiffWith(aiffChunk("NAME", "x" + u"é"_s.repeated(10000).toUtf8()) +

@@ -457,7 +457,7 @@ SourceTags readSourceTags(const QString &path)
             info = wav->InfoTag();
         tags = tagsOf(tag, info);
     }
-    // Also where TagLib gave up on the file for a chunk that lies about its size.
+    // TagLib 1.13 reads no text chunk of an AIFF.
     if (extensionIs(path, u"aif") || extensionIs(path, u"aiff") || extensionIs(path, u"aifc"))
         fillFromAiffTexts(path, tags);
     return tags;
