@@ -180,6 +180,34 @@ private Q_SLOTS:
         QCOMPARE(tag.value(u"genres"_s).toVariant().toStringList(), QStringList{u"Classical"_s});
     }
 
+    // An AIFF's NAME, AUTH and ANNO chunks, put after what sox wrote, reach the MP3.
+    void aiffTextsReachTheMp3()
+    {
+        const QString name = u"texts.aiff"_s;
+        QVERIFY(make(name, u"-r 44100 -b 16 -c 2 synth 1 sine 440"_s));
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("FORM") && bytes.size() % 2 == 0);
+        const auto be32 = [](quint32 n) -> QByteArray {
+            return QByteArray(1, char(n >> 24)) + char(n >> 16) + char(n >> 8) + char(n);
+        };
+        const auto chunk = [&](const QByteArray &id, const QByteArray &text) -> QByteArray {
+            return id + be32(quint32(text.size())) + text +
+                   (text.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+        };
+        bytes += chunk("NAME", u"Air 日本"_s.toUtf8()) + chunk("AUTH", "Bach") +
+                 chunk("ANNO", "Take two");
+        bytes.replace(4, 4, be32(quint32(bytes.size() - 8)));
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+        encode({path(name)});
+        const QJsonObject tag = mutagenTag(mp3Of(name));
+        QCOMPARE(tag.value(u"TIT2"_s).toString(), u"Air 日本"_s);
+        QCOMPARE(tag.value(u"TPE1"_s).toString(), u"Bach"_s);
+        QCOMPARE(tag.value(u"COMM::eng"_s).toString(), u"Take two"_s);
+    }
+
     // The MP3 lasts as long as its source. Both are decoded by ffmpeg and their samples
     // counted; the MP3's Info frame tells ffmpeg to trim LAME's delay and padding, so
     // the lengths agree within a frame. A resampled source is compared in seconds.

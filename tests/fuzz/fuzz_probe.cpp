@@ -4,13 +4,18 @@
 #include "fuzzcheck.h"
 #include "memoryfile.h"
 #include "queue/probe.h"
+#include "tags/sourcetags.h"
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +44,37 @@ void checkAccepted(const ProbeResult &result)
         FUZZ_CHECK(expectedMp3Bytes(h, kbps) >= 0);
 }
 
+// The bytes as a file of that name, for the readers that go by the extension.
+QString asFile(QByteArrayView bytes, const QString &name)
+{
+    static const QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
+        std::abort(); // no finding: the machine is out of something
+    return file.fileName();
+}
+
+bool sameTags(const SourceTags &a, const SourceTags &b)
+{
+    return a.title == b.title && a.artist == b.artist && a.album == b.album && a.year == b.year &&
+           a.comment == b.comment && a.genre == b.genre && a.track == b.track;
+}
+
+// A FLAC's tags read from the comments the probe kept, as intake reads them, are what
+// TagLib reads from the file; an AIFF's text chunks are read within their bounds.
+void checkTags(QByteArrayView bytes, const ProbeResult &result)
+{
+    if (result.seenTags.kind == SeenTags::Kind::Flac) {
+        const QString path = asFile(bytes, u"fuzz.flac"_s);
+        FUZZ_CHECK(sameTags(readSourceTags(path, result.seenTags), readSourceTags(path)));
+    } else if (bytes.startsWith("FORM")) {
+        const SourceTags tags = readSourceTags(asFile(bytes, u"fuzz.aiff"_s));
+        for (const QString *text : {&tags.title, &tags.artist, &tags.comment})
+            FUZZ_CHECK(text->size() <= 4096 + 2);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -46,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, qsizetype(size));
     const ProbeResult result = probeAudioBytes(bytes, bytes.size());
     checkAccepted(result);
+    checkTags(bytes, result);
 
     const MemoryFile file({reinterpret_cast<const char *>(data), size});
     const ProbeResult fromFile = probeAudioFile(QString::fromStdString(file.path()));

@@ -159,6 +159,12 @@ def compressed_probe_seeds(t):
     put(t, "flac-24bit-96000", flac(96000, 2, 24, 96000 * 3))
     put(t, "flac-6ch-with-comment", flac(48000, 6, 24, 4800,
                                          flac_block(4, struct.pack("<I", 4) + b"seed" + bytes(4))))
+    fields = [b"TITLE=Caf\xc3\xa9", b"title=Two", b"ARTIST=\xff", b"DATE= 2019-05-01",
+              b"YEAR=1999", b"TRACKNUMBER=3/12", b"COMMENT=c", b"DESCRIPTION=d",
+              b"GENRE=Jazz", b"ALBUM=A\0B", b"=x"]
+    comments = struct.pack("<I", 4) + b"seed" + struct.pack("<I", len(fields))
+    comments += b"".join(struct.pack("<I", len(f)) + f for f in fields)
+    put(t, "flac-vorbis-comments", flac(blocks=flac_block(4, comments)) + bytes(128))
     put(t, "flac-no-total", flac(samples=0))
     put(t, "flac-rate-192001", flac(rate=192001))
     put(t, "flac-last-unmarked", flac(last_marked=False))
@@ -183,6 +189,12 @@ def probe_seeds():
     put(t, "aiff-16bit-stereo", form(b"AIFF", [comm(2, 40, 16, 44100), ssnd(tone(40, 2, 16, big=True))]))
     put(t, "aiff-comm-after-name", form(b"AIFF", [chunk(b"NAME", b"seed", True),
                                                   comm(1, 50, 16, 32000), ssnd(bytes(100))]))
+    put(t, "aiff-text-chunks", form(b"AIFF", [comm(1, 50, 16, 32000), ssnd(bytes(100)),
+                                              chunk(b"NAME", b"Caf\xe9", True),
+                                              chunk(b"AUTH", "Bj\u00f6rk".encode(), True),
+                                              chunk(b"(c) ", b"1991 Label", True),
+                                              chunk(b"ANNO", b"Note\0\0", True),
+                                              b"ANNO" + struct.pack(">I", 5000) + b"lies"]))
     put(t, "aiff-comm-short", form(b"AIFF", [chunk(b"COMM", struct.pack(">hIh", 1, 1, 16), True)]))
     put(t, "aiff-rate-huge", form(b"AIFF", [comm(2, 1, 16, bytes.fromhex("7FFEFFFFFFFFFFFFFFFF"))]))
     put(t, "aiff-rate-tiny", form(b"AIFF", [comm(2, 1, 16, bytes.fromhex("00010000000000000001"))]))

@@ -150,6 +150,13 @@ private Q_SLOTS:
                                   << QStringList{u"Air"_s, u"Bach"_s, QString(), QString(),
                                                  QString()}
                                   << u"Classical"_s << 2;
+        QTest::newRow("aiff NAME, AUTH and ANNO")
+            << u"texts.aiff"_s
+            << formAiff(aiffChunk("COMM", commBody()) + aiffChunk("SSND", QByteArray(808, 0)) +
+                        aiffChunk("NAME", u"Café 日本"_s.toUtf8()) + aiffChunk("AUTH", "Bach") +
+                        aiffChunk("ANNO", "Take two"))
+            << true << QStringList{u"Café 日本"_s, u"Bach"_s, QString(), QString(), u"Take two"_s}
+            << QString() << 0;
         // The row keeps what an ID3v2 tag holds, longer than ID3v1's fields.
         QTest::newRow("texts longer than their fields")
             << u"long.wav"_s

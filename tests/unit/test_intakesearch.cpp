@@ -1,14 +1,17 @@
+#include "queue/folderscan.h"
 #include "queue/intakesearch.h"
 #include "support/audiofixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +49,55 @@ private Q_SLOTS:
                                      u"%1 a/1.wav 0"_s.arg(file),
                                      u"%1 a/2.wav %2"_s.arg(file).arg(int(Refusal::Missing)),
                                      u"%1 c/ 0"_s.arg(folder), u"%1 c/3.wav 0"_s.arg(file)}));
+    }
+
+    // A folder large enough to be probed on several threads: each file arrives once,
+    // in file-manager order, with what was probed of that file and no other; a stop
+    // from the sink ends the walk at once.
+    void largeFolderInOrder_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("stopAfter"); // 0: never
+        QTest::newRow("a few") << 5 << 0;
+        QTest::newRow("many") << 300 << 0;
+        QTest::newRow("stopped") << 300 << 37;
+    }
+    void largeFolderInOrder()
+    {
+        QFETCH(int, files);
+        QFETCH(int, stopAfter);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QStringList want;
+        for (int i = 0; i < files; ++i) {
+            // Every name its own title, and its own length to tell the headers apart.
+            const QString name = u"track %1.wav"_s.arg(i);
+            const QByteArray bytes = fixtures::infoWave({{"INAM", name.toUtf8()}}, 1000 + 2 * i);
+            fixtures::write(root, name, bytes);
+            want << name;
+        }
+        std::sort(want.begin(), want.end(), fileManagerLess);
+        if (stopAfter > 0)
+            want = want.first(stopAfter);
+        const QString top = dir.path() + u'/';
+        QStringList got;
+        std::atomic<bool> stop = false;
+        carryOutIntakePath(
+            dir.path(),
+            [&](SearchStep &&step) {
+                if (step.kind != SearchStep::Kind::File)
+                    return;
+                QVERIFY(!stop);
+                const QString name = step.file.path.mid(top.size());
+                QCOMPARE(step.file.flags, quint32(AddOk));
+                QCOMPARE(step.file.tags.title, name);
+                QCOMPARE(step.file.header.fileSize, QFileInfo(step.file.path).size());
+                got << name;
+                if (got.size() == stopAfter)
+                    stop = true;
+            },
+            stop);
+        QCOMPARE(got, want);
     }
 
     // However the takes fall, every step arrives once, in order, and the end is

@@ -10,10 +10,15 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +40,120 @@ bool opensAsFile(const QString &path)
     const bool file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
     ::close(fd);
     return file;
+}
+
+// Folders with fewer files are probed by the walk alone: waking helpers would cost more
+// than it saves.
+constexpr qsizetype kSharedFrom = 16;
+// Files a prober claims at a time, few enough that the next result in order is soon in.
+constexpr std::size_t kClaim = 4;
+
+// Threads that probe the files of a large folder beside the walk, which probes too and
+// sends the results on in the folder's order. A stop leaves the rest unprobed.
+class ProbeHelpers
+{
+public:
+    ProbeHelpers(int count, const std::atomic<bool> &stop) : m_stop(stop)
+    {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { help(); });
+    }
+    ~ProbeHelpers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    // Probes folder + each name; send gets each result in the order of names.
+    template <typename Send>
+    void probeAll(const QString &folder, const QStringList &names, Send send)
+    {
+        const auto size = std::size_t(names.size());
+        {
+            const std::lock_guard lock(m_mutex);
+            m_folder = &folder;
+            m_names = &names;
+            m_results.assign(size, ProbedFile{});
+            m_ready.assign(size, false);
+            m_next = 0;
+        }
+        m_wake.notify_all();
+        for (std::size_t i = 0; i < size && !m_stop; ++i) {
+            std::unique_lock lock(m_mutex);
+            while (!m_ready[i]) {
+                if (m_next < size)
+                    probeClaimed(lock);
+                else
+                    m_done.wait(lock);
+            }
+            ProbedFile probed = std::move(m_results[i]);
+            lock.unlock();
+            if (m_stop)
+                break;
+            send(std::move(probed));
+        }
+        // The names and results must outlive every helper still at work on them.
+        std::unique_lock lock(m_mutex);
+        m_next = size;
+        m_done.wait(lock, [&] { return m_busy == 0; });
+        m_names = nullptr;
+        m_results.clear();
+    }
+
+private:
+    void help()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_quit || (m_names && m_next < m_ready.size()); });
+            if (m_quit)
+                return;
+            probeClaimed(lock);
+        }
+    }
+
+    // Claims the next files and probes them with the lock let go meanwhile.
+    void probeClaimed(std::unique_lock<std::mutex> &lock)
+    {
+        const std::size_t begin = m_next;
+        const std::size_t end = std::min(m_ready.size(), begin + kClaim);
+        m_next = end;
+        ++m_busy;
+        lock.unlock();
+        for (std::size_t i = begin; i < end && !m_stop; ++i)
+            m_results[i] = probeForQueue(*m_folder + (*m_names)[qsizetype(i)]);
+        lock.lock();
+        for (std::size_t i = begin; i < end; ++i)
+            m_ready[i] = true;
+        --m_busy;
+        m_done.notify_all();
+    }
+
+    const std::atomic<bool> &m_stop;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex; // guards everything below; m_results[i] is the claimer's until ready
+    std::condition_variable m_wake; // helpers: a batch, or quit
+    std::condition_variable m_done; // the walk: results in, or a helper left the batch
+    const QString *m_folder = nullptr;
+    const QStringList *m_names = nullptr;
+    std::vector<ProbedFile> m_results;
+    std::vector<bool> m_ready;
+    std::size_t m_next = 0; // the first file not claimed
+    int m_busy = 0;         // helpers probing files of the batch
+    bool m_quit = false;
+};
+
+// Helper threads besides the walk's own, for a machine that has cores to spare.
+int helperCount()
+{
+    // Asked once: glibc reads a file under /sys for it.
+    static const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
+    return count;
 }
 
 class Walk
@@ -95,14 +214,25 @@ private:
     {
         if (m_stop)
             return;
-        for (const QString &name : names)
-            file(folder + name, relative);
+        if (names.size() < kSharedFrom || helperCount() == 0) {
+            for (const QString &name : names)
+                file(folder + name, relative);
+            return;
+        }
+        if (!m_helpers)
+            m_helpers = std::make_unique<ProbeHelpers>(helperCount(), m_stop);
+        m_helpers->probeAll(folder, names, [&](ProbedFile &&probed) {
+            ++m_offered;
+            probed.relativeFolder = relative;
+            m_sink(SearchStep{SearchStep::Kind::File, std::move(probed)});
+        });
     }
 
     const std::function<void(SearchStep &&)> &m_sink;
     const std::atomic<bool> &m_stop;
     QSet<FolderIdentity> m_chain; // folders the walk is inside
     int m_offered = 0;
+    std::unique_ptr<ProbeHelpers> m_helpers; // started at the first large folder
 };
 
 } // namespace

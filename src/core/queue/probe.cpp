@@ -31,6 +31,10 @@ constexpr int kMaxChunks = 256;
 // FLAC metadata blocks walked before the first audio frame; a tagger writes a handful.
 constexpr int kMaxFlacBlocks = 256;
 
+// The largest Vorbis comment block kept for the tag reader; a larger one, which holds
+// lyrics or a picture, the reader takes from the file itself.
+constexpr quint32 kMaxKeptComment = 64 * 1024;
+
 // The longest Ogg page: header, 255 lacing values, 255 segments of 255 bytes.
 constexpr int kMaxOggPage = 27 + 255 + 255 * 255;
 
@@ -270,7 +274,8 @@ bool readFlac(HeaderReader &in, AudioHeader &h, FlacBlocks &blocks)
 // lacks; blocks it would refuse the stream for, or several comment blocks, are left to it.
 void seeFlacTags(HeaderReader &in, const FlacBlocks &blocks, SeenTags &seen)
 {
-    if (blocks.empty || blocks.comments > 1 || in.size() < 128)
+    if (blocks.empty || blocks.comments > 1 || in.size() < 128 ||
+        blocks.comment.size > kMaxKeptComment)
         return;
     QByteArray comment;
     if (blocks.comments == 1) {

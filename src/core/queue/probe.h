@@ -86,7 +86,8 @@ struct ProbeResult
 // FLAC: "fLaC", then STREAMINFO as the first metadata block (rate, channels, bits, total
 // samples; an unknown total is refused); the other blocks' headers are walked (at most
 // 256) and the first audio frame's sync code must follow them. The Vorbis comment
-// block is kept, and the last 128 bytes are looked at for an ID3v1 tag.
+// block is kept when it is at most 64 KiB, and the last 128 bytes are looked at for an
+// ID3v1 tag.
 //
 // Ogg: the first page must open the stream and hold a whole Vorbis or Opus
 // identification header; the length is the granule position of the last page of that

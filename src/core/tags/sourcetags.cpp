@@ -1,9 +1,11 @@
 #include "tags/sourcetags.h"
 
+#include "files/regularfile.h"
 #include "tags/genres.h"
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <taglib/fileref.h>
 #include <taglib/infotag.h>
@@ -12,6 +14,17 @@
 #include <taglib/tstring.h>
 #include <taglib/wavfile.h>
 #include <taglib/xiphcomment.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,13 +76,13 @@ QString textOf(const TagLib::String &text)
 }
 
 // "3/12" in the track number, or a total of its own as Vorbis comments keep it.
-qint32 trackTotalOf(const TagLib::PropertyMap &properties)
+// front(key) is the first text of a field, empty when there is none.
+template <typename Front> qint32 trackTotalOf(Front front)
 {
     const auto number = [&](const char *key, bool afterSlash) {
-        const auto it = properties.find(TagLib::String(key));
-        if (it == properties.end() || it->second.isEmpty())
+        QString text = front(key);
+        if (text.isEmpty())
             return 0;
-        QString text = textOf(it->second.front());
         if (afterSlash) {
             const qsizetype slash = text.indexOf(u'/');
             text = slash < 0 ? QString() : text.mid(slash + 1);
@@ -113,11 +126,225 @@ SourceTags tagsOf(const TagLib::Tag *tag, const TagLib::Tag *info)
             tags.track = qint32(track);
     }
     for (const TagLib::Tag *t : {tag, info}) {
-        if (t && tags.trackTotal == 0)
-            tags.trackTotal = trackTotalOf(t->properties());
+        if (!t || tags.trackTotal != 0)
+            continue;
+        const TagLib::PropertyMap properties = t->properties();
+        tags.trackTotal = trackTotalOf([&](const char *key) {
+            const auto it = properties.find(TagLib::String(key));
+            return it == properties.end() || it->second.isEmpty() ? QString()
+                                                                  : textOf(it->second.front());
+        });
     }
     return tags;
 }
+
+quint32 be32(const unsigned char *p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+quint32 le32(const unsigned char *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// Whether `bytes` is well-formed UTF-8: no overlong forms, surrogates or code points
+// beyond U+10FFFF.
+bool isUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80, high = 0xbf; // the second byte's range
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            low = c == 0xe0 ? 0xa0 : 0x80;
+            high = c == 0xed ? 0x9f : 0xbf;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            low = c == 0xf0 ? 0x90 : 0x80;
+            high = c == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= more; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
+
+// The number TagLib's String::toInt reads at the start of a text: wcstol's, cut to an
+// int and given as unsigned as its year() and track() give it. None where wcstol would
+// ask the locale whether a character is a space.
+std::optional<unsigned int> leadingNumber(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    if (i < text.size() && (uchar(text[i]) < 0x20 || uchar(text[i]) >= 0x80))
+        return std::nullopt;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    // wcstol holds at the ends of a long.
+    const quint64 most = negative ? quint64(std::numeric_limits<long>::max()) + 1
+                                  : quint64(std::numeric_limits<long>::max());
+    quint64 magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const quint64 digit = quint64(text[i] - '0');
+        magnitude = magnitude > (most - digit) / 10 ? most : magnitude * 10 + digit;
+    }
+    const quint64 value = negative ? ~magnitude + 1 : magnitude;
+    return unsigned(quint32(value));
+}
+
+// The fields intake takes from a Vorbis comment block, read from its bytes by the
+// rules TagLib 1.13's XiphComment applies, without the strings, lists and map it
+// builds for every field: names in any letter case, a value cut at a zero byte and
+// dropped when it is empty or not UTF-8, a repeated field's values joined by a space.
+// A block whose lengths do not add up is left to TagLib.
+class VorbisFields
+{
+public:
+    // False where TagLib is to read the block.
+    [[nodiscard]] bool parse(QByteArrayView body)
+    {
+        const auto at = [&](qsizetype offset) {
+            return le32(reinterpret_cast<const unsigned char *>(body.data()) + offset);
+        };
+        if (body.size() < 8 || at(0) > quint64(body.size() - 8))
+            return false;
+        qsizetype pos = 4 + qsizetype(at(0));
+        const quint32 count = at(pos);
+        pos += 4;
+        for (quint32 n = 0; n < count; ++n) {
+            if (body.size() - pos < 4 || at(pos) > quint64(body.size() - pos - 4))
+                return false;
+            const QByteArrayView entry = body.sliced(pos + 4, qsizetype(at(pos)));
+            pos += 4 + entry.size();
+            const qsizetype sep = entry.indexOf('=');
+            if (sep < 1)
+                continue;
+            const int field = fieldOf(entry.first(sep));
+            if (field < 0)
+                continue;
+            QByteArrayView value = entry.sliced(sep + 1);
+            if (!isUtf8(value))
+                continue;
+            if (const qsizetype nul = value.indexOf('\0'); nul >= 0)
+                value = value.first(nul);
+            if (!value.isEmpty())
+                m_values[field].append(value);
+        }
+        return true;
+    }
+
+    // None where a number would read differently in some locale.
+    [[nodiscard]] std::optional<SourceTags> tags() const
+    {
+        SourceTags tags;
+        tags.title = text(Title);
+        tags.artist = text(Artist);
+        tags.album = text(Album);
+        tags.comment = text(m_values[Description].isEmpty() ? Comment : Description);
+        tags.genre = text(Genre);
+        const std::optional<unsigned int> year = number(Date, Year);
+        const std::optional<unsigned int> track = number(TrackNumber, TrackNum);
+        if (!year || !track)
+            return std::nullopt;
+        if (*year > 0 && *year <= 9999)
+            tags.year = QString::number(*year);
+        if (*track <= 0x7fffffffu)
+            tags.track = qint32(*track);
+        tags.trackTotal = trackTotalOf([&](const char *key) {
+            for (int field = 0; field < FieldCount; ++field) {
+                if (std::strcmp(key, names[field]) == 0 && !m_values[field].isEmpty())
+                    return QString::fromUtf8(m_values[field].front()).trimmed();
+            }
+            return QString();
+        });
+        return tags;
+    }
+
+private:
+    enum Field
+    {
+        Title,
+        Artist,
+        Album,
+        Date,
+        Year,
+        Description,
+        Comment,
+        Genre,
+        TrackNumber,
+        TrackNum,
+        TrackTotal,
+        TotalTracks,
+        FieldCount
+    };
+    static constexpr std::array<const char *, FieldCount> names{
+        "TITLE",   "ARTIST", "ALBUM",       "DATE",     "YEAR",       "DESCRIPTION",
+        "COMMENT", "GENRE",  "TRACKNUMBER", "TRACKNUM", "TRACKTOTAL", "TOTALTRACKS"};
+
+    // TagLib decodes a name as UTF-8, cuts it at a zero byte and keeps it when what
+    // is left is ASCII from space to '}'; it compares it in capitals.
+    static int fieldOf(QByteArrayView name)
+    {
+        if (!isUtf8(name))
+            return -1;
+        if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
+            name = name.first(nul);
+        for (const char c : name) {
+            if (uchar(c) < 0x20 || uchar(c) > 0x7d)
+                return -1;
+        }
+        for (int field = 0; field < FieldCount; ++field) {
+            if (qstrnicmp(name.data(), name.size(), names[field]) == 0)
+                return field;
+        }
+        return -1;
+    }
+
+    QString text(Field field) const
+    {
+        const QVarLengthArray<QByteArrayView, 2> &values = m_values[field];
+        if (values.size() == 1)
+            return QString::fromUtf8(values.front()).trimmed();
+        QByteArray joined;
+        for (const QByteArrayView value : values) {
+            if (!joined.isEmpty())
+                joined += ' ';
+            joined += value;
+        }
+        return QString::fromUtf8(joined).trimmed();
+    }
+
+    // The first value of the first field that has one, read as TagLib reads a number.
+    std::optional<unsigned int> number(Field first, Field second) const
+    {
+        for (const Field field : {first, second}) {
+            if (!m_values[field].isEmpty())
+                return leadingNumber(m_values[field].front());
+        }
+        return 0u;
+    }
+
+    std::array<QVarLengthArray<QByteArrayView, 2>, FieldCount> m_values;
+};
 
 // TagLib picks its reader by the name's extension, in any case.
 bool extensionIs(const QString &path, QStringView extension)
@@ -125,6 +352,91 @@ bool extensionIs(const QString &path, QStringView extension)
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot >= 0 &&
            QStringView(path).sliced(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+// The most of a text chunk read: far more than a tag field keeps.
+constexpr qsizetype kMaxAiffText = 4096;
+// The most chunks walked in search of them.
+constexpr int kMaxAiffChunks = 256;
+
+// A text chunk's bytes to their first zero byte: UTF-8 where they are that, else
+// Latin-1, as the INFO texts of WAV. A character cut off by kMaxAiffText is dropped.
+QString aiffText(QByteArrayView bytes, bool cut)
+{
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        bytes = bytes.first(nul);
+        cut = false;
+    }
+    for (int drop = 0; drop <= (cut ? 3 : 0) && drop < bytes.size(); ++drop) {
+        if (isUtf8(bytes.chopped(drop)))
+            return QString::fromUtf8(bytes.chopped(drop)).trimmed();
+    }
+    return QString::fromLatin1(bytes).trimmed();
+}
+
+// NAME, AUTH, ANNO and "(c) " of an AIFF, which TagLib 1.13 does not read: the title,
+// the artist and the comment, the copyright notice standing for a missing comment. The
+// first chunk of each with text counts. A chunk that runs past the end of the file ends
+// the walk, and the chunks before it keep their texts.
+void fillFromAiffTexts(const QString &path, SourceTags &tags)
+{
+    const RegularFile file = openRegularFile(path, O_RDONLY);
+    if (file.fd < 0)
+        return;
+    const auto readAt = [&](qint64 offset, char *out, qsizetype count) {
+        for (qsizetype done = 0; done < count;) {
+            const ssize_t got = ::pread(file.fd, out + done, size_t(count - done), offset + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += got;
+        }
+        return true;
+    };
+    QString title, artist, annotation, copyright;
+    char head[12];
+    if (readAt(0, head, sizeof head) && std::memcmp(head, "FORM", 4) == 0 &&
+        (std::memcmp(head + 8, "AIFF", 4) == 0 || std::memcmp(head + 8, "AIFC", 4) == 0)) {
+        std::array<char, kMaxAiffText> text{};
+        qint64 at = 12;
+        for (int n = 0; n < kMaxAiffChunks && file.size - at >= 8; ++n) {
+            if (!readAt(at, head, 8))
+                break;
+            const quint32 size = be32(reinterpret_cast<const unsigned char *>(head + 4));
+            if (qint64(size) > file.size - (at + 8))
+                break;
+            QString *into = nullptr;
+            if (std::memcmp(head, "NAME", 4) == 0)
+                into = &title;
+            else if (std::memcmp(head, "AUTH", 4) == 0)
+                into = &artist;
+            else if (std::memcmp(head, "ANNO", 4) == 0)
+                into = &annotation;
+            else if (std::memcmp(head, "(c) ", 4) == 0)
+                into = &copyright;
+            if (into && into->isEmpty()) {
+                const qsizetype count = std::min<qsizetype>(size, kMaxAiffText);
+                if (!readAt(at + 8, text.data(), count))
+                    break;
+                *into = aiffText(QByteArrayView(text.data(), count), count < qsizetype(size));
+            }
+            at += 8 + qint64(size) + (size & 1);
+        }
+    }
+    ::close(file.fd);
+    // The chunk's name is its copyright sign.
+    if (!copyright.isEmpty() && !copyright.startsWith(u'\u00a9') &&
+        !copyright.startsWith(u"(c)", Qt::CaseInsensitive) &&
+        !copyright.startsWith(u"copyright", Qt::CaseInsensitive))
+        copyright = u"\u00a9 "_s + copyright;
+    for (const auto &[field, text] :
+         {std::pair{&tags.title, &title},
+          {&tags.artist, &artist},
+          {&tags.comment, annotation.isEmpty() ? &copyright : &annotation}}) {
+        if (field->isEmpty())
+            *field = *text;
+    }
 }
 
 } // namespace
@@ -136,14 +448,19 @@ SourceTags readSourceTags(const QString &path)
     // Audio properties are the probe's; TagLib reads the tag blocks only.
     const TagLib::FileRef file(name.constData(), false);
     const TagLib::Tag *tag = file.isNull() ? nullptr : file.tag();
-    if (!tag)
-        return {};
-    // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
-    const TagLib::Tag *info = nullptr;
-    if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
-        wav && wav->hasInfoTag())
-        info = wav->InfoTag();
-    return tagsOf(tag, info);
+    SourceTags tags;
+    if (tag) {
+        // TagLib 1 gives a WAV's ID3 tag alone; its INFO list fills what that lacks.
+        const TagLib::Tag *info = nullptr;
+        if (const auto *wav = dynamic_cast<const TagLib::RIFF::WAV::File *>(file.file());
+            wav && wav->hasInfoTag())
+            info = wav->InfoTag();
+        tags = tagsOf(tag, info);
+    }
+    // TagLib 1.13 reads no text chunk of an AIFF.
+    if (extensionIs(path, u"aif") || extensionIs(path, u"aiff") || extensionIs(path, u"aifc"))
+        fillFromAiffTexts(path, tags);
+    return tags;
 }
 
 SourceTags readSourceTags(const QString &path, const SeenTags &seen)
@@ -158,6 +475,11 @@ SourceTags readSourceTags(const QString &path, const SeenTags &seen)
         break;
     case SeenTags::Kind::Flac:
         if (extensionIs(path, u"flac")) {
+            VorbisFields fields;
+            if (fields.parse(seen.vorbisComment)) {
+                if (std::optional<SourceTags> tags = fields.tags())
+                    return *std::move(tags);
+            }
             const TagLib::Ogg::XiphComment comment(TagLib::ByteVector(
                 seen.vorbisComment.constData(), unsigned(seen.vorbisComment.size())));
             return tagsOf(&comment, nullptr);

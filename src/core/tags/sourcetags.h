@@ -6,7 +6,8 @@
 #include <QString>
 
 // The tags a source brings with it: Vorbis comments of FLAC, Ogg Vorbis and Opus, the
-// LIST/INFO and "id3 " chunks of WAV, the ID3 chunk of AIFF.
+// LIST/INFO and "id3 " chunks of WAV, the ID3 chunk of AIFF and, for what that lacks,
+// its NAME, AUTH, ANNO and "(c) " chunks.
 struct SourceTags
 {
     QString title{}, artist{}, album{}, year{}, comment{}, genre{};
