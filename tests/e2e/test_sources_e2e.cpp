@@ -77,7 +77,7 @@ import json, sys
 from mutagen.mp3 import MP3
 mp3 = MP3(sys.argv[1])
 tags = mp3.tags or {}
-out = {k: str(tags[k]) for k in ("TIT2", "TPE1", "TALB", "TDRC", "TCON", "COMM::eng") if k in tags}
+out = {k: str(tags[k]) for k in ("TIT2", "TPE1", "TALB", "TDRC", "TCON", "TRCK", "COMM::eng") if k in tags}
 out["genres"] = tags["TCON"].genres if "TCON" in tags else []
 out["rate"] = mp3.info.sample_rate
 print(json.dumps(out))
@@ -178,6 +178,31 @@ private Q_SLOTS:
         QCOMPARE(tag.value(u"TALB"_s).toString(), u"Hall"_s);
         QCOMPARE(tag.value(u"TDRC"_s).toString(), u"2019"_s);
         QCOMPARE(tag.value(u"genres"_s).toVariant().toStringList(), QStringList{u"Classical"_s});
+    }
+
+    // A track number with its total, as Vorbis comments keep it, reaches the MP3 whole
+    // from each format that holds them.
+    void trackTotalReachesTheMp3_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("flac n/total") << u"total-flac.flac"_s << u"TRACKNUMBER=3/12"_s;
+        QTest::newRow("ogg n/total") << u"total-ogg.ogg"_s << u"TRACKNUMBER=3/12"_s;
+        QTest::newRow("opus n/total") << u"total-opus.opus"_s << u"TRACKNUMBER=3/12"_s;
+        QTest::newRow("ogg TRACKTOTAL") << u"tracktotal.ogg"_s << u"TRACKTOTAL=12"_s;
+    }
+    void trackTotalReachesTheMp3()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, comment);
+        QStringList comments{u"TITLE=Counted"_s, comment};
+        if (!comment.startsWith(u"TRACKNUMBER="_s))
+            comments << u"TRACKNUMBER=3"_s;
+        QVERIFY(make(name, u"-r 48000 -b 16 -c 2 synth 1 sine 440"_s, comments));
+        encode({path(name)});
+        const QJsonObject tag = mutagenTag(mp3Of(name));
+        QCOMPARE(tag.value(u"TIT2"_s).toString(), u"Counted"_s);
+        QCOMPARE(tag.value(u"TRCK"_s).toString(), u"3/12"_s);
     }
 
     // An AIFF's NAME, AUTH and ANNO chunks, put after what sox wrote, reach the MP3.

@@ -259,7 +259,8 @@ private Q_SLOTS:
         QTest::newRow("flac with an empty block")
             << u"h.flac"_s << flacWith({{flacComment, comments}, {1, {}}}) << Kind::Unknown
             << fromComments;
-        // The rules TagLib's Vorbis comment reader keeps, which the shortcut follows.
+        // The rules of TagLib's Vorbis comment reader, the same for the block the probe
+        // kept as for the file.
         const auto flacOf = [](const QList<QByteArray> &fields) {
             return flacWith({{flacComment, vorbisComment(fields)}});
         };

@@ -128,7 +128,10 @@ SourceTags tagsOf(const TagLib::Tag *tag, const TagLib::Tag *info)
     for (const TagLib::Tag *t : {tag, info}) {
         if (!t || tags.trackTotal != 0)
             continue;
-        const TagLib::PropertyMap properties = t->properties();
+        // TagLib 1's Tag::properties() is not virtual: through a Tag pointer a
+        // comment block would give its track number without the total.
+        const auto *xiph = dynamic_cast<const TagLib::Ogg::XiphComment *>(t);
+        const TagLib::PropertyMap properties = xiph ? xiph->properties() : t->properties();
         tags.trackTotal = trackTotalOf([&](const char *key) {
             const auto it = properties.find(TagLib::String(key));
             return it == properties.end() || it->second.isEmpty() ? QString()
@@ -141,11 +144,6 @@ SourceTags tagsOf(const TagLib::Tag *tag, const TagLib::Tag *info)
 quint32 be32(const unsigned char *p)
 {
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-}
-
-quint32 le32(const unsigned char *p)
-{
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
 // Whether `bytes` is well-formed UTF-8: no overlong forms, surrogates or code points
@@ -186,167 +184,6 @@ bool isUtf8(QByteArrayView bytes)
     return true;
 }
 
-// The number TagLib's String::toInt reads at the start of a text: wcstol's, cut to an
-// int and given as unsigned as its year() and track() give it. None where wcstol would
-// ask the locale whether a character is a space.
-std::optional<unsigned int> leadingNumber(QByteArrayView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    if (i < text.size() && (uchar(text[i]) < 0x20 || uchar(text[i]) >= 0x80))
-        return std::nullopt;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // wcstol holds at the ends of a long.
-    const quint64 most = negative ? quint64(std::numeric_limits<long>::max()) + 1
-                                  : quint64(std::numeric_limits<long>::max());
-    quint64 magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const quint64 digit = quint64(text[i] - '0');
-        magnitude = magnitude > (most - digit) / 10 ? most : magnitude * 10 + digit;
-    }
-    const quint64 value = negative ? ~magnitude + 1 : magnitude;
-    return unsigned(quint32(value));
-}
-
-// The fields intake takes from a Vorbis comment block, read from its bytes by the
-// rules TagLib 1.13's XiphComment applies, without the strings, lists and map it
-// builds for every field: names in any letter case, a value cut at a zero byte and
-// dropped when it is empty or not UTF-8, a repeated field's values joined by a space.
-// A block whose lengths do not add up is left to TagLib.
-class VorbisFields
-{
-public:
-    // False where TagLib is to read the block.
-    [[nodiscard]] bool parse(QByteArrayView body)
-    {
-        const auto at = [&](qsizetype offset) {
-            return le32(reinterpret_cast<const unsigned char *>(body.data()) + offset);
-        };
-        if (body.size() < 8 || at(0) > quint64(body.size() - 8))
-            return false;
-        qsizetype pos = 4 + qsizetype(at(0));
-        const quint32 count = at(pos);
-        pos += 4;
-        for (quint32 n = 0; n < count; ++n) {
-            if (body.size() - pos < 4 || at(pos) > quint64(body.size() - pos - 4))
-                return false;
-            const QByteArrayView entry = body.sliced(pos + 4, qsizetype(at(pos)));
-            pos += 4 + entry.size();
-            const qsizetype sep = entry.indexOf('=');
-            if (sep < 1)
-                continue;
-            const int field = fieldOf(entry.first(sep));
-            if (field < 0)
-                continue;
-            QByteArrayView value = entry.sliced(sep + 1);
-            if (!isUtf8(value))
-                continue;
-            if (const qsizetype nul = value.indexOf('\0'); nul >= 0)
-                value = value.first(nul);
-            if (!value.isEmpty())
-                m_values[field].append(value);
-        }
-        return true;
-    }
-
-    // None where a number would read differently in some locale.
-    [[nodiscard]] std::optional<SourceTags> tags() const
-    {
-        SourceTags tags;
-        tags.title = text(Title);
-        tags.artist = text(Artist);
-        tags.album = text(Album);
-        tags.comment = text(m_values[Description].isEmpty() ? Comment : Description);
-        tags.genre = text(Genre);
-        const std::optional<unsigned int> year = number(Date, Year);
-        const std::optional<unsigned int> track = number(TrackNumber, TrackNum);
-        if (!year || !track)
-            return std::nullopt;
-        if (*year > 0 && *year <= 9999)
-            tags.year = QString::number(*year);
-        if (*track <= 0x7fffffffu)
-            tags.track = qint32(*track);
-        tags.trackTotal = trackTotalOf([&](const char *key) {
-            for (int field = 0; field < FieldCount; ++field) {
-                if (std::strcmp(key, names[field]) == 0 && !m_values[field].isEmpty())
-                    return QString::fromUtf8(m_values[field].front()).trimmed();
-            }
-            return QString();
-        });
-        return tags;
-    }
-
-private:
-    enum Field
-    {
-        Title,
-        Artist,
-        Album,
-        Date,
-        Year,
-        Description,
-        Comment,
-        Genre,
-        TrackNumber,
-        TrackNum,
-        TrackTotal,
-        TotalTracks,
-        FieldCount
-    };
-    static constexpr std::array<const char *, FieldCount> names{
-        "TITLE",   "ARTIST", "ALBUM",       "DATE",     "YEAR",       "DESCRIPTION",
-        "COMMENT", "GENRE",  "TRACKNUMBER", "TRACKNUM", "TRACKTOTAL", "TOTALTRACKS"};
-
-    // TagLib decodes a name as UTF-8, cuts it at a zero byte and keeps it when what
-    // is left is ASCII from space to '}'; it compares it in capitals.
-    static int fieldOf(QByteArrayView name)
-    {
-        if (!isUtf8(name))
-            return -1;
-        if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
-            name = name.first(nul);
-        for (const char c : name) {
-            if (uchar(c) < 0x20 || uchar(c) > 0x7d)
-                return -1;
-        }
-        for (int field = 0; field < FieldCount; ++field) {
-            if (qstrnicmp(name.data(), name.size(), names[field]) == 0)
-                return field;
-        }
-        return -1;
-    }
-
-    QString text(Field field) const
-    {
-        const QVarLengthArray<QByteArrayView, 2> &values = m_values[field];
-        if (values.size() == 1)
-            return QString::fromUtf8(values.front()).trimmed();
-        QByteArray joined;
-        for (const QByteArrayView value : values) {
-            if (!joined.isEmpty())
-                joined += ' ';
-            joined += value;
-        }
-        return QString::fromUtf8(joined).trimmed();
-    }
-
-    // The first value of the first field that has one, read as TagLib reads a number.
-    std::optional<unsigned int> number(Field first, Field second) const
-    {
-        for (const Field field : {first, second}) {
-            if (!m_values[field].isEmpty())
-                return leadingNumber(m_values[field].front());
-        }
-        return 0u;
-    }
-
-    std::array<QVarLengthArray<QByteArrayView, 2>, FieldCount> m_values;
-};
-
-// TagLib picks its reader by the name's extension, in any case.
 bool extensionIs(const QString &path, QStringView extension)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -475,11 +312,6 @@ SourceTags readSourceTags(const QString &path, const SeenTags &seen)
         break;
     case SeenTags::Kind::Flac:
         if (extensionIs(path, u"flac")) {
-            VorbisFields fields;
-            if (fields.parse(seen.vorbisComment)) {
-                if (std::optional<SourceTags> tags = fields.tags())
-                    return *std::move(tags);
-            }
             const TagLib::Ogg::XiphComment comment(TagLib::ByteVector(
                 seen.vorbisComment.constData(), unsigned(seen.vorbisComment.size())));
             return tagsOf(&comment, nullptr);
