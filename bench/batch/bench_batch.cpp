@@ -85,6 +85,7 @@ struct BatchRun
 {
     double seconds = 0;
     double longestStallMs = 0; // the longest time the event loop went without a turn
+    double allStartedMs = 0;   // until the first file of each place has started
 };
 
 BatchRun windowBatch(const QString &encoder, const QStringList &paths, int filesAtOnce)
@@ -110,6 +111,14 @@ BatchRun windowBatch(const QString &encoder, const QStringList &paths, int files
         sinceTurn.restart();
     });
     QElapsedTimer clock;
+    // The first files, one for each place, have all started.
+    const qsizetype places =
+        filesAtOnce > 0 ? filesAtOnce : std::max(1, QThread::idealThreadCount());
+    qsizetype starts = 0;
+    QObject::connect(&window.batch(), &BatchEngine::jobStarted, [&] {
+        if (++starts == std::min(places, paths.size()))
+            run.allStartedMs = clock.nsecsElapsed() / 1e6;
+    });
     clock.start();
     turn.start();
     sinceTurn.start();
@@ -173,10 +182,12 @@ int main(int argc, char **argv)
             batch = windowBatch(encoder, paths, 1).seconds;
             loop = shellLoop(encoder, dir.path());
         }
-        const double stall = windowBatch(encoder, fifteen, 0).longestStallMs;
-        std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 at once %.1f ms, "
-                    "load %.1f\n",
-                    r + 1, batch / loop, processors, parallel / xargs, stall, loadNow());
+        const BatchRun atOnce = windowBatch(encoder, fifteen, 0);
+        const double stall = atOnce.longestStallMs;
+        std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 at once %.1f ms "
+                    "(all started after %.1f ms), load %.1f\n",
+                    r + 1, batch / loop, processors, parallel / xargs, stall, atOnce.allStartedMs,
+                    loadNow());
         bestLoop = std::min(bestLoop, loop);
         bestBatch = std::min(bestBatch, batch);
         bestXargs = std::min(bestXargs, xargs);
