@@ -1,7 +1,8 @@
 // A batch of 30 files of 8 s through the real window and encoder, side by side in one
 // run: one at a time against a shell loop (at most 5 % longer), and one per processor
 // against xargs -P with as many (at most 10 % longer). The window's longest stall
-// during a batch of 15 files, all started at once, says whether it stays responsive
+// during a batch of 15 files, as many at once as there are processors, says whether
+// it stays responsive
 // (at most 50 ms). Each side counts from its start to the last MP3 written in place:
 // the files have no tag and no target folder, so the window does no more than xargs.
 // Every encoder runs in a session of its own, as the window starts it: where the
@@ -184,7 +185,7 @@ int main(int argc, char **argv)
         }
         const BatchRun atOnce = windowBatch(encoder, fifteen, 0);
         const double stall = atOnce.longestStallMs;
-        std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 at once %.1f ms "
+        std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 files %.1f ms "
                     "(all started after %.1f ms), load %.1f\n",
                     r + 1, batch / loop, processors, parallel / xargs, stall, atOnce.allStartedMs,
                     loadNow());
