@@ -2,14 +2,13 @@
 // run: one at a time against a shell loop (at most 5 % longer), and one per processor
 // against xargs -P with as many (at most 10 % longer). The window's longest stall
 // during a batch of 15 files, as many at once as there are processors, says whether
-// it stays responsive
-// (at most 50 ms). Each side counts from its start to the last MP3 written in place:
-// the files have no tag and no target folder, so the window does no more than xargs.
-// Every encoder runs in a session of its own, as the window starts it: where the
-// kernel shares the processors out by session, one session for all of xargs's encoders
-// would weigh as little against the rest of the machine as one of the window's.
-// The machine may be shared: the load average is shown, and each figure is the best
-// of the rounds, the stall the longest of them.
+// it stays responsive (at most 50 ms). Each side counts from its start to the last MP3
+// written in place: the files have no tag and no target folder, so the window does no
+// more than xargs. Every encoder runs in a session of its own, as the window starts
+// it: where the kernel shares the processors out by session, one session for all of
+// xargs's encoders would weigh as little against the rest of the machine as one of
+// the window's. The machine may be shared: the load average is shown, and each figure
+// is the best of the rounds, the stall the longest of them.
 //
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
