@@ -113,6 +113,8 @@ private Q_SLOTS:
         QVERIFY(QFile(m_dir->filePath(u"c.mp3"_s)).open(QIODevice::WriteOnly));
         f().prompter.answers = {IPrompter::Answer::No}; // c.wav's MP3 is kept
         w().Encode->click();
+        // One start a turn of the event loop: the second comes with the next turn.
+        QCOMPARE(w().batch().activeJobs(), 1);
         QTRY_COMPARE(w().batch().activeJobs(), 2);
         QCOMPARE(f().launchers.count(), 2); // of this window
         QVERIFY(running());

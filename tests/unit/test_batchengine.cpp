@@ -101,7 +101,8 @@ class BatchEngineTest : public QObject
         L(launcher).finish(code);
         QCoreApplication::processEvents();
     }
-    // Encode, and the turns of the event loop that fill every place.
+    // The files of a batch start one a turn of the event loop: Encode, and the turns
+    // that fill every place.
     void encodeAll()
     {
         e().encode();
@@ -766,39 +767,31 @@ private Q_SLOTS:
             QVERIFY2(row(i)->status.startsWith(u"Completed in "_s), qPrintable(row(i)->status));
     }
 
-    // Quick starts fill every place in one turn of the event loop; once starts have
-    // taken 10 ms the rest come in later turns, so the window answers and paints
-    // between them. A pause, a stop or a question that comes between two starts holds
-    // the ones still to come.
-    void startsSpreadOverTurns_data()
+    // The files of a batch start one a turn of the event loop, so the window answers
+    // and paints between them; a pause, a stop or a question that comes between two
+    // starts holds the ones still to come.
+    void oneStartATurn_data()
     {
-        QTest::addColumn<int>("startMs"); // how long each start takes
         QTest::addColumn<QString>("between");
-        QTest::addColumn<QStringList>("startedAtOnce");
         QTest::addColumn<QStringList>("startedDuring");
         QTest::addColumn<QStringList>("startedAfter");
         const QStringList first{u"a.wav"_s};
-        const QStringList two{u"a.wav"_s, u"b.wav"_s};
         const QStringList three{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s};
-        QTest::newRow("quick") << 0 << u"nothing"_s << three << three << three;
-        QTest::newRow("5 ms each") << 5 << u"nothing"_s << two << three << three;
-        QTest::newRow("10 ms each") << 10 << u"nothing"_s << first << three << three;
-        QTest::newRow("slow, pause, then resume") << 10 << u"pause"_s << first << first << three;
-        QTest::newRow("slow, stop") << 10 << u"stop"_s << first << first << first;
-        QTest::newRow("slow, a question open") << 10 << u"question"_s << first << first << three;
+        QTest::newRow("nothing") << u"nothing"_s << three << three;
+        QTest::newRow("pause, then resume") << u"pause"_s << first << three;
+        QTest::newRow("stop") << u"stop"_s << first << first;
+        QTest::newRow("a question open") << u"question"_s << first << three;
     }
-    void startsSpreadOverTurns()
+    void oneStartATurn()
     {
-        QFETCH(int, startMs);
         QFETCH(QString, between);
         m_settings.filesAtOnce = 3;
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
             queue(name);
-        connect(m_engine.get(), &BatchEngine::jobStarted, this,
-                [&] { m_ticks.advance(quint32(startMs)); });
         e().encode();
-        QTEST(startedNames(), "startedAtOnce");
-        if (between == u"nothing" && startMs == 10) {
+        QCOMPARE(startedNames(), QStringList{u"a.wav"_s});
+        QCOMPARE(m_launchers->made, 1);
+        if (between == u"nothing") {
             QCoreApplication::processEvents();
             QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
         } else if (between == u"pause") {

@@ -27,14 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// How long starts may hold one turn of the event loop: on a quiet machine a dozen
-// encoders start within it, on a busy one a start alone may take longer.
-constexpr qint32 startTurnMs = 10;
-
-} // namespace
-
 QueueRow *nextRunnableRow(const QueueModel &queue, const QString &outputFolder,
                           const QSet<QString> &written, bool keepFolders,
                           const QSet<const QueueRow *> &failed)
@@ -276,7 +268,6 @@ BatchEngine::Start BatchEngine::StartNextFile()
 {
     IBatchQuestions &questions = *m_seams.questions;
     bool started = false;
-    const quint32 turnStart = m_seams.ticks->now();
     for (;;) {
         if (!m_running)
             return Start::Stopped;
@@ -432,10 +423,9 @@ BatchEngine::Start BatchEngine::StartNextFile()
         Q_EMIT jobStarted(row);
         started = true;
         // A start waits until the encoder has been executed, which on a busy machine
-        // takes many milliseconds: past a few of them the other places are filled in
-        // later turns of the event loop, so the window answers and paints meanwhile.
-        if (tickDifference(m_seams.ticks->now(), turnStart) >= startTurnMs &&
-            activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
+        // takes many milliseconds: one start a turn of the event loop, so the window
+        // answers and paints while many files start.
+        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
             startLater();
             return Start::Started;
         }
