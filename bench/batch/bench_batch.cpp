@@ -1,7 +1,14 @@
 // A batch of 30 files of 8 s through the real window and encoder, side by side in one
 // run: one at a time against a shell loop (at most 5 % longer), and one per processor
 // against xargs -P with as many (at most 10 % longer). The window's longest stall
-// during the parallel batch says whether the desktop stays responsive.
+// during a batch of 15 files, as many at once as there are processors, says whether
+// it stays responsive (at most 50 ms). Each side counts from its start to the last MP3
+// written in place: the files have no tag and no target folder, so the window does no
+// more than xargs. Every encoder runs in a session of its own, as the window starts
+// it: where the kernel shares the processors out by session, one session for all of
+// xargs's encoders would weigh as little against the rest of the machine as one of
+// the window's. The machine may be shared: the load average is shown, and each figure
+// is the best of the rounds, the stall the longest of them.
 //
 //   build/bench/bench_batch [rounds]     (QT_QPA_PLATFORM=offscreen is set by itself)
 
@@ -50,7 +57,8 @@ double shellLoop(const QString &encoder, const QString &folder)
     clock.start();
     shell.start(u"/bin/sh"_s,
                 {u"-c"_s,
-                 u"for f in *.wav; do \"$0\" -QUIT -128 -PRIO=Lower \"$f\" || exit 1; done"_s,
+                 u"for f in *.wav; do setsid -w \"$0\" -QUIT -128 -PRIO=Lower \"$f\" || exit 1; "
+                 u"done"_s,
                  encoder});
     if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
         std::abort();
@@ -63,19 +71,24 @@ double xargsParallel(const QString &encoder, const QString &folder, int processe
     shell.setWorkingDirectory(folder);
     QElapsedTimer clock;
     clock.start();
-    shell.start(u"/bin/sh"_s, {u"-c"_s,
-                               u"printf '%s\\0' *.wav | xargs -0 -n 1 -P \"$1\" \"$0\" -QUIT "
-                               u"-128 -PRIO=Lower"_s,
-                               encoder, QString::number(processes)});
+    shell.start(u"/bin/sh"_s,
+                {u"-c"_s,
+                 u"printf '%s\\0' *.wav | xargs -0 -n 1 -P \"$1\" setsid -w \"$0\" -QUIT "
+                 u"-128 -PRIO=Lower"_s,
+                 encoder, QString::number(processes)});
     if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
         std::abort();
     return clock.nsecsElapsed() / 1e9;
 }
 
-// The longest time the window's event loop went without a turn, in ms.
-double g_longestStall = 0;
+struct BatchRun
+{
+    double seconds = 0;
+    double longestStallMs = 0; // the longest time the event loop went without a turn
+    double allStartedMs = 0;   // until the first file of each place has started
+};
 
-double windowBatch(const QString &encoder, const QStringList &paths, int filesAtOnce)
+BatchRun windowBatch(const QString &encoder, const QStringList &paths, int filesAtOnce)
 {
     RealEncoderSeams real;
     TWendrow window(real.seams(), {});
@@ -88,30 +101,45 @@ double windowBatch(const QString &encoder, const QStringList &paths, int filesAt
     window.RefreshTotals();
     QCoreApplication::processEvents();
 
+    BatchRun run;
     QElapsedTimer sinceTurn;
     QTimer turn;
     turn.setTimerType(Qt::PreciseTimer);
     turn.setInterval(1);
     QObject::connect(&turn, &QTimer::timeout, [&] {
-        if (filesAtOnce != 1)
-            g_longestStall = std::max(g_longestStall, sinceTurn.nsecsElapsed() / 1e6);
+        run.longestStallMs = std::max(run.longestStallMs, sinceTurn.nsecsElapsed() / 1e6);
         sinceTurn.restart();
     });
     QElapsedTimer clock;
+    // The first files, one for each place, have all started.
+    const qsizetype places =
+        filesAtOnce > 0 ? filesAtOnce : std::max(1, QThread::idealThreadCount());
+    qsizetype starts = 0;
+    QObject::connect(&window.batch(), &BatchEngine::jobStarted, [&] {
+        if (++starts == std::min(places, paths.size()))
+            run.allStartedMs = clock.nsecsElapsed() / 1e6;
+    });
     clock.start();
     turn.start();
     sinceTurn.start();
     window.Encode->click();
     while (window.batch().running())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    run.seconds = clock.nsecsElapsed() / 1e9;
     turn.stop();
     for (int i = 0; i < window.queueModel()->count(); ++i)
         if (!window.queueModel()->row(i)->status.startsWith(u"Completed in "_s))
             std::abort();
     if (!real.prompter.asked.isEmpty())
         std::abort();
-    return seconds;
+    return run;
+}
+
+double loadNow()
+{
+    double load[3] = {0, 0, 0};
+    (void)getloadavg(load, 3);
+    return load[0];
 }
 
 } // namespace
@@ -121,7 +149,7 @@ int main(int argc, char **argv)
     useQuietOffscreenPlatform();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Wendrow"_s);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QString encoder = QCoreApplication::applicationDirPath() + u"/../bin/bladeenc"_s;
     if (!QFileInfo(encoder).isExecutable()) {
         std::fprintf(stderr, "bench_batch: %s is missing; build bladeenc first\n",
@@ -136,33 +164,47 @@ int main(int argc, char **argv)
     }
 
     const int processors = std::max(1, QThread::idealThreadCount());
+    const QStringList fifteen = paths.mid(0, 15);
+    const double loadBefore = loadNow();
     double bestLoop = 1e9, bestBatch = 1e9, bestXargs = 1e9, bestParallel = 1e9;
+    double longestStall = 0;
     for (int r = 0; r < rounds; ++r) {
+        double loop = 0, batch = 0, xargs = 0, parallel = 0;
         // Alternate which goes first, so neither always meets a warm cache.
         if (r % 2 == 0) {
-            bestLoop = std::min(bestLoop, shellLoop(encoder, dir.path()));
-            bestBatch = std::min(bestBatch, windowBatch(encoder, paths, 1));
-            bestXargs = std::min(bestXargs, xargsParallel(encoder, dir.path(), processors));
-            bestParallel = std::min(bestParallel, windowBatch(encoder, paths, 0));
+            loop = shellLoop(encoder, dir.path());
+            batch = windowBatch(encoder, paths, 1).seconds;
+            xargs = xargsParallel(encoder, dir.path(), processors);
+            parallel = windowBatch(encoder, paths, 0).seconds;
         } else {
-            bestParallel = std::min(bestParallel, windowBatch(encoder, paths, 0));
-            bestXargs = std::min(bestXargs, xargsParallel(encoder, dir.path(), processors));
-            bestBatch = std::min(bestBatch, windowBatch(encoder, paths, 1));
-            bestLoop = std::min(bestLoop, shellLoop(encoder, dir.path()));
+            parallel = windowBatch(encoder, paths, 0).seconds;
+            xargs = xargsParallel(encoder, dir.path(), processors);
+            batch = windowBatch(encoder, paths, 1).seconds;
+            loop = shellLoop(encoder, dir.path());
         }
+        const BatchRun atOnce = windowBatch(encoder, fifteen, 0);
+        const double stall = atOnce.longestStallMs;
+        std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 files %.1f ms "
+                    "(all started after %.1f ms), load %.1f\n",
+                    r + 1, batch / loop, processors, parallel / xargs, stall, atOnce.allStartedMs,
+                    loadNow());
+        bestLoop = std::min(bestLoop, loop);
+        bestBatch = std::min(bestBatch, batch);
+        bestXargs = std::min(bestXargs, xargs);
+        bestParallel = std::min(bestParallel, parallel);
+        longestStall = std::max(longestStall, stall);
     }
     const double ratio = bestBatch / bestLoop;
     const double parallelRatio = bestParallel / bestXargs;
-    double load[3] = {0, 0, 0};
-    (void)getloadavg(load, 3);
-    std::printf("%d files of %.0f s, best of %d rounds, %d processors, load %.1f\n", Files, Seconds,
-                rounds, processors, load[0]);
+    std::printf("%d files of %.0f s, best of %d rounds, %d processors, load %.1f before, "
+                "%.1f after\n",
+                Files, Seconds, rounds, processors, loadBefore, loadNow());
     std::printf("shell loop of bladeenc:        %.3f s\n", bestLoop);
     std::printf("batch in the window, 1:        %.3f s\n", bestBatch);
     std::printf("batch / shell loop:            %.3f (limit 1.05)\n", ratio);
     std::printf("xargs -P %-2d of bladeenc:       %.3f s\n", processors, bestXargs);
     std::printf("batch in the window, %-2d:       %.3f s\n", processors, bestParallel);
     std::printf("batch / xargs -P:              %.3f (limit 1.10)\n", parallelRatio);
-    std::printf("longest stall of the window:   %.1f ms\n", g_longestStall);
-    return ratio <= 1.05 && parallelRatio <= 1.10 ? 0 : 1;
+    std::printf("longest stall, 15 files:       %.1f ms (limit 50)\n", longestStall);
+    return ratio <= 1.05 && parallelRatio <= 1.10 && longestStall <= 50 ? 0 : 1;
 }

@@ -113,8 +113,10 @@ private Q_SLOTS:
         QVERIFY(QFile(m_dir->filePath(u"c.mp3"_s)).open(QIODevice::WriteOnly));
         f().prompter.answers = {IPrompter::Answer::No}; // c.wav's MP3 is kept
         w().Encode->click();
+        // One start a turn of the event loop: the second comes with the next turn.
+        QCOMPARE(w().batch().activeJobs(), 1);
+        QTRY_COMPARE(w().batch().activeJobs(), 2);
         QCOMPARE(f().launchers.count(), 2); // of this window
-        QCOMPARE(w().batch().activeJobs(), 2);
         QVERIFY(running());
         QCOMPARE(w().AllBar1->text(0), u"001"_s);
         f().launchers[0].finish(0);
@@ -185,6 +187,52 @@ private Q_SLOTS:
         queue(u"b.wav"_s, 3528000);
         QCOMPARE(w().batch().BatchEncodedBytes, 1764000.0L);
         QCOMPARE(w().batch().BatchSourceBytes, 2 * 3528000.0L);
+    }
+
+    // The batch's bar shows a completion, or a sample, with the window's next paint:
+    // a paint of its own at once would hold the next file back.
+    void barPaintsWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("completion"); // or a running sample
+        QTest::newRow("completion") << true;
+        QTest::newRow("sample") << false;
+    }
+    void barPaintsWithTheWindow()
+    {
+        QFETCH(bool, completion);
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        queue(u"a.wav"_s, 3528000);
+        queue(u"b.wav"_s, 3528000);
+        w().Encode->click();
+        QTest::qWait(20); // the click's paints
+        struct PaintCount : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        w().Completed->installEventFilter(&paints);
+        int paintsAtOnce = -1;
+        const auto seen = [&] { paintsAtOnce = paints.count; };
+        connect(&w().batch(), &BatchEngine::batchSampled, this, seen);
+        connect(&w().batch(), &BatchEngine::runSampled, this, seen);
+        if (completion) {
+            f().launcher().finish(0);
+            QCoreApplication::processEvents();
+        } else {
+            grow(88200);
+            tick(1000);
+        }
+        QCOMPARE(w().Completed->value() > 0, true); // moved by what came
+        if (completion)
+            QCOMPARE(w().Completed->value(), 50);
+        QCOMPARE(paintsAtOnce, 0);
+        QTRY_VERIFY(paints.count > 0);
+        w().Completed->removeEventFilter(&paints);
     }
 
     // Each tick measures the chosen drive again.

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -98,6 +100,14 @@ class BatchEngineTest : public QObject
         m_ticks.advance(afterMs);
         L(launcher).finish(code);
         QCoreApplication::processEvents();
+    }
+    // The files of a batch start one a turn of the event loop: Encode, and the turns
+    // that fill every place.
+    void encodeAll()
+    {
+        e().encode();
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
     }
     void grow(const QString &mp3, qint64 bytes)
     {
@@ -736,7 +746,7 @@ private Q_SLOTS:
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s, u"e.wav"_s})
             queue(name);
         QSignalSpy starts(m_engine.get(), &BatchEngine::jobStarted);
-        e().encode();
+        encodeAll();
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
         QCOMPARE(m_launchers->made, 3);
         QCOMPARE(e().activeJobs(), 3);
@@ -755,6 +765,55 @@ private Q_SLOTS:
         QCOMPARE(m_runEnds, QList<RunEnd>{RunEnd::Done});
         for (int i = 0; i < 5; ++i)
             QVERIFY2(row(i)->status.startsWith(u"Completed in "_s), qPrintable(row(i)->status));
+    }
+
+    // The files of a batch start one a turn of the event loop, so the window answers
+    // and paints between them; a pause, a stop or a question that comes between two
+    // starts holds the ones still to come.
+    void oneStartATurn_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QStringList>("startedDuring");
+        QTest::addColumn<QStringList>("startedAfter");
+        const QStringList first{u"a.wav"_s};
+        const QStringList three{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s};
+        QTest::newRow("nothing") << u"nothing"_s << three << three;
+        QTest::newRow("pause, then resume") << u"pause"_s << first << three;
+        QTest::newRow("stop") << u"stop"_s << first << first;
+        QTest::newRow("a question open") << u"question"_s << first << three;
+    }
+    void oneStartATurn()
+    {
+        QFETCH(QString, between);
+        m_settings.filesAtOnce = 3;
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
+            queue(name);
+        e().encode();
+        QCOMPARE(startedNames(), QStringList{u"a.wav"_s});
+        QCOMPARE(m_launchers->made, 1);
+        if (between == u"nothing") {
+            QCoreApplication::processEvents();
+            QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
+        } else if (between == u"pause") {
+            e().pause();
+        } else if (between == u"stop") {
+            QVERIFY(e().stop([] { return true; }));
+        }
+        {
+            std::optional<BatchEngine::QuestionOpen> open;
+            if (between == u"question")
+                open.emplace(&e());
+            for (int turn = 0; turn < 8; ++turn)
+                QCoreApplication::processEvents();
+            QTEST(startedNames(), "startedDuring");
+        }
+        if (between == u"pause")
+            e().resume();
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        QTEST(startedNames(), "startedAfter");
+        QCOMPARE(row(3)->status, u"Queued"_s);
+        QCOMPARE(m_runEnds.isEmpty(), between != u"stop");
     }
 
     // Two files sampled in one tick: each row its own percentage, the run display the
@@ -778,7 +837,7 @@ private Q_SLOTS:
         QList<TickOutput> batches;
         connect(m_engine.get(), &BatchEngine::runSampled, this,
                 [&batches](const TickOutput &out) { batches << out; });
-        e().encode();
+        encodeAll();
         grow(u"a.mp3"_s, 16000);
         grow(u"b.mp3"_s, 32000);
         tick(1000);
@@ -821,7 +880,7 @@ private Q_SLOTS:
         m_settings.onFailure = FailurePolicy(policy);
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
             queue(name);
-        e().encode();
+        encodeAll();
         finishOn(0, 3, 1000);
         QCOMPARE(row(0)->picture, int(PictureFailed));
         QVERIFY(row(0)->statusNote.startsWith(u"BladeEnc halts!\na.wav"_s));
@@ -869,7 +928,7 @@ private Q_SLOTS:
         m_settings.filesAtOnce = 3;
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
             queue(name);
-        e().encode();
+        encodeAll();
         tick(4000);
         const quint32 batchStart = e().BatchStartTick;
         m_launchers->trace.clear();
@@ -925,7 +984,7 @@ private Q_SLOTS:
             queue(name);
         if (case_ == u"start")
             m_launchers->startSucceeds = false; // the second launcher, made at the start
-        e().encode();
+        encodeAll();
         if (case_ == u"halt")
             finishOn(1, -1, 1000);
         QCOMPARE(row(1)->status, u"Queued"_s);
@@ -972,7 +1031,7 @@ private Q_SLOTS:
             if (m_questions.asked.last() == u"overwrite x.wav")
                 grow(u"a.mp3"_s, aWritten);
         };
-        e().encode();
+        encodeAll();
         QTEST(m_questions.asked, "asked");
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
     }
@@ -989,7 +1048,7 @@ private Q_SLOTS:
         queue(u"a.wav"_s);
         queue(u"b.wav"_s);
         m_volumes.mountTableReads = 0;
-        e().encode();
+        encodeAll();
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s}));
         QCOMPARE(m_volumes.mountTableReads, 2);
     }
@@ -1004,7 +1063,7 @@ private Q_SLOTS:
         m_settings.outputFolder = out;
         for (const QString &name : {u"a.wav"_s, u"a.aiff"_s, u"x/t.wav"_s, u"y/t.wav"_s})
             queue(name);
-        e().encode();
+        encodeAll();
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"t.wav"_s}));
         QCOMPARE(L(1).starts.first().arguments.last(), path(u"x/t.wav"_s));
         finishOn(0, 0, 1000);
@@ -1035,7 +1094,7 @@ private Q_SLOTS:
             during << row(0)->status << row(2)->status;
             m_questions.whileAsking = nullptr;
         };
-        e().encode();
+        encodeAll();
         QCOMPARE(during, (QStringList{u"5% completed"_s, u"Completed in 00:00:02"_s, u"Queued"_s}));
         QCOMPARE(startedNames(), (QStringList{u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
         QCoreApplication::processEvents();

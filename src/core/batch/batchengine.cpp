@@ -423,7 +423,29 @@ BatchEngine::Start BatchEngine::StartNextFile()
         m_timer->start();
         Q_EMIT jobStarted(row);
         started = true;
+        // A start waits until the encoder has been executed, which on a busy machine
+        // takes many milliseconds: one start a turn of the event loop, so the window
+        // answers and paints while many files start.
+        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
+            startLater();
+            return Start::Started;
+        }
     }
+}
+
+void BatchEngine::startLater()
+{
+    if (m_startPosted)
+        return;
+    m_startPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_startPosted = false;
+            if (m_running)
+                startNextOrEnd();
+        },
+        Qt::QueuedConnection);
 }
 
 void BatchEngine::passOver(QueueRow *row, const QString &status, JobEnd how, const QString &note)

@@ -215,6 +215,8 @@ private:
         Stopped,
     };
     Start StartNextFile();
+    // The next start in a later turn of the event loop.
+    void startLater();
     void startNextOrEnd();
     [[nodiscard]] Job *idleJob();
     [[nodiscard]] Job &jobOf(const TNowEncoding &now) const;
@@ -271,6 +273,7 @@ private:
     int m_questionsOpen = 0;
     int m_held = 0;                   // a stop or close question holds every encoder
     bool m_startsWaiting = false;     // a start waits for the open question
+    bool m_startPosted = false;       // a start comes in the next turn
     std::optional<RunEnd> m_draining; // no new start; the run ends with the last file
     std::vector<std::function<void()>> m_drainNotices;
     std::optional<quint32> m_doneUntil; // the last tick of the latest completed file

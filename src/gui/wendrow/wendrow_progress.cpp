@@ -16,6 +16,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A progress bar whose text changes paints itself at once; after each file that holds
+// the next one back. It is painted with the rest of the window instead.
+void setBarPercent(QProgressBar *bar, qint32 percent)
+{
+    bar->setUpdatesEnabled(false);
+    bar->setValue(percent);
+    bar->setUpdatesEnabled(true);
+}
+
+} // namespace
+
 void TWendrow::ProgressTick()
 {
     m_batch->ProgressTick();
@@ -43,7 +56,7 @@ void TWendrow::showSample(const TickOutput &out)
     // The encoder's padding can take the batch past 100 %; the panel says so, the
     // bar cannot.
     const qint32 barPercent = qBound(0, out.batchPercentRounded, 100);
-    Completed->setValue(barPercent);
+    setBarPercent(Completed, barPercent);
     showTaskbarProgress(barPercent);
     AllBar3->setText(4, out.batchPercentText);
     if (inBackground() && applicationTitle() != out.title)
@@ -55,7 +68,7 @@ void TWendrow::showBatchSample(const QString &elapsedText, qint32 percent)
     showElapsed(true);
     AllBar3->setText(1, elapsedText);
     if (percent >= 0) {
-        Completed->setValue(qBound(0, percent, 100));
+        setBarPercent(Completed, qBound(0, percent, 100));
         showTaskbarProgress(qBound(0, percent, 100));
         AllBar3->setText(4, QString::number(percent) + u'%');
     }
