@@ -88,7 +88,11 @@ struct BatchRun
     double allStartedMs = 0;   // until the first file of each place has started
 };
 
-BatchRun windowBatch(const QString &encoder, const QStringList &paths, int filesAtOnce)
+// The stall is measured by a timer of 1 ms, which wakes the window a thousand times a
+// second: only where it is asked for, so the timed batches carry no instrument that
+// xargs does not.
+BatchRun windowBatch(const QString &encoder, const QStringList &paths, int filesAtOnce,
+                     bool measureStall = false)
 {
     RealEncoderSeams real;
     TWendrow window(real.seams(), {});
@@ -120,7 +124,8 @@ BatchRun windowBatch(const QString &encoder, const QStringList &paths, int files
             run.allStartedMs = clock.nsecsElapsed() / 1e6;
     });
     clock.start();
-    turn.start();
+    if (measureStall)
+        turn.start();
     sinceTurn.start();
     window.Encode->click();
     while (window.batch().running())
@@ -182,7 +187,7 @@ int main(int argc, char **argv)
             batch = windowBatch(encoder, paths, 1).seconds;
             loop = shellLoop(encoder, dir.path());
         }
-        const BatchRun atOnce = windowBatch(encoder, fifteen, 0);
+        const BatchRun atOnce = windowBatch(encoder, fifteen, 0, true);
         const double stall = atOnce.longestStallMs;
         std::printf("round %d: 1 / loop %.3f, %d / xargs %.3f, stall of 15 files %.1f ms "
                     "(all started after %.1f ms), load %.1f\n",
