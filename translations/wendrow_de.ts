@@ -1524,6 +1524,11 @@ Try &apos;wendrow --encode --help&apos; for more information.
         <source>Double-click or press F9 for the compact view, and again for the full one</source>
         <translation>Doppelklicken oder F9 drücken für die kompakte Ansicht, erneut für die vollständige</translation>
     </message>
+    <message>
+        <source>The unfinished job could not be read from %1: %2</source>
+        <extracomment>%1 is the job list&apos;s path, %2 why</extracomment>
+        <translation>Der unfertige Auftrag konnte nicht aus %1 gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>

@@ -1525,6 +1525,11 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
         <source>Double-click or press F9 for the compact view, and again for the full one</source>
         <translation>Haga doble clic o pulse F9 para la vista compacta, y otra vez para la completa</translation>
     </message>
+    <message>
+        <source>The unfinished job could not be read from %1: %2</source>
+        <extracomment>%1 is the job list&apos;s path, %2 why</extracomment>
+        <translation>No se pudo leer el trabajo sin terminar de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>

@@ -1525,6 +1525,11 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
         <source>Double-click or press F9 for the compact view, and again for the full one</source>
         <translation>Double-cliquez ou appuyez sur F9 pour la vue compacte, et de nouveau pour la vue complète</translation>
     </message>
+    <message>
+        <source>The unfinished job could not be read from %1: %2</source>
+        <extracomment>%1 is the job list&apos;s path, %2 why</extracomment>
+        <translation>La tâche inachevée n’a pas pu être lue depuis %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>

@@ -20,10 +20,42 @@
 #include <memory>
 #include <utility>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace fixtures;
+
+// Root reads every file whatever its mode: while this lives, the process keeps its
+// uid but not the capabilities that pass over permissions, so a file of another
+// user with mode 0600 cannot be opened, as for anyone else.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct less[2] = {m_saved[0], m_saved[1]};
+        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_header, less) == 0;
+    }
+    ~WithoutReadOverride()
+    {
+        if (m_dropped)
+            (void)::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutReadOverride(const WithoutReadOverride &) = delete;
+    WithoutReadOverride &operator=(const WithoutReadOverride &) = delete;
+    [[nodiscard]] bool dropped() const { return m_dropped; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_dropped = false;
+};
 
 class JobListWindowTest : public QObject, public WindowFixture
 {
@@ -382,6 +414,36 @@ private Q_SLOTS:
         QCOMPARE(w().queueModel()->count(), queued);
         QCOMPARE(saved().size(), size_t(queued));
         QCOMPARE(QFile::exists(listPath()), queued > 0);
+    }
+
+    // A list that is there but cannot be read is said and kept as it is: neither
+    // deleted nor written over by the rows queued meanwhile.
+    void unreadableListIsKept()
+    {
+        file(u"a.wav"_s);
+        const QByteArray bytes = encodeJobList({recordOf(u"a.wav"_s)});
+        writeList(bytes);
+        const QByteArray path = QFile::encodeName(listPath());
+        QVERIFY(::chmod(path.constData(), 0600) == 0);
+        QVERIFY(::chown(path.constData(), 65534, 65534) == 0 || ::geteuid() != 0);
+        if (::geteuid() != 0)
+            QVERIFY(::chmod(path.constData(), 0) == 0);
+        {
+            WithoutReadOverride unprivileged;
+            if (::geteuid() == 0 && !unprivileged.dropped())
+                QSKIP("the capabilities that pass over permissions could not be dropped");
+            newWindow();
+            w().LoadJobList();
+            QTRY_VERIFY(w().intakeIdle());
+            QCOMPARE(w().queueModel()->count(), 0);
+            QVERIFY2(w().Messages->text().startsWith(
+                         u"The unfinished job could not be read from %1: "_s.arg(listPath())),
+                     qPrintable(w().Messages->text()));
+            queue(u"b.wav"_s);
+            w().SaveJobList();
+            QVERIFY(w().close());
+        }
+        QCOMPARE(contents(listPath()), bytes);
     }
 
     // A pipe where the list should be is not read: the first paint must not wait on it.

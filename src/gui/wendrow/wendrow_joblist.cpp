@@ -30,18 +30,47 @@ namespace {
 // Far beyond any queue a person gathers; a bigger file is not ours to read whole.
 constexpr qint64 largestJobList = qint64(256) << 20;
 
-QByteArray readJobList(const QString &path)
+// The list's bytes; an error when it is there but could not be read whole, and
+// then it must be kept as it is.
+struct ReadList
+{
+    QByteArray bytes;
+    QString error;
+};
+
+ReadList readJobList(const QString &path)
 {
     // Only a regular file: a pipe put there would hold the first paint forever.
     const RegularFile file = openRegularFile(path, O_RDONLY);
-    QFile f;
-    if (file.fd < 0 || file.size > largestJobList ||
-        !f.open(file.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (file.fd >= 0)
-            ::close(file.fd);
-        return {};
+    if (file.fd < 0) {
+        const int why = errno;
+        // Gone, or not a file of ours at all: there is no list to keep.
+        if (file.opened || why == ENOENT || why == ENOTDIR || why == ELOOP || why == ENXIO)
+            return {};
+        return {{}, qt_error_string(why)};
     }
-    return f.readAll();
+    ReadList read;
+    if (file.size > largestJobList) {
+        ::close(file.fd);
+        return read;
+    }
+    read.bytes.resize(qsizetype(file.size));
+    qsizetype got = 0;
+    while (got < read.bytes.size()) {
+        const ssize_t n = ::read(file.fd, read.bytes.data() + got, size_t(read.bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            read.error = qt_error_string(errno);
+            break;
+        }
+        if (n == 0)
+            break; // cut short meanwhile: what is there is the list
+        got += n;
+    }
+    read.bytes.truncate(got);
+    ::close(file.fd);
+    return read;
 }
 
 QString unsavedText(const QString &path, const QString &why)
@@ -158,11 +187,19 @@ void TWendrow::LoadJobList()
         m_jobListUnread = false;
         return;
     }
+    const ReadList read = readJobList(JobListPath);
+    if (!read.error.isEmpty()) {
+        // Left as it is, neither read nor written over, for the next start.
+        //: %1 is the job list's path, %2 why
+        Messages->setText(
+            tr("The unfinished job could not be read from %1: %2").arg(JobListPath, read.error));
+        return;
+    }
     Queue->setUpdatesEnabled(false);
     m_textBeforeLoading = Messages->text();
     Messages->setText(tr("Loading list..."));
     auto records = std::make_shared<std::vector<JobRecord>>();
-    JobListReader reader(readJobList(JobListPath));
+    JobListReader reader(read.bytes);
     while (std::optional<JobRecord> record = reader.next())
         records->push_back(std::move(*record));
     m_jobListRecords = records;
