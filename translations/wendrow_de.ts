@@ -697,6 +697,14 @@ Try &apos;wendrow --encode --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>ProcessLauncher</name>
+    <message>
+        <source>The encoder could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>Der Encoder konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>ID3 tag</source>

@@ -698,6 +698,14 @@ Pruebe &apos;wendrow --encode --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>ProcessLauncher</name>
+    <message>
+        <source>The encoder could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>No se pudo iniciar el codificador: %1</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>ID3 tag</source>

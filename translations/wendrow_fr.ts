@@ -698,6 +698,14 @@ Saisissez «&#xa0;wendrow --encode --help&#xa0;» pour plus d’informations.
     </message>
 </context>
 <context>
+    <name>ProcessLauncher</name>
+    <message>
+        <source>The encoder could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>L’encodeur n’a pas pu être démarré&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>ID3 tag</source>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -386,6 +387,71 @@ private Q_SLOTS:
         QCOMPARE(pids.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(doneFile), 10000);
         QTRY_VERIFY(isDead(pids[0]));
+    }
+
+    // The start goes on on the launcher's own thread; what the window asks meanwhile
+    // waits for it: a pause given before the exec stops the encoder once it runs, and
+    // an end given then kills and reaps it.
+    void controlsBeforeTheExec_data()
+    {
+        QTest::addColumn<bool>("terminated");
+        QTest::newRow("paused") << false;
+        QTest::newRow("terminated") << true;
+    }
+    void controlsBeforeTheExec()
+    {
+        QFETCH(bool, terminated);
+        ProcessEncoderLauncher launcher;
+        QSignalSpy exited(&launcher, &IEncoderLauncher::exited);
+        const QString pidFile = file(u"early"_s);
+        QFile::remove(pidFile);
+        QVERIFY(
+            launcher.start(shell, script(u"echo $$ > \"$1\"; exec /bin/sleep 30"_s, {pidFile})));
+        if (terminated) {
+            launcher.terminate();
+            QCOMPARE(launcher.exitStatus().state, State::Exited);
+            QTest::qWait(200);
+            QCOMPARE(exited.count(), 0);
+            const QList<qint64> pids = readPids(pidFile);
+            QVERIFY(pids.isEmpty() || !procStat(pids.first()));
+            return;
+        }
+        launcher.suspend();
+        QTest::qWait(300);
+        QList<qint64> pids = readPids(pidFile);
+        // Stopped after its first line, or before it, and then it wrote nothing.
+        if (!pids.isEmpty())
+            QVERIFY(isStopped(pids.first()));
+        launcher.resume();
+        QTRY_VERIFY(!(pids = readPids(pidFile)).isEmpty());
+        QTRY_VERIFY(!isStopped(pids.first()));
+        launcher.terminate();
+        QVERIFY(!procStat(pids.first()));
+    }
+
+    // A program that can be executed by its mode but not by the system: the start is
+    // taken, and the encoder ends as one that gave up, saying why.
+    void startFailingAfterTheCheck()
+    {
+        const QString program = file(u"bad-interpreter"_s);
+        QFile bad(program);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("#!/nonexistent/interpreter\n");
+        bad.close();
+        QVERIFY(
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ProcessEncoderLauncher launcher;
+        QSignalSpy exited(&launcher, &IEncoderLauncher::exited);
+        QVERIFY(launcher.start(program, {}));
+        QVERIFY(exited.wait());
+        QCOMPARE(launcher.exitStatus().state, State::Exited);
+        QCOMPARE(launcher.exitStatus().code, -1);
+        QVERIFY2(launcher.lastErrorLine().startsWith(u"The encoder could not be started"_s),
+                 qPrintable(launcher.lastErrorLine()));
+        // The next file starts as usual.
+        QVERIFY(launcher.start(u"/bin/true"_s, {}));
+        QVERIFY(exited.wait());
+        QCOMPARE(launcher.exitStatus().code, 0);
     }
 
     void destroyingEndsTheEncoder()

@@ -423,9 +423,9 @@ BatchEngine::Start BatchEngine::StartNextFile()
         m_timer->start();
         Q_EMIT jobStarted(row);
         started = true;
-        // A start waits until the encoder has been executed, which on a busy machine
-        // takes many milliseconds: one start a turn of the event loop, so the window
-        // answers and paints while many files start.
+        // Each start has its checks, its watch file and its rows to repaint: one
+        // start a turn of the event loop, so the window answers and paints while
+        // many files start.
         if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
             startLater();
             return Start::Started;

@@ -2,11 +2,19 @@
 
 #include "seams/encoderlauncher.h"
 
-#include <QProcess>
+#include <QThread>
+
+#include <memory>
 
 // The encoder as a child process in a session of its own, with nothing of ours
 // inherited but the environment and the working folder. Signals go to its whole
 // process group, so whatever the encoder starts is paused and ended with it.
+//
+// The process is started on a thread of the launcher's own: a start waits until
+// the child has been executed, which on a machine whose processors all encode
+// takes many milliseconds, and the window must not wait for it. A program that is
+// missing or not executable is refused at once; a start that fails later ends the
+// encoder as one that gave up, with the reason as its last error line.
 class ProcessEncoderLauncher final : public IEncoderLauncher
 {
     Q_OBJECT
@@ -25,12 +33,17 @@ public:
     void resume() override;
     [[nodiscard]] QString lastErrorLine() const override;
 
+    struct Shared;
+    class Runner;
+
 private:
     void signalGroup(int signal);
-    void readErrors();
+    void runnerEnded(quint64 generation);
 
-    QProcess m_process;
-    bool m_started = false; // a process was started and its status can be read
-    bool m_killed = false;  // terminate() ended it
-    QByteArray m_errors;    // the tail of its standard error
+    std::shared_ptr<Shared> m_shared;
+    QThread m_thread;
+    Runner *m_runner = nullptr;
+    quint64 m_generation = 0; // of the latest start, so a late end of an earlier one is ignored
+    bool m_started = false;   // a start was taken and its status can be read
+    bool m_killed = false;    // terminate() ended it
 };
