@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -427,6 +429,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!isStopped(pids.first()));
         launcher.terminate();
         QVERIFY(!procStat(pids.first()));
+    }
+
+    // An end asked for after the encoder ended, but before the window heard of it, is
+    // still one the caller asked for: nothing is reported.
+    void terminateAfterAnUnheardEnd()
+    {
+        ProcessEncoderLauncher launcher;
+        QSignalSpy exited(&launcher, &IEncoderLauncher::exited);
+        QVERIFY(launcher.start(u"/bin/true"_s, {}));
+        // No event is taken here: the launcher's thread sees the end on its own.
+        QElapsedTimer waited;
+        waited.start();
+        while (launcher.exitStatus().state != State::Exited && waited.elapsed() < 5000)
+            QThread::msleep(1);
+        QCOMPARE(launcher.exitStatus().state, State::Exited);
+        launcher.terminate();
+        QTest::qWait(200);
+        QCOMPARE(exited.count(), 0);
+        QCOMPARE(launcher.exitStatus().code, 0);
     }
 
     // A program that can be executed by its mode but not by the system: the start is

@@ -247,12 +247,13 @@ void ProcessEncoderLauncher::terminate()
 {
     if (!m_started)
         return;
+    // Asked for, so not reported: also an end the thread saw and has not told yet.
+    m_killed = true;
     {
         const QMutexLocker locker(&m_shared->lock);
         if (m_shared->phase == Shared::Phase::Ended)
             return;
     }
-    m_killed = true;
     // After a start still on its way there: the thread takes them in order.
     QMetaObject::invokeMethod(
         m_runner, [runner = m_runner] { runner->kill(); }, Qt::BlockingQueuedConnection);
