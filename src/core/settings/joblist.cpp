@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -163,7 +162,7 @@ void JobListReader::readExtensions()
         QByteArrayView(m_bytes).sliced(m_at, JobListMagicSize) ==
             QByteArrayView(JobListTextsMagic, JobListMagicSize)) {
         m_at += JobListMagicSize;
-        std::vector<std::pair<qint32, std::array<QString, 5>>> texts;
+        QHash<qint32, std::array<QString, 5>> texts;
         qint32 last = -1;
         for (;;) {
             const std::optional<qint32> index = integer();
@@ -185,7 +184,7 @@ void JobListReader::readExtensions()
             }
             if (!whole)
                 break;
-            texts.emplace_back(*index, std::move(five));
+            texts.insert(*index, std::move(five));
             last = *index;
         }
     }
@@ -254,11 +253,11 @@ std::optional<JobRecord> JobListReader::next()
         return r;
     const qint32 index = m_index++;
     r->RelativeFolder = m_relativeFolders.value(index);
-    const auto texts = std::find_if(m_fullTexts.begin(), m_fullTexts.end(),
-                                    [index](const auto &entry) { return entry.first == index; });
-    if (r->HasTag && texts != m_fullTexts.end()) {
+    // Looked up, not searched: a list of thousands of tagged rows is read at the start.
+    const auto texts = m_fullTexts.constFind(index);
+    if (r->HasTag && texts != m_fullTexts.cend()) {
         // Texts that do not cut to the record's own bytes belong to another list.
-        const std::array<QString, 5> &t = texts->second;
+        const std::array<QString, 5> &t = *texts;
         const int widths[] = {TagTextWidth, TagTextWidth, TagTextWidth, TagYearWidth, TagTextWidth};
         const QByteArray *bytes[] = {&r->TagTitle, &r->TagArtist, &r->TagAlbum, &r->TagYear,
                                      &r->TagComment};

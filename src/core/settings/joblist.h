@@ -104,7 +104,7 @@ private:
     qsizetype m_at = 0;
     bool m_magicMatched = false;
     End m_end = End::NotYet;
-    std::vector<std::pair<qint32, std::array<QString, 5>>> m_fullTexts;
+    QHash<qint32, std::array<QString, 5>> m_fullTexts;
     QHash<qint32, QByteArray> m_relativeFolders;
     qint32 m_index = 0; // of the next record
 };
