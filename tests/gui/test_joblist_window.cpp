@@ -2,6 +2,7 @@
 #include "queue/queuemodel.h"
 #include "settings/joblist.h"
 #include "support/audiofixtures.h"
+#include "support/filebytes.h"
 #include "support/fulldisk.h"
 #include "tags/attributes.h"
 #include "tags/id3v1.h"
@@ -96,17 +97,7 @@ class JobListWindowTest : public QObject, public WindowFixture
             records.push_back(*r);
         return records;
     }
-    QByteArray contents(const QString &path) const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writeList(const QByteArray &bytes)
-    {
-        QFile f(listPath());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
+    void writeList(const QByteArray &bytes) { QVERIFY(put(listPath(), bytes)); }
     JobRecord recordOf(const QString &name, qint32 bitrate = 128)
     {
         JobRecord r;
@@ -241,7 +232,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w().intakeIdle());
         QCOMPARE(w().queueModel()->count(), 0);
         QVERIFY(w().close());
-        QCOMPARE(contents(listPath()), bytes);
+        QCOMPARE(readAll(listPath()), bytes);
     }
 
     // What the message bar said before the restore comes back after it.
@@ -326,7 +317,7 @@ private Q_SLOTS:
         w().assignTag(a, {.title = title, .artist = u"Оркестр"_s, .comment = comment});
         QCOMPARE(a->data.TagTitle, title);
         QVERIFY(w().close());
-        QVERIFY(contents(listPath()).contains(JobListTextsMagic));
+        QVERIFY(readAll(listPath()).contains(JobListTextsMagic));
 
         start();
         QCOMPARE(w().queueModel()->count(), 1);
@@ -443,7 +434,7 @@ private Q_SLOTS:
             w().SaveJobList();
             QVERIFY(w().close());
         }
-        QCOMPARE(contents(listPath()), bytes);
+        QCOMPARE(readAll(listPath()), bytes);
     }
 
     // A pipe where the list should be is not read: the first paint must not wait on it.
@@ -533,7 +524,7 @@ private Q_SLOTS:
         writeList(old);
         start();
         QCOMPARE(w().queueModel()->count(), 2);
-        QCOMPARE(contents(listPath()), old); // the restore's own rewrite
+        QCOMPARE(readAll(listPath()), old); // the restore's own rewrite
         queue(u"c.wav"_s);
         queue(u"d.wav"_s);
         const QString unsaved = u"The unfinished job could not be saved in "_s + listPath();
@@ -557,7 +548,7 @@ private Q_SLOTS:
             } else {
                 QTRY_VERIFY_WITH_TIMEOUT(w().Messages->text().startsWith(unsaved), 3000);
             }
-            QCOMPARE(contents(listPath()), old);
+            QCOMPARE(readAll(listPath()), old);
             const QStringList scratch =
                 QDir(QFileInfo(listPath()).path())
                     .entryList({u".wendrow.dat*"_s}, QDir::Files | QDir::Hidden);
@@ -593,7 +584,7 @@ private Q_SLOTS:
             QCOMPARE(w().queueModel()->count(), 2);
             QVERIFY(w().Messages->text().startsWith(u"The unfinished job could not be saved"_s));
         }
-        QCOMPARE(contents(listPath()), list);
+        QCOMPARE(readAll(listPath()), list);
         // A crash now: the next start still has every row.
         start();
         QCOMPARE(w().queueModel()->count(), 2);
@@ -621,7 +612,7 @@ private Q_SLOTS:
         QCOMPARE(saved().size(), size_t(1));
         QCOMPARE(QFileInfo::exists(target), !dangling);
         if (!dangling)
-            QCOMPARE(contents(target), QByteArray("keep me"));
+            QCOMPARE(readAll(target), QByteArray("keep me"));
     }
 
     // Closed while reading: the rows not read yet stay in the file for next time,
@@ -650,7 +641,7 @@ private Q_SLOTS:
         QVERIFY(!w().jobListRestored());
         QVERIFY(w().Queue->updatesEnabled());
         QCOMPARE(w().Messages->text(), QString());
-        QCOMPARE(contents(listPath()), list);
+        QCOMPARE(readAll(listPath()), list);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "linux/shellverbfiles.h"
 #include "support/execwords.h"
+#include "support/filebytes.h"
 #include "support/fulldisk.h"
 
 #include <QDir>
@@ -37,15 +38,7 @@ int modeOf(const QString &path)
 
 bool write(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QDir().mkpath(QFileInfo(path).path()) && put(path, bytes);
 }
 
 // The arguments a program got, as the stand-in prints them: each ended by a NUL.
@@ -157,15 +150,15 @@ private Q_SLOTS:
         QCOMPARE(
             nemo[u"Nemo Action"_s][u"Mimetypes"_s],
             u"audio/x-wav;audio/x-aiff;audio/flac;audio/ogg;audio/x-vorbis+ogg;audio/x-opus+ogg;inode/directory;inode/mount-point;"_s);
-        QVERIFY(contents(data(nautilusScript)).startsWith("#!/bin/sh\n"));
+        QVERIFY(readAll(data(nautilusScript)).startsWith("#!/bin/sh\n"));
 
         QList<QByteArray> first;
         for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
-            first << contents(data(name));
+            first << readAll(data(name));
         QCOMPARE(verb.add(m_program), QString());
         QList<QByteArray> second;
         for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
-            second << contents(data(name));
+            second << readAll(data(name));
         QCOMPARE(second, first);
     }
 
@@ -323,7 +316,7 @@ private Q_SLOTS:
         for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
             QVERIFY2(!QFileInfo::exists(data(name)), qPrintable(name));
         for (const QString &name : others)
-            QCOMPARE(contents(data(name)), name.toUtf8());
+            QCOMPARE(readAll(data(name)), name.toUtf8());
         // What is gone already is no failure, nor a data folder that is not there.
         QCOMPARE(verb.remove(), QString());
         QCOMPARE(ShellVerbFiles(m_dir->filePath(u"none"_s)).remove(), QString());
@@ -385,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(verb.add(m_program), QString());
         QList<QByteArray> before;
         for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
-            before << contents(home + u'/' + name);
+            before << readAll(home + u'/' + name);
         // Another program, so every file would change.
         const QString other = m_dir->filePath(u"other program"_s);
         QVERIFY(write(other, "#!/bin/sh\n"));
@@ -406,7 +399,7 @@ private Q_SLOTS:
         QVERIFY(error.size() > home.size() + serviceMenu.size() + 3); // with the reason
         QList<QByteArray> after;
         for (const QString &name : {serviceMenu, nemoAction, nautilusScript})
-            after << contents(home + u'/' + name);
+            after << readAll(home + u'/' + name);
         QCOMPARE(after, before);
         QCOMPARE(QDir(QFileInfo(home + u'/' + serviceMenu).path())
                      .entryList(QDir::Files | QDir::Hidden | QDir::System),

@@ -1,4 +1,5 @@
 #include "support/audiofixtures.h"
+#include "support/filebytes.h"
 #include "tags/genres.h"
 #include "tags/id3v1.h"
 
@@ -248,11 +249,6 @@ class Id3v1Test : public QObject
         if (path.isEmpty())
             qFatal("cannot write a fixture");
         return path;
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     }
     static TFileData newTag()
     {
@@ -543,7 +539,7 @@ private Q_SLOTS:
                                     u"1970"_s, QString(30, u'L'), 0});
         QVERIFY(writeTagFile(path, first));
         QVERIFY(writeTagFile(path, newTag()));
-        QCOMPARE(readFile(path), audio + id3v1Block(newTag()));
+        QCOMPARE(readAll(path), audio + id3v1Block(newTag()));
     }
 
     void removeLeavesAlone_data()
@@ -564,7 +560,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         const QString path = writeFile(before);
         QVERIFY(removeTagFile(path)); // nothing to cut is no failure
-        QCOMPARE(readFile(path), before);
+        QCOMPARE(readAll(path), before);
     }
 
     void removeCuts_data()
@@ -583,7 +579,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         const QString path = writeFile(before);
         QVERIFY(removeTagFile(path));
-        QTEST(readFile(path), "after");
+        QTEST(readAll(path), "after");
     }
 
     void notFiles_data()
@@ -702,7 +698,7 @@ private Q_SLOTS:
                 result = writeTagFile(path, newTag());
         }
         QVERIFY(limited);
-        QTEST(readFile(path), "after");
+        QTEST(readAll(path), "after");
         // Said in the system's words, for the row that shows it.
         const bool room = headroom >= 128;
         QCOMPARE(result.ok, room);
@@ -720,17 +716,17 @@ private Q_SLOTS:
         QVERIFY(removeId3v1(fd)); // no block: nothing to do
         QVERIFY(!appendId3v1(fd, b.left(127)));
         QVERIFY(!appendId3v1(fd, b + 'x'));
-        QCOMPARE(readFile(path), a);
+        QCOMPARE(readAll(path), a);
         QVERIFY(appendId3v1(fd, b));
-        QCOMPARE(readFile(path), a + b);
+        QCOMPARE(readAll(path), a + b);
         QVERIFY(removeId3v1(fd));
-        QCOMPARE(readFile(path), a);
+        QCOMPARE(readAll(path), a);
 
         const int readOnly = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(readOnly >= 0);
         const auto closeReadOnly = qScopeGuard([readOnly] { ::close(readOnly); });
         QVERIFY(!appendId3v1(readOnly, b));
-        QCOMPARE(readFile(path), a);
+        QCOMPARE(readAll(path), a);
     }
 };
 

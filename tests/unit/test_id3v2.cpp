@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/fulldisk.h"
 #include "tags/cover.h"
 #include "tags/genres.h"
@@ -24,18 +25,6 @@ QByteArray audioBytes(qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         audio[i] = char(0x21 + i % 90);
     return audio;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TFileData taggedRecord()
@@ -78,10 +67,10 @@ private slots:
         QTemporaryDir dir;
         const QString mp3 = dir.filePath(u"a.mp3"_s);
         const QByteArray audio = audioBytes(5000);
-        QVERIFY(writeBytes(mp3, audio));
+        QVERIFY(put(mp3, audio));
         TFileData d = taggedRecord();
         QVERIFY(writeTagsFile(mp3, d, version));
-        const QByteArray once = readBytes(mp3);
+        const QByteArray once = readAll(mp3);
         const QByteArray front = id3v2TagBytes(d, version);
         QVERIFY(once.startsWith(magic));
         QCOMPARE(once, front + audio + id3v1Block(d));
@@ -91,11 +80,11 @@ private slots:
 
         d.TagTitle = u"Short"_s;
         QVERIFY(writeTagsFile(mp3, d, version));
-        QCOMPARE(readBytes(mp3), id3v2TagBytes(d, version) + audio + id3v1Block(d));
+        QCOMPARE(readAll(mp3), id3v2TagBytes(d, version) + audio + id3v1Block(d));
         QVERIFY(removeTagsFile(mp3));
-        QCOMPARE(readBytes(mp3), audio);
+        QCOMPARE(readAll(mp3), audio);
         QVERIFY(removeTagsFile(mp3)); // nothing left to take off
-        QCOMPARE(readBytes(mp3), audio);
+        QCOMPARE(readAll(mp3), audio);
     }
 
     // With no ID3v2 tag wanted an old one is taken off, and the block is written as
@@ -105,11 +94,11 @@ private slots:
         QTemporaryDir dir;
         const QString mp3 = dir.filePath(u"a.mp3"_s);
         const QByteArray audio = audioBytes(3000);
-        QVERIFY(writeBytes(mp3, audio));
+        QVERIFY(put(mp3, audio));
         const TFileData d = taggedRecord();
         QVERIFY(writeTagsFile(mp3, d, Id3v2Version::V24));
         QVERIFY(writeTagsFile(mp3, d, Id3v2Version::None));
-        QCOMPARE(readBytes(mp3), audio + id3v1Block(d));
+        QCOMPARE(readAll(mp3), audio + id3v1Block(d));
     }
 
     // The layout a later change goes by: a tag of TagLib's own size, a block only
@@ -139,7 +128,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString mp3 = dir.filePath(u"a.mp3"_s);
-        QVERIFY(writeBytes(mp3, bytes));
+        QVERIFY(put(mp3, bytes));
         QFile f(mp3);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const Mp3Layout layout = mp3Layout(f.handle(), f.size());
@@ -167,10 +156,10 @@ private slots:
                 QSKIP(qPrintable(disk->why()));
             mp3 = disk->filePath(u"a.mp3"_s);
         }
-        QVERIFY(writeBytes(mp3, audio));
+        QVERIFY(put(mp3, audio));
         TFileData d = taggedRecord();
         QVERIFY(writeTagsFile(mp3, d, Id3v2Version::V24));
-        const QByteArray before = readBytes(mp3);
+        const QByteArray before = readAll(mp3);
         d.TagTitle = u"Changed"_s;
         std::unique_ptr<FileSizeLimit> limit;
         if (kind == u"limit") {
@@ -190,7 +179,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(written.error, qt_error_string(kind == u"limit" ? EFBIG : ENOSPC));
         QVERIFY(!removed);
-        QCOMPARE(readBytes(mp3), before);
+        QCOMPARE(readAll(mp3), before);
         QStringList left = QDir(QFileInfo(mp3).path()).entryList(QDir::Files | QDir::Hidden);
         left.removeAll(u"filler"_s);
         QCOMPARE(left, QStringList{u"a.mp3"_s}); // no temporary file stays behind
@@ -202,14 +191,14 @@ private slots:
         QTemporaryDir dir;
         const QString mp3 = dir.filePath(u"a.mp3"_s);
         const QString link = dir.filePath(u"link.mp3"_s);
-        QVERIFY(writeBytes(mp3, audioBytes(100)));
+        QVERIFY(put(mp3, audioBytes(100)));
         QVERIFY(
             QFile::setPermissions(mp3, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         const QFile::Permissions mode = QFile::permissions(mp3);
         QVERIFY(QFile::link(mp3, link));
         QVERIFY(writeTagsFile(link, taggedRecord(), Id3v2Version::V24));
         QVERIFY(QFileInfo(link).isSymLink());
-        QVERIFY(readBytes(mp3).startsWith("ID3"));
+        QVERIFY(readAll(mp3).startsWith("ID3"));
         QCOMPARE(QFile::permissions(mp3), mode);
     }
 
@@ -269,7 +258,7 @@ private slots:
         QFETCH(QList<qint64>, sizes);
         QTemporaryDir dir;
         const QString source = dir.filePath(u"song.wav"_s);
-        QVERIFY(writeBytes(source, QByteArray("RIFF")));
+        QVERIFY(put(source, QByteArray("RIFF")));
         QByteArray last;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const bool png = names[i].endsWith(u"png"_s, Qt::CaseInsensitive);
@@ -277,7 +266,7 @@ private slots:
                                : png        ? QByteArray("\x89PNG\r\n\x1A\n", 8)
                                             : QByteArray("\xFF\xD8\xFF\xE0", 4);
             bytes.append(qMax<qint64>(0, sizes[i] - bytes.size()), 'p');
-            QVERIFY(writeBytes(dir.filePath(names[i]), bytes));
+            QVERIFY(put(dir.filePath(names[i]), bytes));
             last = bytes;
         }
         const CoverArt cover = findCover(source);

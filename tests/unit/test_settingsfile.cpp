@@ -1,4 +1,5 @@
 #include "settings/settingsfile.h"
+#include "support/filebytes.h"
 
 #include <QFile>
 #include <QSettings>
@@ -10,12 +11,6 @@ using namespace Qt::StringLiterals;
 using Values = QList<SettingsFile::Value>;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList shown(const Values &values)
 {
@@ -83,7 +78,7 @@ private Q_SLOTS:
             settings.sync();
             QCOMPARE(settings.status(), QSettings::NoError);
         }
-        const SettingsFile file = SettingsFile::parse(contents(path));
+        const SettingsFile file = SettingsFile::parse(readAll(path));
         QCOMPARE(file.badLines(), 0);
         QCOMPARE(shown(file.values()), (QStringList{u"Bitrate=160"_s, u"Output="_s + text}));
     }
@@ -104,10 +99,7 @@ private Q_SLOTS:
         QCOMPARE(shown(again.values()), (QStringList{u"Output="_s + text, u"Bitrate=160"_s}));
 
         const QString path = newFile();
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(bytes), bytes.size());
-        out.close();
+        QVERIFY(put(path, bytes));
         QSettings settings(path, QSettings::IniFormat);
         QCOMPARE(settings.status(), QSettings::NoError);
         QCOMPARE(settings.value(u"Output"_s).toString(), text);
