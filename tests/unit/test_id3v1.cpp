@@ -503,6 +503,30 @@ private Q_SLOTS:
         QCOMPARE(tagTextLength(text), bytes);
     }
 
+    // Where a tag box marks the end of what the field keeps: where storing cuts.
+    void textCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("cut");
+        QTest::newRow("shorter") << u"Title"_s << qsizetype(5);
+        QTest::newRow("longer") << QString(40, u'x') << qsizetype(30);
+        QTest::newRow("a pair of surrogates is not split")
+            << QString(29, u'a') + u"🎵b"_s << qsizetype(31);
+        QTest::newRow("decomposed counted as composed")
+            << u"e\u0301"_s.repeated(31) << qsizetype(60);
+        QTest::newRow("a mark after the last character kept stays")
+            << QString(30, u'a') + u"\u0301b"_s << qsizetype(31);
+    }
+    void textCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, cut);
+        QCOMPARE(tagTextCut(text, TagTextWidth), cut);
+        TFileData r;
+        storeTagFields(r, {.title = text});
+        QCOMPARE(r.TagTitle, text.left(cut).normalized(QString::NormalizationForm_C));
+    }
+
     void blanking()
     {
         TFileData r = newTag();

@@ -4,6 +4,7 @@
 
 #include "settings/verbfiles.h"
 #include "support/execwords.h"
+#include "support/filebytes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,11 +20,8 @@ namespace {
 KeyFile keyFileOf(const QByteArray &contents)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(u"entry"_s));
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        return {};
-    file.close();
-    return readKeyFile(file.fileName());
+    const QString path = dir.filePath(u"entry"_s);
+    return put(path, contents) ? readKeyFile(path) : KeyFile{};
 }
 
 const QString dolphin = u"kio/servicemenus/wendrow-make-mp3.desktop"_s;
