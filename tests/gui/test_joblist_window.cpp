@@ -88,10 +88,8 @@ class JobListWindowTest : public QObject, public WindowFixture
     }
     std::vector<JobRecord> saved() const
     {
-        QFile f(listPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        JobListReader reader(f.readAll());
+        // A list that is not there reads as no records.
+        JobListReader reader(readAll(listPath()));
         std::vector<JobRecord> records;
         while (const std::optional<JobRecord> r = reader.next())
             records.push_back(*r);
@@ -475,9 +473,7 @@ private Q_SLOTS:
         queue(u"first.wav"_s);
         QTest::qWait(1300);
         QVERIFY(w().close());
-        QFile f(listPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), list);
+        QCOMPARE(readAll(listPath()), list);
     }
 
     // A path both on the command line and in the list is queued once.
