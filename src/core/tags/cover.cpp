@@ -114,7 +114,6 @@ std::optional<Picture> sourcePicture(const QString &path)
 std::optional<Picture> folderPicture(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    errno = 0;
     const RegularFile file = openRegularFile(path, O_RDONLY);
     if (file.fd < 0)
         return std::nullopt;
