@@ -3,7 +3,7 @@
 // its worker, the same search on the window's thread alone, and for the worker the
 // longest time the window's event loop did not run (a 1 ms timer's longest gap).
 // The same for a tree of small tagged FLAC files, whose walk reads 4 KiB of each:
-// the probe and the tag reader both open them.
+// the probe keeps their comments, so the tag reader need not open them again.
 //
 //   build/bench/bench_intake            (QT_QPA_PLATFORM=offscreen is set by itself)
 

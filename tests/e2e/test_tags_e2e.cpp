@@ -175,18 +175,24 @@ private slots:
         QTest::addColumn<int>("folderPicture"); // bytes of Folder.JPG, 0 for none
         QTest::addColumn<int>("taken");
         QTest::addColumn<QString>("note");
-        QTest::newRow("FLAC picture") << u"song.flac"_s << 5000 << 3000 << 5000 << QString();
-        QTest::newRow("folder file") << u"song.wav"_s << 0 << 3000 << 3000 << QString();
+        QTest::addColumn<bool>("otherFirst"); // a picture of another kind before the front cover
+        QTest::newRow("FLAC picture")
+            << u"song.flac"_s << 5000 << 3000 << 5000 << QString() << false;
+        QTest::newRow("FLAC front cover after another picture")
+            << u"song.flac"_s << 5000 << 0 << 5000 << QString() << true;
+        QTest::newRow("folder file") << u"song.wav"_s << 0 << 3000 << 3000 << QString() << false;
         QTest::newRow("FLAC picture over 1 MiB, folder file")
-            << u"song.flac"_s << int(CoverLimit + 1) << 3000 << 3000 << QString();
-        QTest::newRow("over 1 MiB") << u"song.wav"_s << 0 << int(CoverLimit * 2) << 0
-                                    << u"Cover left out: Folder.JPG is 2.0 MiB, more than 1 MiB"_s;
+            << u"song.flac"_s << int(CoverLimit + 1) << 3000 << 3000 << QString() << false;
+        QTest::newRow("over 1 MiB")
+            << u"song.wav"_s << 0 << int(CoverLimit * 2) << 0
+            << u"Cover left out: Folder.JPG is 2.0 MiB, more than 1 MiB"_s << false;
     }
     void covers()
     {
         QFETCH(QString, source);
         QFETCH(int, flacPicture);
         QFETCH(int, folderPicture);
+        QFETCH(bool, otherFirst);
         QTemporaryDir dir;
         const QString path = dir.filePath(source);
         QVERIFY(tone(path));
@@ -196,13 +202,19 @@ private slots:
                          u"import sys\n"
                          u"from mutagen.flac import FLAC, Picture\n"
                          u"f = FLAC(sys.argv[1])\n"
+                         u"if sys.argv[3] == '1':\n"
+                         u"    o = Picture()\n"
+                         u"    o.type = 0\n"
+                         u"    o.mime = 'image/jpeg'\n"
+                         u"    o.data = b'\\xff\\xd8\\xff\\xe0' + b'o' * 1996\n"
+                         u"    f.add_picture(o)\n"
                          u"p = Picture()\n"
                          u"p.type = 3\n"
                          u"p.mime = 'image/jpeg'\n"
                          u"p.data = b'\\xff\\xd8\\xff\\xe0' + b'j' * (int(sys.argv[2]) - 4)\n"
                          u"f.add_picture(p)\n"
                          u"f.save()\n"_s,
-                         path, QString::number(flacPicture)}));
+                         path, QString::number(flacPicture), otherFirst ? u"1"_s : u"0"_s}));
         if (folderPicture > 0) {
             QFile f(dir.filePath(u"Folder.JPG"_s));
             QVERIFY(f.open(QIODevice::WriteOnly));

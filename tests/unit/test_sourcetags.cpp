@@ -164,13 +164,11 @@ private Q_SLOTS:
             << u"t9b.aiff"_s
             << aiffWith(aiffChunk("ID3 ", id3v23(id3Frames)) + aiffChunk("ANNO", "Said") +
                         aiffChunk("AUTH", "Lost", 100000))
-            << SourceTags{.title = u"Café 日本"_s,
-                          .artist = u"Ensemble"_s,
-                          .album = u"Hall"_s,
-                          .year = u"2019"_s,
-                          .comment = u"Said"_s,
-                          .genre = u"Classical"_s,
-                          .track = 3};
+            << [&] {
+                   SourceTags said = fromId3;
+                   said.comment = u"Said"_s;
+                   return said;
+               }();
         QTest::newRow("aiff texts beside a chunk of an invalid name")
             << u"t9c.aiff"_s
             << aiffWith(aiffChunk("NAME", "Named") + aiffChunk("\x01\x02\x03\x04", "odd") +

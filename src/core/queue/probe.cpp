@@ -359,10 +359,16 @@ bool readOgg(HeaderReader &in, AudioHeader &h)
 {
     // The first page opens the stream and carries the identification header alone.
     std::vector<unsigned char> page(kMaxOggPage); // a fixed size, whatever the file says
-    const qint64 firstSize = std::min<qint64>(in.size(), kMaxOggPage);
-    if (!in.readLong(0, page.data(), int(firstSize)))
+    // Its header and lacing values first, then just the page: mostly from the buffer the
+    // container's name was read through.
+    if (!in.read(0, page.data(), 27) || !in.read(0, page.data(), 27 + page[26]))
         return false;
-    const qsizetype firstLength = oggPageLength(page.data(), firstSize);
+    qsizetype pageSize = 27 + page[26];
+    for (int i = 0; i < page[26]; ++i)
+        pageSize += page[27 + i];
+    if (!in.readAny(0, page.data(), int(pageSize)))
+        return false;
+    const qsizetype firstLength = oggPageLength(page.data(), pageSize);
     if (firstLength == 0 || !(page[5] & 0x02) || page[26] == 0)
         return false;
     const quint32 serial = le32(page.data() + 14);

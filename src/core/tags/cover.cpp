@@ -61,14 +61,17 @@ std::optional<Picture> frontOf(const List &pictures, IsFront isFront, Data data)
     return std::nullopt;
 }
 
-std::optional<Picture> xiphPicture(TagLib::Ogg::XiphComment *comment)
+std::optional<Picture> flacPicture(const TagLib::List<TagLib::FLAC::Picture *> &pictures)
 {
-    if (!comment)
-        return std::nullopt;
     return frontOf(
-        comment->pictureList(),
+        pictures,
         [](TagLib::FLAC::Picture *p) { return p->type() == TagLib::FLAC::Picture::FrontCover; },
         [](TagLib::FLAC::Picture *p) { return p->data(); });
+}
+
+std::optional<Picture> xiphPicture(TagLib::Ogg::XiphComment *comment)
+{
+    return comment ? flacPicture(comment->pictureList()) : std::nullopt;
 }
 
 std::optional<Picture> id3Picture(TagLib::ID3v2::Tag *tag)
@@ -93,12 +96,7 @@ std::optional<Picture> sourcePicture(const QString &path)
     if (!file)
         return std::nullopt;
     if (auto *flac = dynamic_cast<TagLib::FLAC::File *>(file)) {
-        if (auto own = frontOf(
-                flac->pictureList(),
-                [](TagLib::FLAC::Picture *p) {
-                    return p->type() == TagLib::FLAC::Picture::FrontCover;
-                },
-                [](TagLib::FLAC::Picture *p) { return p->data(); }))
+        if (auto own = flacPicture(flac->pictureList()))
             return own;
         return flac->hasXiphComment() ? xiphPicture(flac->xiphComment()) : std::nullopt;
     }
@@ -116,7 +114,6 @@ std::optional<Picture> sourcePicture(const QString &path)
 std::optional<Picture> folderPicture(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    errno = 0;
     const RegularFile file = openRegularFile(path, O_RDONLY);
     if (file.fd < 0)
         return std::nullopt;
@@ -164,34 +161,35 @@ QStringList coverFileNames(const QStringList &names)
 
 CoverArt findCover(const QString &sourcePath)
 {
-    std::vector<Picture> candidates;
-    if (std::optional<Picture> own = sourcePicture(sourcePath))
-        candidates.push_back(std::move(*own));
-    const QDir folder = QFileInfo(sourcePath).dir();
-    const QStringList names = coverFileNames(folder.entryList(QDir::Files | QDir::Hidden));
-    for (const QString &name : names)
-        if (std::optional<Picture> p = folderPicture(folder.filePath(name)))
-            candidates.push_back(std::move(*p));
-
     QString note;
-    for (const Picture &p : candidates) {
+    // The picture taken, or the first note of one left out.
+    const auto take = [&](const Picture &p) {
         if (p.size > CoverLimit) {
             if (note.isEmpty())
                 //: %1 is the picture's file, or "the source's own picture"; %2 its size
                 note = QCoreApplication::translate("Cover",
                                                    "Cover left out: %1 is %2, more than 1 MiB")
                            .arg(p.from, sizeText(p.size));
-            continue;
+            return QString();
         }
         const QString type = pictureMimeType(p.data);
-        if (type.isEmpty()) {
-            if (note.isEmpty())
-                note = QCoreApplication::translate(
-                           "Cover", "Cover left out: %1 is not a JPEG or PNG picture")
-                           .arg(p.from);
-            continue;
+        if (type.isEmpty() && note.isEmpty())
+            note = QCoreApplication::translate("Cover",
+                                               "Cover left out: %1 is not a JPEG or PNG picture")
+                       .arg(p.from);
+        return type;
+    };
+    // The folder is listed and its files read only when the source's own picture is not taken.
+    if (const std::optional<Picture> own = sourcePicture(sourcePath)) {
+        if (const QString type = take(*own); !type.isEmpty())
+            return {own->data, type, {}};
+    }
+    const QDir folder = QFileInfo(sourcePath).dir();
+    for (const QString &name : coverFileNames(folder.entryList(QDir::Files | QDir::Hidden))) {
+        if (const std::optional<Picture> p = folderPicture(folder.filePath(name))) {
+            if (const QString type = take(*p); !type.isEmpty())
+                return {p->data, type, {}};
         }
-        return {p.data, type, {}};
     }
     return {{}, {}, note};
 }
