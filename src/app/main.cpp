@@ -86,12 +86,11 @@ std::optional<int> handleOptions(int argc, char **argv)
 
 // Every argument but the options is a path, read here before the toolkit could
 // take one of them for its own option ("-style", "-title", "-reverse").
-QStringList pathsOf(int argc, char **argv)
+QStringList pathsOf(const QStringList &arguments)
 {
     QStringList paths;
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QFile::decodeName(argv[i]);
+    for (const QString &arg : arguments) {
         if (!optionsEnded && arg == u"--") {
             optionsEnded = true;
             continue;
@@ -129,16 +128,13 @@ int terminalColumns()
 
 // `--encode`: no display, no window, no lock and no hand-off; the settings are only
 // read. Decided before anything of the window exists.
-int runHeadless(int argc, char **argv)
+int runHeadless(char *program, const QStringList &arguments)
 {
     // First, so even a usage error is said in the user's language.
     int toolkitArgc = 1;
-    char *toolkitArgv[] = {argv[0], nullptr};
+    char *toolkitArgv[] = {program, nullptr};
     QCoreApplication app(toolkitArgc, toolkitArgv);
     installTranslations();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
     const ParsedOptions parsed = parseHeadlessOptions(arguments);
     if (!parsed.error.isEmpty()) {
         //: %1 is what is wrong with the options
@@ -185,20 +181,19 @@ int runHeadless(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QFile::decodeName(argv[i]);
-        if (asksForHeadless(arguments))
-            return runHeadless(argc, argv);
-    }
+    // Decoded once: a file manager may hand over thousands of paths.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    if (asksForHeadless(arguments))
+        return runHeadless(argv[0], arguments);
     if (const std::optional<int> code = handleOptions(argc, argv))
         return *code;
     // The toolkit sees the program's name and nothing else.
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
 
-    const QStringList pathList = pathsOf(argc, argv);
+    const QStringList pathList = pathsOf(arguments);
     LocalPeer single;
     {
         // Deciding and handing over need no display, so a copy started from a

@@ -148,14 +148,9 @@ bool HeadlessRun::readListed(QStringList &paths)
     QFile file;
     const bool opened = name == u"-" ? file.open(m_console.inFd, QIODevice::ReadOnly)
                                      : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened) {
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         //: %1 is the list's file, %2 why
-        error(QCoreApplication::translate("HeadlessRun", "cannot read %1: %2")
-                  .arg(printablePath(name), file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
         error(QCoreApplication::translate("HeadlessRun", "cannot read %1: %2")
                   .arg(printablePath(name), file.errorString()));
         return false;

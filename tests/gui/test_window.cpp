@@ -3,6 +3,7 @@
 #include "support/audiofixtures.h"
 #include "wendrow/wendrow.h"
 #include "widgets/panelstrip.h"
+#include "widgets/queuedelegate.h"
 #include "widgets/queueview.h"
 #include "windowfixture.h"
 
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -466,6 +468,31 @@ private Q_SLOTS:
         QVERIFY2(half > none + 50 && whole > half + 50,
                  qPrintable(u"%1 %2 %3"_s.arg(none).arg(half).arg(whole)));
         QCOMPARE(barPixels(u"Completed in 00:00:41"_s), 0);
+    }
+
+    // The bar carries the status as the list shows it, not as it is kept.
+    void runningStatusBarShowsTheShownText()
+    {
+        QStandardItemModel model(1, QueueModel::ColumnCount);
+        QTreeView view;
+        view.setModel(&model);
+        QueueDelegate delegate(nullptr, nullptr);
+        const QModelIndex cell = model.index(0, QueueModel::StatusColumn);
+        model.setData(cell, u"50% completed"_s, QueueModel::StatusKeyRole);
+        const auto painted = [&](const QString &shown) {
+            model.setData(cell, shown, Qt::DisplayRole);
+            QImage image(240, 24, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionViewItem option;
+            option.initFrom(&view);
+            option.rect = image.rect();
+            option.widget = &view;
+            delegate.paint(&painter, option, cell);
+            painter.end();
+            return image;
+        };
+        QVERIFY(painted(u"50 % fertig"_s) != painted(QString()));
     }
 
     // The keys the README lists: the tool bar's mnemonics, F9 for the compact view,

@@ -96,6 +96,13 @@ private Q_SLOTS:
         else
             QCOMPARE(result.output, QString());
     }
+
+    // A path that is not there is no clean source.
+    void missingPath()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(runCheck(dir.filePath(u"gone"_s)).exitCode, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TextCheckTest)

@@ -78,7 +78,8 @@ void QueueDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &o
     bar.minimum = 0;
     bar.maximum = 100;
     bar.progress = *percent;
-    bar.text = index.data().toString();
+    // initStyleOption already asked the model for the shown text.
+    bar.text = opt.text;
     bar.textVisible = true;
     bar.textAlignment = Qt::AlignCenter;
     bar.state |= QStyle::State_Horizontal;
