@@ -576,6 +576,11 @@ los codificadores y eliminan sus MP3 parciales).
         <extracomment>The answers a terminal question takes, yes first: &quot;[&quot; yes &quot;/&quot; no &quot;]&quot;, each what the user types; y and n are understood in every language too</extracomment>
         <translation>[s/n]</translation>
     </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;</extracomment>
+        <translation>no se puede escribir el informe: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

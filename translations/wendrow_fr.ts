@@ -577,6 +577,11 @@ arrêtent les encodeurs et suppriment leurs MP3 partiels).
         <extracomment>The answers a terminal question takes, yes first: &quot;[&quot; yes &quot;/&quot; no &quot;]&quot;, each what the user types; y and n are understood in every language too</extracomment>
         <translation>[o/n]</translation>
     </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;</extracomment>
+        <translation>impossible d’écrire le rapport&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

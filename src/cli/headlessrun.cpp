@@ -381,7 +381,16 @@ void HeadlessRun::finish(int code)
     std::fprintf(
         m_console.out, "%s\n",
         summaryLine(m_counts, m_clock.isValid() ? m_clock.elapsed() : 0).toLocal8Bit().constData());
-    std::fflush(m_console.out);
+    // A report lost to a full disk or a closed pipe is said, and the run did not
+    // do all it was asked.
+    if (std::fflush(m_console.out) != 0 || std::ferror(m_console.out)) {
+        const int why = errno;
+        //: %1 is the system's reason, such as "No space left on device"
+        error(QCoreApplication::translate("HeadlessRun", "cannot write the report: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(why))));
+        if (code == 0)
+            code = 1;
+    }
     m_exitCode = code;
     m_loop.exit(code);
 }

@@ -253,6 +253,24 @@ private Q_SLOTS:
         QCOMPARE(id3v2Title(dir.filePath(u"out/a.mp3"_s)), u"Мумий Тролль 4"_s);
     }
 
+    // The report written to a full disk: the MP3 is made all the same, and the lost
+    // lines are said on standard error with a status that is not success.
+    void reportToAFullDisk()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeTone(dir.filePath(u"a.wav"_s), 1, 1));
+        QProcess p;
+        p.setStandardOutputFile(u"/dev/full"_s);
+        startWendrow(p, dir.filePath(u"config"_s), {dir.filePath(u"a.wav"_s)});
+        QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));
+        const Run run = finished(p);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(
+            run.errors.contains(u"wendrow: cannot write the report: No space left on device"_s),
+            qPrintable(run.errors));
+        QVERIFY(QFileInfo(dir.filePath(u"a.mp3"_s)).size() > 0);
+    }
+
     // find -print0 | wendrow --encode -0 --files-from=-: names with newlines, spaces
     // and a leading dash are paths, nothing else.
     void nulSeparatedNames()
