@@ -139,12 +139,12 @@ QueueRow *BatchEngine::runningRow() const
     return rows.empty() ? nullptr : rows.front();
 }
 
-int BatchEngine::rowsLeft() const
+int BatchEngine::rowsLeft(int upTo) const
 {
-    int queued = 0;
-    for (int i = 0; i < m_queue.count(); ++i)
-        queued += m_queue.row(i)->status == u"Queued";
-    return queued + activeJobs();
+    int left = activeJobs();
+    for (int i = 0; i < m_queue.count() && left < upTo; ++i)
+        left += m_queue.row(i)->status == u"Queued";
+    return left;
 }
 
 QSet<QString> BatchEngine::writtenPaths() const
@@ -268,6 +268,8 @@ BatchEngine::Start BatchEngine::StartNextFile()
 {
     IBatchQuestions &questions = *m_seams.questions;
     bool started = false;
+    // Looked up once a call: a pass that passes a row over starts nothing.
+    QString program;
     for (;;) {
         if (!m_running)
             return Start::Stopped;
@@ -282,11 +284,14 @@ BatchEngine::Start BatchEngine::StartNextFile()
             return Start::Stopped;
         const int processors =
             m_seams.processors > 0 ? m_seams.processors : QThread::idealThreadCount();
-        if (activeJobs() >= filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft()))
+        // The automatic count is one a processor at most: rows past that are not counted.
+        const int enough = std::max(1, processors);
+        if (activeJobs() >= filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft(enough)))
             return Start::Started;
         const bool others = activeJobs() > 0;
-        const QString program =
-            resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
+        if (program.isEmpty())
+            program =
+                resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
         if (program.isEmpty()) {
             if (others) {
                 drain(RunEnd::CheckFailed, [this] {
@@ -426,7 +431,7 @@ BatchEngine::Start BatchEngine::StartNextFile()
         // Each start has its checks, its watch file and its rows to repaint: one
         // start a turn of the event loop, so the window answers and paints while
         // many files start.
-        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
+        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft(enough))) {
             startLater();
             return Start::Started;
         }
