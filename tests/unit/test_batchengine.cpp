@@ -738,6 +738,30 @@ private Q_SLOTS:
         QTEST(::filesAtOnceFor(setting, processors, rowsLeft), "files");
     }
 
+    // Automatic: one file a processor, and no more than the rows left; an end of one
+    // of them starts the next.
+    void automaticFilesAtOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("files");
+        QTest::newRow("more rows than processors") << 6 << 4;
+        QTest::newRow("fewer rows than processors") << 3 << 3;
+    }
+    void automaticFilesAtOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, files);
+        makeEngine(4);
+        m_settings.filesAtOnce = 0;
+        for (int i = 0; i < rows; ++i)
+            queue(QString(QChar(u'a' + i)) + u".wav"_s);
+        encodeAll();
+        QCOMPARE(e().activeJobs(), files);
+        QCOMPARE(int(startedNames().size()), files);
+        finishOn(0, 0, 1000);
+        QCOMPARE(e().activeJobs(), std::min(files, rows - 1));
+    }
+
     // Three at once over five rows: the first three in queue order, then each end
     // starts the next on the launcher it left free.
     void slotsFillInQueueOrder()

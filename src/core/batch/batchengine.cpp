@@ -93,7 +93,7 @@ BatchEngine::Job *BatchEngine::idleJob()
         job->launcher.get(), &IEncoderLauncher::exited, this,
         [this, j = job.get()] {
             if (m_timer->isActive() && j->active)
-                (void)lookAt(*j);
+                (void)lookAt(*j, m_settings().estimateMode);
         },
         Qt::QueuedConnection);
     m_jobs.push_back(std::move(job));
@@ -139,12 +139,12 @@ QueueRow *BatchEngine::runningRow() const
     return rows.empty() ? nullptr : rows.front();
 }
 
-int BatchEngine::rowsLeft() const
+int BatchEngine::rowsLeft(int upTo) const
 {
-    int queued = 0;
-    for (int i = 0; i < m_queue.count(); ++i)
-        queued += m_queue.row(i)->status == u"Queued";
-    return queued + activeJobs();
+    int left = activeJobs();
+    for (int i = 0; i < m_queue.count() && left < upTo; ++i)
+        left += m_queue.row(i)->status == u"Queued";
+    return left;
 }
 
 QSet<QString> BatchEngine::writtenPaths() const
@@ -268,6 +268,8 @@ BatchEngine::Start BatchEngine::StartNextFile()
 {
     IBatchQuestions &questions = *m_seams.questions;
     bool started = false;
+    // Looked up once a call: a pass that passes a row over starts nothing.
+    QString program;
     for (;;) {
         if (!m_running)
             return Start::Stopped;
@@ -282,11 +284,14 @@ BatchEngine::Start BatchEngine::StartNextFile()
             return Start::Stopped;
         const int processors =
             m_seams.processors > 0 ? m_seams.processors : QThread::idealThreadCount();
-        if (activeJobs() >= filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft()))
+        // The automatic count is one a processor at most: rows past that are not counted.
+        const int enough = std::max(1, processors);
+        if (activeJobs() >= filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft(enough)))
             return Start::Started;
         const bool others = activeJobs() > 0;
-        const QString program =
-            resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
+        if (program.isEmpty())
+            program =
+                resolveEncoderPath(settings.encoderPath, QCoreApplication::applicationDirPath());
         if (program.isEmpty()) {
             if (others) {
                 drain(RunEnd::CheckFailed, [this] {
@@ -426,7 +431,7 @@ BatchEngine::Start BatchEngine::StartNextFile()
         // Each start has its checks, its watch file and its rows to repaint: one
         // start a turn of the event loop, so the window answers and paints while
         // many files start.
-        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft())) {
+        if (activeJobs() < filesAtOnceFor(settings.filesAtOnce, processors, rowsLeft(enough))) {
             startLater();
             return Start::Started;
         }
@@ -481,12 +486,13 @@ void BatchEngine::ProgressTick()
     // A completion may start files into new records; only the ones there now are
     // looked at.
     const size_t count = m_jobs.size();
+    const quint8 estimateMode = m_settings().estimateMode; // once a tick, not once a file
     for (size_t i = 0; i < count && i < m_jobs.size(); ++i) {
         Job &job = *m_jobs[i];
         if (!job.active)
             continue;
         const bool wasPaused = m_paused;
-        if (std::optional<TickOutput> out = lookAt(job)) {
+        if (std::optional<TickOutput> out = lookAt(job, estimateMode)) {
             samples.emplace_back(job.now->CurrentFile->Position, *out);
         } else if (wasPaused && job.active && !job.move && m_held == 0) {
             pausedSeen = true;
@@ -495,10 +501,10 @@ void BatchEngine::ProgressTick()
     if (pausedSeen)
         Q_EMIT pausedTick();
     if (!samples.empty())
-        Q_EMIT runSampled(batchOfSamples(samples, m_settings().estimateMode));
+        Q_EMIT runSampled(batchOfSamples(samples, estimateMode));
 }
 
-std::optional<TickOutput> BatchEngine::lookAt(Job &job)
+std::optional<TickOutput> BatchEngine::lookAt(Job &job, quint8 estimateMode)
 {
     // A stop or close question is open: the answer decides what happens next.
     if (m_held > 0 || job.move || !job.active)
@@ -510,7 +516,7 @@ std::optional<TickOutput> BatchEngine::lookAt(Job &job)
         break;
     case IEncoderLauncher::State::Running:
         if (!m_paused)
-            return runningTick(now);
+            return runningTick(now, estimateMode);
         break;
     case IEncoderLauncher::State::Exited:
         // Any code but success is a halt: a row left "Preparing..." would hold
@@ -524,7 +530,7 @@ std::optional<TickOutput> BatchEngine::lookAt(Job &job)
     return std::nullopt;
 }
 
-TickOutput BatchEngine::runningTick(TNowEncoding &job)
+TickOutput BatchEngine::runningTick(TNowEncoding &job, quint8 estimateMode)
 {
     TFileData &file = *job.CurrentFile;
     job.LastTick = m_seams.ticks->now();
@@ -544,7 +550,7 @@ TickOutput BatchEngine::runningTick(TNowEncoding &job)
     in.batchElapsedMs = tickDifference(BatchLastTick, BatchStartTick);
     in.batchEncodedBytes = BatchEncodedBytes;
     in.batchSourceBytes = BatchSourceBytes;
-    in.estimateMode = m_settings().estimateMode;
+    in.estimateMode = estimateMode;
     in.rowIndex = file.Position;
     const TickOutput out = progressSample(in);
 
@@ -613,8 +619,9 @@ void BatchEngine::CompleteFile(TNowEncoding &job)
     file.Done = 1;
 
     // The target folder as it is now: the user may have changed it meanwhile.
-    const QString outputFolder = m_settings().outputFolder;
-    job.targetPath = targetOf(job.CurrentItem, m_settings());
+    const BatchSettings settings = m_settings();
+    const QString outputFolder = settings.outputFolder;
+    job.targetPath = targetOf(job.CurrentItem, settings);
     if (job.targetPath.isEmpty()) {
         finishCompletion(job, std::nullopt, notes, warning, tag);
         return;

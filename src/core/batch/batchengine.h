@@ -220,11 +220,12 @@ private:
     void startNextOrEnd();
     [[nodiscard]] Job *idleJob();
     [[nodiscard]] Job &jobOf(const TNowEncoding &now) const;
-    [[nodiscard]] int rowsLeft() const;
+    // Queued or running, counted up to upTo.
+    [[nodiscard]] int rowsLeft(int upTo) const;
     [[nodiscard]] qint64 reservedOn(const QString &root, const QStringList &mountPoints) const;
     // Looks at one job's encoder: a sample while it runs, its end when it ended.
-    std::optional<TickOutput> lookAt(Job &job);
-    TickOutput runningTick(TNowEncoding &job);
+    std::optional<TickOutput> lookAt(Job &job, quint8 estimateMode);
+    TickOutput runningTick(TNowEncoding &job, quint8 estimateMode);
     void CompleteFile(TNowEncoding &job);
     void finishCompletion(TNowEncoding &job, const std::optional<Mp3Move> &move, QStringList notes,
                           const QString &warning, TagTrouble tag);

@@ -196,9 +196,9 @@ ProcessEncoderLauncher::~ProcessEncoderLauncher()
 
 bool ProcessEncoderLauncher::start(const QString &program, const QStringList &arguments)
 {
-    if (m_started) {
+    {
         const QMutexLocker locker(&m_shared->lock);
-        if (m_shared->phase != Shared::Phase::Ended)
+        if (m_shared->phase != Shared::Phase::Idle && m_shared->phase != Shared::Phase::Ended)
             return false;
     }
     // What cannot be executed is refused now; the rest is known only after the exec.
@@ -214,7 +214,6 @@ bool ProcessEncoderLauncher::start(const QString &program, const QStringList &ar
         m_shared->status = {};
         m_shared->errors.clear();
     }
-    m_started = true;
     m_killed = false;
     const quint64 generation = ++m_generation;
     QMetaObject::invokeMethod(
@@ -228,8 +227,6 @@ bool ProcessEncoderLauncher::start(const QString &program, const QStringList &ar
 
 IEncoderLauncher::ExitStatus ProcessEncoderLauncher::exitStatus()
 {
-    if (!m_started)
-        return {};
     const QMutexLocker locker(&m_shared->lock);
     switch (m_shared->phase) {
     case Shared::Phase::Idle:
@@ -245,13 +242,11 @@ IEncoderLauncher::ExitStatus ProcessEncoderLauncher::exitStatus()
 
 void ProcessEncoderLauncher::terminate()
 {
-    if (!m_started)
-        return;
     // Asked for, so not reported: also an end the thread saw and has not told yet.
     m_killed = true;
     {
         const QMutexLocker locker(&m_shared->lock);
-        if (m_shared->phase == Shared::Phase::Ended)
+        if (m_shared->phase == Shared::Phase::Idle || m_shared->phase == Shared::Phase::Ended)
             return;
     }
     // After a start still on its way there: the thread takes them in order.
@@ -271,7 +266,7 @@ void ProcessEncoderLauncher::resume()
 
 void ProcessEncoderLauncher::runnerEnded(quint64 generation)
 {
-    if (generation == m_generation && m_started && !m_killed)
+    if (generation == m_generation && !m_killed)
         Q_EMIT exited();
 }
 

@@ -44,6 +44,5 @@ private:
     QThread m_thread;
     Runner *m_runner = nullptr;
     quint64 m_generation = 0; // of the latest start, so a late end of an earlier one is ignored
-    bool m_started = false;   // a start was taken and its status can be read
     bool m_killed = false;    // terminate() ended it
 };
